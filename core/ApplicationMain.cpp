@@ -1,0 +1,90 @@
+#include "core/ApplicationMain.h"
+
+#include "core/DefaultAssetLibrary.h"
+#include "core/Main.h"
+#include "platform/app/Runtime.h"
+#include "platform/assets/Assets.h"
+#include "platform/display/Stage.h"
+#include "platform/events/Event.h"
+#include "platform/sys/Sys.h"
+
+platform::WindowConfig ApplicationMain::windowConfig() {
+    platform::WindowConfig window;
+    window.allowHighDPI = false;
+    window.antialiasing = 0;
+    window.background = 0xFFBE8D;
+    window.borderless = false;
+    window.depthBuffer = false;
+    window.display = 0;
+    window.fullscreen = true;
+    window.hardware = true;
+    window.height = 1080;
+    window.hidden = std::nullopt;
+    window.maximized = std::nullopt;
+    window.minimized = std::nullopt;
+    window.parameters = "{}";
+    window.resizable = true;
+    window.stencilBuffer = true;
+    window.title = "Mewsterra";
+    window.vsync = false;
+    window.width = 1920;
+    window.x = std::nullopt;
+    window.y = std::nullopt;
+    return window;
+}
+
+platform::AppConfig ApplicationMain::appConfig() {
+    platform::AppConfig app;
+    app.build = "2";
+    app.company = "Quorvel Games";
+    app.file = "Mewsterra";
+    app.fps = 60;
+    app.name = "Mewsterra";
+    app.orientation = "landscape";
+    app.packageName = "com.Quorvel.Mewsterra";
+    app.version = "1.2.0";
+    app.windows = {windowConfig()};
+    return app;
+}
+
+void ApplicationMain::main() {
+    config = appConfig();
+    create();
+}
+
+void ApplicationMain::createApplication() {
+    app_ = std::make_unique<platform::Application>(config);
+    preloader = std::make_shared<platform::Preloader>();
+    preloaderInUse_ = preloader;
+    // The library must be registered before init runs: completion listeners run in order.
+    preloader->onComplete.add(&ApplicationMain::registerLibrary);
+    app_->setPreloader(preloader.get());
+    preloader->onComplete.add(&ApplicationMain::init);
+    preloader->start(config);
+}
+
+void ApplicationMain::create() {
+    createApplication();
+    int code = app_->exec();
+    platform::Sys::exit(code);
+}
+
+void ApplicationMain::init() {
+    preloader.reset();
+    start();
+}
+
+void ApplicationMain::registerLibrary() {
+    platform::Assets::registerLibrary("default", std::make_shared<DefaultAssetLibrary>());
+}
+
+void ApplicationMain::start() {
+    Main::main();
+    auto& stage = platform::Runtime::current().stage();
+    platform::Event resize(platform::Event::RESIZE, false, false);
+    stage.dispatchEvent(resize);
+    if (app_ && app_->isFullScreen()) {
+        platform::FullScreenEvent fullScreen(platform::FullScreenEvent::FULL_SCREEN, false, false, true, true);
+        stage.dispatchEvent(fullScreen);
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetLibrary.h"
+#include "platform/text/Font.h"
+#include "platform/time/Timers.h"
+
+// The game's one font file, as the application layer's font: "fonts/ARIBLK.TTF" named "Arial Black".
+class __ASSET__fonts_ariblk_ttf : public platform::Font {
+public:
+    __ASSET__fonts_ariblk_ttf();
+};
+
+// The same file as the display list's font, so text fields with embedded fonts find "Arial Black".
+class __ASSET__OPENFL__fonts_ariblk_ttf : public platform::Font {
+public:
+    __ASSET__OPENFL__fonts_ariblk_ttf();
+};
+
+// The catalogue of every picture, sound and font by asset id. It knows the font by itself
+// and learns everything else from the "manifest" in the working directory; with
+// "-livereload" it reads the manifest again whenever the file's time grows.
+class DefaultAssetLibrary : public platform::AssetLibrary {
+public:
+    // Makes the asset of an id that is built by constructing a class (only the font).
+    using AssetClass = std::function<std::shared_ptr<platform::Font>()>;
+
+    std::map<std::string, AssetClass> className;
+    std::map<std::string, std::string> path;
+    std::map<std::string, std::string> type;
+    double lastModified = 0;
+    std::unique_ptr<platform::Timer> timer;
+    std::string rootPath;
+
+    DefaultAssetLibrary();
+
+    bool exists(const std::string& id, const platform::AssetKind& kind) override;
+    std::shared_ptr<platform::AudioBuffer> getAudioBuffer(const std::string& id) override;
+    std::shared_ptr<const platform::Bytes> getBytes(const std::string& id) override;
+    std::shared_ptr<platform::Font> getFont(const std::string& id) override;
+    std::shared_ptr<platform::Image> getImage(const std::string& id) override;
+    std::optional<std::string> getPath(const std::string& id) override;
+    std::optional<std::string> getText(const std::string& id) override;
+    bool isLocal(const std::string& id, const platform::AssetKind& kind) override;
+    std::vector<std::string> list(const platform::AssetKind& kind) override;
+
+    // Reads "manifest" into path and type, merging with what is there.
+    void loadManifest();
+
+    // Whether a manifest path may be opened: relative, inside rootPath, no ".." or empty part.
+    static bool isSafeAssetPath(const std::string& assetPath);
+
+private:
+    void checkManifest(const std::string& manifestPath);
+    // rootPath + the stored path of id, or nothing when the id has no path.
+    std::optional<std::string> filePath(const std::string& id) const;
+};

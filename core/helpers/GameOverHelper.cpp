@@ -1,0 +1,87 @@
+#include "core/helpers/GameOverHelper.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/globals/ArtGlobals.h"
+#include "core/globals/MiscGlobals.h"
+#include "core/managers/ArtManager.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/SoundManager.h"
+#include "menus/globals/menuGlobals/GameOverGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
+#include "menus/managers/MenuManager.h"
+#include "platform/assets/Assets.h"
+#include "platform/display/Bitmap.h"
+
+namespace helpers {
+
+using globals::ArtGlobals;
+using globals::menuGlobals::GameOverGlobals;
+using globals::menuGlobals::StartMenuGlobals;
+using managers::ArtManager;
+using managers::GameManager;
+
+namespace {
+
+void scaleAndPlace(platform::DisplayObject& picture, double s, platform::Point offset, const platform::Rectangle& spot) {
+    picture.setScaleX(s);
+    picture.setScaleY(s);
+    picture.setX(spot.x * s + offset.x);
+    picture.setY(spot.y * s + offset.y);
+}
+
+}  // namespace
+
+void GameOverHelper::whoWasFound() {
+    // The values of this moment hold for every picture of the result.
+    const int artRes = ArtManager::getDisplaySizeDef();
+    const double s = ArtManager::getDisplayScale();
+    const platform::Point offset = ArtManager::getDrawOffset();
+    const auto& spots = StartMenuGlobals::startMenuPictureSpots(artRes);
+    const auto& prefixes = ArtGlobals::texturePathList;
+    const std::string& prefix = artRes >= 0 && artRes < static_cast<int>(prefixes.size()) ? prefixes[artRes]
+                                                                                          : prefixes.front();
+
+    std::vector<std::shared_ptr<platform::DisplayObject>> result;
+    const auto& pictureNames = StartMenuGlobals::startMenuPictureNames;
+    for (std::size_t i = 0; i < pictureNames.size(); ++i) {
+        // Spot i shows cat i of the cat list.
+        const objects::Enemy* cat = GameManager::cat(static_cast<int>(i));
+        int stamp = GameOverGlobals::notHidingIndex;
+        std::string suffix = " Not Hiding";
+        if (cat && cat->getActive()) {
+            if (GameManager::getInstance().isCatFound(static_cast<int>(i))) {
+                stamp = GameOverGlobals::foundIndex;
+                suffix = " Found";
+            } else {
+                stamp = GameOverGlobals::notFoundIndex;
+                suffix = " Not Found";
+            }
+        }
+        const std::string id = prefix + ArtGlobals::buttonsDirectory +
+                               GameOverGlobals::foundNotFoundStampFileList[stamp] + ArtGlobals::textureExtension;
+        auto picture = std::make_shared<platform::Bitmap>(platform::Assets::getBitmapData(id),
+                                                          platform::PixelSnapping::Auto, false);
+        if (i < spots.size()) scaleAndPlace(*picture, s, offset, spots[i]);
+        picture->setName(pictureNames[i] + suffix);
+        result.push_back(picture);
+    }
+
+    const platform::Rectangle& bannerSpot = GameOverGlobals::gameOverMenuCongratsSpot(artRes);
+    const bool lost = GameManager::getNumberOfCatsFound() < GameManager::getNumberOfCatsInGame();
+    const auto& bannerNames = GameOverGlobals::gameOverMenuButtonImageNames;
+    auto banner = ArtManager::getInstance().getButton(lost ? bannerNames[3] : bannerNames[2]);
+    if (banner) {
+        scaleAndPlace(*banner, s, offset, bannerSpot);
+        result.push_back(banner);
+    }
+
+    if (managers::SoundManager::isMusicPlaying()) managers::SoundManager::stopMusic();
+
+    if (auto menu = managers::MenuManager::getMenu(globals::MiscGlobals::GameOverMenu)) {
+        menu->addPicturesToList(result);
+    }
+}
+
+}  // namespace helpers

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Main.h"
+#include "core/globals/MiscGlobals.h"
+#include "core/helpers/MouseHelperRegistry.h"
+#include "core/managers/ArtManager.h"
+#include "core/managers/GameManager.h"
+#include "menus/managers/MenuManager.h"
+#include "platform/display/Sprite.h"
+#include "platform/events/Event.h"
+#include "platform/geom/Rectangle.h"
+#include "platform/sys/Sys.h"
+
+// Small pieces the nine menu mouse-helper classes share.
+namespace helpers::menuHelpers::common {
+
+// The display name of the hit area the event went to; empty when the target is no sprite.
+inline std::string targetName(const platform::Event& event) {
+    const auto* target = event.targetAs<platform::Sprite>();
+    return target ? target->name() : std::string();
+}
+
+// Whether the event's hit area is still on screen. A rollOut can arrive after a press changed the
+// screen; it must not act on the new screen.
+inline bool targetOnScreen(const platform::Event& event) {
+    const auto* target = event.targetAs<platform::Sprite>();
+    return target && Main::Instance && target->parent() == Main::Instance.get();
+}
+
+// The entry of a by-resolution list for the current art resolution (a default value outside it).
+template <class T>
+T byResolution(const std::vector<T>& list) {
+    const int res = managers::ArtManager::_displaySizeDef;
+    return res >= 0 && res < static_cast<int>(list.size()) ? list[res] : T{};
+}
+
+// Puts the picture as the highlight at the design corner of button i of the rectangle list.
+inline void highlight(const std::string& picture, const std::vector<platform::Rectangle>& spots, int i) {
+    if (i < 0 || i >= static_cast<int>(spots.size())) return;
+    managers::ArtManager::getInstance().changeCurrentSelectedButton(picture, spots[i].x, spots[i].y);
+}
+
+// The picture named in a name list at i (empty outside it, which no picture bears).
+inline std::string nameAt(const std::vector<std::string>& names, int i) {
+    return i >= 0 && i < static_cast<int>(names.size()) ? names[i] : std::string();
+}
+
+inline void removeHighlight() { managers::ArtManager::removeCurrentSelectedButton(); }
+
+// The maker button's press.
+inline void openCompanySite() { platform::Sys::openURL(globals::MiscGlobals::companySite); }
+
+// The maker button's name on every menu that has one.
+inline const std::string makerButtonName = "Quorvel Games";
+
+// Registers the class's three handlers under its name.
+template <class Helpers>
+void registerThree(std::string_view className) {
+    MouseHelperRegistry::add(className, "menuButtonRollOver", &Helpers::menuButtonRollOver);
+    MouseHelperRegistry::add(className, "menuButtonRollOut", &Helpers::menuButtonRollOut);
+    MouseHelperRegistry::add(className, "menuButtonPressed", &Helpers::menuButtonPressed);
+}
+
+// The help and credits menus: one body, their own names and spots, and the menu "Back" leads
+// to when no game runs.
+namespace backMenu {
+
+inline void rollOver(const platform::Event& event, const std::vector<std::string>& names,
+                     const std::vector<platform::Rectangle>& spots) {
+    const std::string name = targetName(event);
+    if (name == "Back") {
+        highlight("Back Red", spots, 0);
+    } else if (name == makerButtonName) {
+        highlight(nameAt(names, 1), spots, 1);
+    }
+}
+
+inline void pressed(const platform::Event& event, int menuWithoutGame) {
+    const std::string name = targetName(event);
+    if (name == "Back") {
+        if (managers::GameManager::getGameStarted()) {
+            managers::GameManager::getInstance().returnToRoomFromMenu();
+        } else {
+            managers::MenuManager::getInstance().setCurrentMenu(menuWithoutGame);
+        }
+    } else if (name == makerButtonName) {
+        openCompanySite();
+    }
+}
+
+}  // namespace backMenu
+
+}  // namespace helpers::menuHelpers::common

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/globals/MiscGlobals.h"
+#include "core/helpers/HelperFunctions.h"
+#include "core/managers/ArtManager.h"
+#include "menus/menus/Menu.h"
+#include "platform/geom/Rectangle.h"
+
+// The recipe every menu builder follows: one hit area per table entry, wired to the menu's class.
+namespace initializers::menuBuilding {
+
+// Hit areas for the parallel name and rectangle lists (as many as both have).
+inline menus::Menu::ButtonList makeButtons(const std::vector<std::string>& names,
+                                           const std::vector<platform::Rectangle>& spots) {
+    menus::Menu::ButtonList buttons;
+    const std::size_t n = std::min(names.size(), spots.size());
+    for (std::size_t i = 0; i < n; ++i) buttons.push_back(helpers::HelperFunctions::makeButton(spots[i], true, names[i]));
+    return buttons;
+}
+
+// Wires every entry to the handler class of the menu index.
+inline void wire(const menus::Menu::ButtonList& buttons, int menuIndex) {
+    const auto& classes = globals::MiscGlobals::menuMouseHelperList;
+    if (menuIndex < 0 || menuIndex >= static_cast<int>(classes.size())) return;
+    helpers::HelperFunctions::setButtonListners(buttons, classes[menuIndex]);
+}
+
+// The entry of a by-resolution list for the current art resolution (0 outside it).
+inline int byResolution(const std::vector<int>& list) {
+    const int res = managers::ArtManager::_displaySizeDef;
+    return res >= 0 && res < static_cast<int>(list.size()) ? list[res] : 0;
+}
+
+// Places the object at the screen position of a design point, scale and offset as they stand now.
+inline void placeAt(platform::DisplayObject& object, double x, double y) {
+    const double s = managers::ArtManager::_displayScale;
+    const platform::Point offset = managers::ArtManager::_drawOffset;
+    object.setX(x * s + offset.x);
+    object.setY(y * s + offset.y);
+}
+
+inline void scaleToDisplay(platform::DisplayObject& object) {
+    object.setScaleX(managers::ArtManager::_displayScale);
+    object.setScaleY(managers::ArtManager::_displayScale);
+}
+
+}  // namespace initializers::menuBuilding

@@ -1,0 +1,103 @@
+#include "platform/app/Application.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/Preloader.h"
+#include "platform/app/Runtime.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputRouter.h"
+
+namespace platform {
+
+namespace {
+
+Application* currentApplication = nullptr;
+
+// While a sound plays the loop wakes at least this often, so its "soundComplete" arrives
+// within a frame of its end.
+constexpr double SOUND_POLL_MS = 16;
+// The longest sleep with nothing coming: only input can wake an idle screen anyway.
+constexpr double IDLE_WAIT_MS = 500;
+
+}  // namespace
+
+Application::Application(const AppConfig& config) : config_(config) {
+    Runtime& runtime = Runtime::current();
+    const WindowConfig window = config_.windows.empty() ? WindowConfig{} : config_.windows.front();
+    if (VideoBackend* video = runtime.video()) {
+        video->open(window);
+        // The stage keeps this size for the whole run; later window sizes are scaled to.
+        runtime.stage().setSize(video->width(), video->height());
+    }
+    runtime.stage().setColor(window.background);
+    currentApplication = this;
+}
+
+Application::~Application() {
+    if (currentApplication == this) currentApplication = nullptr;
+    if (Runtime::exists())
+        if (VideoBackend* video = Runtime::current().video()) video->close();
+}
+
+Application* Application::current() { return currentApplication; }
+
+bool Application::isFullScreen() const {
+    if (Runtime::exists())
+        if (VideoBackend* video = Runtime::current().video()) return video->isFullScreen();
+    return !config_.windows.empty() && config_.windows.front().fullscreen;
+}
+
+void Application::quit(int code) {
+    running_ = false;
+    exitCode_ = code;
+}
+
+int Application::exec() {
+    while (running_ && step(IDLE_WAIT_MS)) {
+    }
+    return exitCode_;
+}
+
+double Application::waitMs(double maxWaitMs) {
+    Runtime& runtime = Runtime::current();
+    const double now = runtime.clock().nowMs();
+    double wait = std::max(0.0, maxWaitMs);
+    // Rounded up, so the loop wakes when the thing is due rather than just before it.
+    auto until = [&](double dueMs) { wait = std::min(wait, std::max(0.0, std::ceil(dueMs - now))); };
+    if (auto due = runtime.timers().nextDueMs()) until(*due);
+    if (runtime.hasPlayingChannels()) wait = std::min(wait, SOUND_POLL_MS);
+    if (preloader_ && preloader_->started() && !preloader_->complete()) wait = 0;
+    framePending_ = takeDisplayListChanged() || framePending_;
+    if (framePending_) until(lastFrameMs_ + 1000.0 / std::max(1, config_.fps));
+    return wait;
+}
+
+bool Application::step(double maxWaitMs) {
+    Runtime& runtime = Runtime::current();
+    VideoBackend* video = runtime.video();
+    InputRouter& input = runtime.input();
+
+    // Window events in arrival order, each dispatched to its end.
+    if (video) video->pumpEvents(waitMs(maxWaitMs), input);
+    if (input.quitWasRequested()) running_ = false;
+    if (!running_) return false;
+
+    runtime.deliverSoundCompletions();
+    runtime.timers().runDue(runtime.clock().nowMs());
+    if (preloader_) preloader_->update();
+    if (!running_) return false;
+
+    // A frame only when something changed, and at most fps of them a second.
+    framePending_ = takeDisplayListChanged() || framePending_;
+    const double now = runtime.clock().nowMs();
+    if (framePending_ && now - lastFrameMs_ >= 1000.0 / std::max(1, config_.fps)) {
+        framePending_ = false;
+        lastFrameMs_ = now;
+        if (video) video->present(runtime.stage());
+    }
+    return running_;
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/app/Config.h"
+#include "platform/assets/Media.h"
+
+namespace platform {
+
+class Stage;
+
+// Where the window's input goes; coordinates are stage pixels.
+class InputSink {
+public:
+    virtual ~InputSink() = default;
+    virtual void mouseMove(double x, double y) = 0;
+    virtual void mouseDown(double x, double y) = 0;  // primary button only
+    virtual void mouseUp(double x, double y) = 0;
+    virtual void mouseLeave() = 0;
+    // Repeats of a held key are not delivered as further key downs.
+    virtual void keyDown(unsigned keyCode, bool alt, bool ctrl, bool shift) = 0;
+    virtual void keyUp(unsigned keyCode, bool alt, bool ctrl, bool shift) = 0;
+    // The window's size changed (one call per real change is enough; duplicates are coalesced).
+    virtual void windowResized(int width, int height) = 0;
+    virtual void windowExposed() = 0;
+    virtual void quitRequested() = 0;
+};
+
+enum class Cursor { Arrow, Hand };
+
+// The window: opening it, its events, its cursor and drawing the stage into it.
+class VideoBackend {
+public:
+    virtual ~VideoBackend() = default;
+    // Opens the window from the record; throws platform::Error when no window can be had.
+    virtual void open(const WindowConfig& config) = 0;
+    // The drawable size in logical pixels.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual bool isFullScreen() const = 0;
+    virtual void toggleFullScreen() = 0;
+    // Waits at most timeoutMs (0: just poll) for events and hands them to the sink.
+    virtual void pumpEvents(double timeoutMs, InputSink& sink) = 0;
+    virtual void setCursor(Cursor cursor) = 0;
+    // Draws the stage and shows the frame.
+    virtual void present(const Stage& stage) = 0;
+    virtual void close() = 0;
+};
+
+// Turns files into pictures, sounds and font faces; each returns null on failure.
+class Decoders {
+public:
+    virtual ~Decoders() = default;
+    virtual std::shared_ptr<Image> decodeImage(const std::string& path) = 0;
+    virtual std::shared_ptr<AudioBuffer> decodeAudio(const std::string& path) = 0;
+    virtual std::shared_ptr<FontFace> loadFont(const std::string& path) = 0;
+};
+
+// What the operating system offers the game.
+class SystemServices {
+public:
+    virtual ~SystemServices() = default;
+    virtual void showMessageBox(const std::string& caption, const std::string& text) = 0;
+    virtual void openURL(const std::string& url) = 0;
+    // Ends the process (in tests: records the code and unwinds).
+    virtual void exit(int code) = 0;
+};
+
+}  // namespace platform

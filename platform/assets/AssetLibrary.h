@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Signal.h"
+#include "platform/assets/Media.h"
+
+namespace platform {
+
+class Font;
+
+using Bytes = std::vector<std::uint8_t>;
+// An asset kind: "IMAGE", "SOUND", "MUSIC", "FONT", "TEXT", "BINARY", or none.
+using AssetKind = std::optional<std::string>;
+
+// A catalogue of assets by id that the asset registry asks. Every get returns null when it
+// has nothing for the id.
+class AssetLibrary {
+public:
+    virtual ~AssetLibrary() = default;
+
+    virtual bool exists(const std::string& id, const AssetKind& kind) = 0;
+    virtual bool isLocal(const std::string& id, const AssetKind& kind) = 0;
+    virtual std::shared_ptr<AudioBuffer> getAudioBuffer(const std::string& id) = 0;
+    virtual std::shared_ptr<const Bytes> getBytes(const std::string& id) = 0;
+    virtual std::shared_ptr<Font> getFont(const std::string& id) = 0;
+    virtual std::shared_ptr<Image> getImage(const std::string& id) = 0;
+    virtual std::optional<std::string> getPath(const std::string& id) = 0;
+    virtual std::optional<std::string> getText(const std::string& id) = 0;
+    virtual std::vector<std::string> list(const AssetKind& kind) = 0;
+    virtual void unload() {}
+
+    // Sent after the library's content changed; the registry then clears its cache.
+    Signal<> onChange;
+};
+
+}  // namespace platform

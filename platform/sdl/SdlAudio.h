@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "platform/sound/AudioMixer.h"
+
+namespace platform::sdl {
+
+// The mixer on SDL_mixer: one mixer channel per voice. Audio is optional: if no device opens,
+// SDL's dummy driver is tried so that sounds still take their time and complete silently; if
+// even that fails, nothing starts (as a silent mixer).
+//
+// SDL_mixer reports a channel's end from its audio thread, and a halt the same way as a
+// natural end. So the callback only queues (channel, generation), and stop() forgets the voice
+// before halting it: a queued end of a voice that is no longer known is dropped. That keeps a
+// stopped voice from ever counting as finished, also when its end was reached but not taken.
+class SdlAudio : public AudioMixer {
+public:
+    static constexpr int CHANNELS = 32;
+
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Whether a device (real or dummy) is open.
+    bool isOpen() const { return open_; }
+    bool usesDummyDriver() const { return dummy_; }
+
+    int start(const AudioBuffer& buffer, double volume, double pan) override;
+    void setVolume(int voice, double volume, double pan) override;
+    void stop(int voice) override;
+    std::vector<int> takeFinished() override;
+    // Silences everything at once (exit does not wait for sounds).
+    void haltAll();
+
+    // Called by SDL_mixer, on its audio thread or inside a halt.
+    static void channelFinished(int channel);
+
+private:
+    struct Voice {
+        int channel;
+        unsigned generation;
+        std::shared_ptr<void> chunk;  // kept while it plays: freeing a playing chunk halts it
+    };
+    bool openDevice();
+    void close();
+    void applyVolume(int channel, double volume, double pan);
+
+    bool open_ = false;
+    bool dummy_ = false;
+    bool subsystemStarted_ = false;
+    int nextVoice_ = 1;
+    std::map<int, Voice> voices_;  // playing (or ended, not yet taken), main thread only
+    std::atomic<unsigned> generation_[CHANNELS] = {};
+    std::mutex endedMutex_;
+    std::vector<std::pair<int, unsigned>> ended_;  // filled by the audio thread
+};
+
+}  // namespace platform::sdl

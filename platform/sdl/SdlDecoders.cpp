@@ -1,0 +1,189 @@
+#include "platform/sdl/SdlDecoders.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+#include "platform/sdl/SdlText.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// Larger claims in a header are taken for a corrupt file rather than allocated.
+constexpr int MAX_SIDE = 16384;
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+struct SdlDecoders::Job {
+    std::string path;
+    int width;
+    int height;
+    std::promise<std::vector<std::uint8_t>> pixels;
+    std::atomic<bool> claimed{false};
+    std::uint64_t imageId = 0;
+};
+
+SdlDecoders::SdlDecoders(int threads) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    threadCount_ = threads > 0 ? threads : std::clamp(cores - 1, 2, 4);
+    // Before any worker runs: SDL_image sets its loaders up on first use.
+    IMG_Init(IMG_INIT_PNG);
+}
+
+SdlDecoders::~SdlDecoders() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    // Workers finish the queue first: pictures handed out must never be left without pixels.
+    for (auto& t : workers_) t.join();
+}
+
+std::optional<std::pair<int, int>> SdlDecoders::pngSize(const std::string& path) {
+    static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    if (!std::equal(signature.begin(), signature.end(), head.begin())) return std::nullopt;
+    if (std::memcmp(head.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    const std::uint32_t w = bigEndian32(head.data() + 16);
+    const std::uint32_t h = bigEndian32(head.data() + 20);
+    if (w == 0 || h == 0 || w > MAX_SIDE || h > MAX_SIDE) return std::nullopt;
+    return std::make_pair(int(w), int(h));
+}
+
+std::vector<std::uint8_t> SdlDecoders::decodePixels(const std::string& path, int width, int height) {
+    std::vector<std::uint8_t> rgba;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return rgba;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) return rgba;
+    if (converted->w == width && converted->h == height) {
+        const std::size_t row = std::size_t(width) * 4;
+        rgba.resize(row * std::size_t(height));
+        if (SDL_LockSurface(converted) == 0) {
+            const auto* src = static_cast<const std::uint8_t*>(converted->pixels);
+            for (int y = 0; y < height; ++y) std::memcpy(rgba.data() + row * y, src + std::size_t(converted->pitch) * y, row);
+            SDL_UnlockSurface(converted);
+        } else {
+            rgba.clear();
+        }
+    }
+    SDL_FreeSurface(converted);
+    return rgba;
+}
+
+std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
+    if (!isFile(path)) return nullptr;
+    auto size = pngSize(path);
+    if (!size) {
+        // Not a PNG by its header: let SDL_image try it here and now, whatever it is.
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return nullptr;
+        const int w = loaded->w;
+        const int h = loaded->h;
+        SDL_FreeSurface(loaded);
+        if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) return nullptr;
+        return std::make_shared<Image>(w, h, decodePixels(path, w, h));
+    }
+    auto job = std::make_shared<Job>();
+    job->path = path;
+    job->width = size->first;
+    job->height = size->second;
+    auto image = std::make_shared<Image>(job->width, job->height, job->pixels.get_future().share());
+    job->imageId = image->id();
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(job);
+        pending_.emplace(job->imageId, job);
+        if (workers_.empty()) startWorkers();
+    }
+    wake_.notify_one();
+    return image;
+}
+
+void SdlDecoders::startWorkers() {
+    for (int i = 0; i < threadCount_; ++i) workers_.emplace_back([this] { work(); });
+}
+
+void SdlDecoders::work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        run(job);
+    }
+}
+
+void SdlDecoders::run(const std::shared_ptr<Job>& job) {
+    if (job->claimed.exchange(true)) return;  // someone else decodes it
+    std::vector<std::uint8_t> pixels;
+    try {
+        pixels = decodePixels(job->path, job->width, job->height);
+    } catch (...) {
+        pixels.clear();  // out of memory: the picture draws as nothing
+    }
+    job->pixels.set_value(std::move(pixels));
+    std::lock_guard lock(mutex_);
+    pending_.erase(job->imageId);
+}
+
+void SdlDecoders::hurry(std::uint64_t imageId) {
+    std::shared_ptr<Job> job;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = pending_.find(imageId);
+        if (it == pending_.end()) return;
+        job = it->second;
+    }
+    run(job);
+}
+
+std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
+    if (!isFile(path)) return nullptr;
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+        // No audio: the sound exists but plays nothing.
+        return std::make_shared<AudioBuffer>();
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) return nullptr;
+    auto buffer = std::make_shared<AudioBuffer>();
+    const double bytesPerFrame = double(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    if (bytesPerFrame > 0 && frequency > 0) buffer->durationMs = double(chunk->alen) / bytesPerFrame * 1000.0 / frequency;
+    buffer->native = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
+    return buffer;
+}
+
+std::shared_ptr<FontFace> SdlDecoders::loadFont(const std::string& path) {
+    return SdlFontFace::load(path);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/assets/Media.h"
+
+namespace platform {
+class DisplayObject;
+class Bitmap;
+class Graphics;
+class Stage;
+class TextField;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class SdlDecoders;
+class SdlText;
+
+// Draws the stage tree: depth first, children in index order (the last on top); position and
+// scale concatenate, alpha multiplies, invisible and fully transparent subtrees are skipped.
+// Pictures become textures once (per image) and text is drawn by SDL_ttf into textures kept
+// for recent (text, face, size, colour) combinations, so a still frame only copies textures.
+class SdlRenderer {
+public:
+    // text: the faces (required); decoders: to have a picture decoded at once (may be null).
+    SdlRenderer(SDL_Renderer* renderer, SdlText& text, SdlDecoders* decoders);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears with the stage colour and draws the tree; the caller presents.
+    void draw(const Stage& stage);
+    // Forgets every texture (the device lost them).
+    void clearCaches();
+
+    std::size_t pictureTextures() const { return pictures_.size(); }
+    std::size_t textTextures() const { return texts_.size(); }
+
+    // Text textures kept at most; older ones are dropped after a frame.
+    static constexpr std::size_t TEXT_CACHE_SIZE = 256;
+    // Picture textures above this many bytes: the least recently drawn are dropped.
+    static constexpr std::size_t PICTURE_CACHE_BYTES = std::size_t(768) << 20;
+
+private:
+    struct Transform {
+        double x = 0;
+        double y = 0;
+        double sx = 1;
+        double sy = 1;
+    };
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null: the picture has no pixels
+        std::weak_ptr<const Image> image;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    struct TextKey {
+        std::string text;
+        std::uint64_t face;
+        int pixels;
+        std::uint32_t color;
+        bool operator<(const TextKey& o) const;
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::list<TextKey>::iterator age;
+    };
+
+    void drawObject(const DisplayObject& object, Transform parent, double parentAlpha);
+    void drawFills(const Graphics& graphics, const Transform& t, double alpha);
+    void drawBitmap(const Bitmap& bitmap, const Transform& t, double alpha);
+    void drawText(const TextField& field, const Transform& t, double alpha);
+    SDL_Texture* pictureTexture(const std::shared_ptr<Image>& image);
+    const TextTexture* textTexture(const TextKey& key);
+    void trimCaches();
+
+    SDL_Renderer* renderer_;
+    SdlText& text_;
+    SdlDecoders* decoders_;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::uint64_t, Picture> pictures_;
+    std::size_t pictureBytes_ = 0;
+    std::map<TextKey, TextTexture> texts_;
+    std::list<TextKey> textAges_;  // most recently used first
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,50 @@
+#include "platform/sdl/SdlSystem.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlVideo.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// Drivers without a screen: a box there could only fail, or wait for a click nobody can give.
+bool headless() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+}  // namespace
+
+void SdlSystem::reportError(const std::string& caption, const std::string& text) {
+    if (headless() ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        std::fflush(stderr);
+    }
+}
+
+void SdlSystem::showMessageBox(const std::string& caption, const std::string& text) {
+    reportError(caption, text);
+}
+
+void SdlSystem::openURL(const std::string& url) {
+    SDL_OpenURL(url.c_str());
+}
+
+void SdlSystem::exit(int code) {
+    if (audio_) audio_->haltAll();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (video_) video_->close();
+    SDL_Quit();
+    std::_Exit(code);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,87 @@
+#include "platform/sdl/SdlText.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace platform::sdl {
+
+namespace {
+
+std::atomic<std::uint64_t> nextSerial{1};
+
+std::vector<unsigned char> readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int pointSize(double size) {
+    if (!std::isfinite(size)) return 1;
+    return std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
+}
+
+}  // namespace
+
+std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    auto bytes = readAll(path);
+    if (bytes.empty()) return nullptr;
+    std::shared_ptr<SdlFontFace> face(new SdlFontFace(path, std::move(bytes)));
+    // Opening one size tells whether the file is a font at all.
+    if (!face->font(12)) return nullptr;
+    return face;
+}
+
+SdlFontFace::SdlFontFace(std::string path, std::vector<unsigned char> bytes)
+    : path_(std::move(path)), bytes_(std::move(bytes)), serial_(nextSerial++) {
+    // SDL_ttf counts its users, so each face keeps the library up for as long as it has fonts.
+    ttfStarted_ = TTF_Init() == 0;
+}
+
+SdlFontFace::~SdlFontFace() {
+    for (auto& [size, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* SdlFontFace::font(double size) {
+    const int pt = pointSize(size);
+    auto it = fonts_.find(pt);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = nullptr;
+    if (ttfStarted_) {
+        // From memory: one read of the file serves every size, and no file stays open.
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+        if (rw) font = TTF_OpenFontRW(rw, 1, pt);
+    }
+    fonts_.emplace(pt, font);  // a failure is remembered too, so it is not retried each frame
+    return font;
+}
+
+SdlText::SdlText() : fallback_(SdlFontFace::load(FALLBACK_FONT)) {}
+
+SdlFontFace* SdlText::faceFor(const FontFace* face) const {
+    if (auto* own = dynamic_cast<SdlFontFace*>(const_cast<FontFace*>(face))) return own;
+    return fallback_.get();
+}
+
+TextMetrics::Size SdlText::measure(const FontFace* face, double size, bool /*bold*/, std::string_view text) {
+    // Faces are drawn as they are (no synthetic bold), so bold does not change the size.
+    if (SdlFontFace* f = faceFor(face)) {
+        if (TTF_Font* font = f->font(size)) {
+            int w = 0;
+            int h = 0;
+            if (TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) == 0) return {double(w), double(h)};
+        }
+    }
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return {0.6 * size * static_cast<double>(characters), 1.2 * size};
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,224 @@
+#include "platform/sdl/SdlVideo.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "platform/Error.h"
+#include "platform/display/Stage.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlText.h"
+
+namespace platform::sdl {
+
+namespace {
+
+SDL_Rect displayArea(int display, bool usable) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (!usable || SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) {
+        if (SDL_GetDisplayBounds(display, &r) != 0) r = {0, 0, 0, 0};
+    }
+    return r;
+}
+
+}  // namespace
+
+SdlVideo::SdlVideo() = default;
+
+SdlVideo::~SdlVideo() { close(); }
+
+void SdlVideo::open(const WindowConfig& config) {
+    close();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw Error(std::string("Could not open the window: ") + SDL_GetError());
+        startedVideo_ = true;
+    }
+    // Pictures are scaled nearest-neighbour; frames are paced by the loop, not by vsync.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, config.vsync ? "1" : "0");
+
+    const int displays = SDL_GetNumVideoDisplays();
+    const int display = std::clamp(config.display, 0, std::max(0, displays - 1));
+    const SDL_Rect screen = displayArea(display, false);
+    windowedWidth_ = config.width > 0 ? config.width : 1920;
+    windowedHeight_ = config.height > 0 ? config.height : 1080;
+
+    Uint32 flags = config.hidden.value_or(false) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (config.borderless) flags |= SDL_WINDOW_BORDERLESS;
+    if (config.maximized.value_or(false)) flags |= SDL_WINDOW_MAXIMIZED;
+    if (config.minimized.value_or(false)) flags |= SDL_WINDOW_MINIMIZED;
+    int w = windowedWidth_;
+    int h = windowedHeight_;
+    if (config.fullscreen) {
+        // Desktop full screen: no mode change. Asked for at the display's size, because
+        // without a window manager the window otherwise keeps the size it was created with.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (screen.w > 0 && screen.h > 0) {
+            w = screen.w;
+            h = screen.h;
+        }
+    }
+    const int x = config.x.value_or(int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)));
+    const int y = config.y.value_or(int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)));
+    window_ = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags);
+    if (!window_) throw Error(std::string("Could not open the window: ") + SDL_GetError());
+
+    if (config.hardware) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        throw Error("Could not open the window: no renderer (" + why + ")");
+    }
+    if (!text_) {
+        ownText_ = std::make_unique<SdlText>();
+        text_ = ownText_.get();
+    }
+    stageRenderer_ = std::make_unique<SdlRenderer>(renderer_, *text_, decoders_);
+
+    // The stage is the window as it opens; set now so the mouse maps from the first event.
+    SDL_GetWindowSize(window_, &logicalWidth_, &logicalHeight_);
+    SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    cursor_ = Cursor::Arrow;
+    if (arrow_) SDL_SetCursor(arrow_);
+}
+
+void SdlVideo::close() {
+    stageRenderer_.reset();  // its textures go before the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (hand_) SDL_FreeCursor(hand_);
+    arrow_ = hand_ = nullptr;
+    if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    startedVideo_ = false;
+}
+
+int SdlVideo::width() const {
+    int w = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, nullptr);
+    return w;
+}
+
+int SdlVideo::height() const {
+    int h = 0;
+    if (window_) SDL_GetWindowSize(window_, nullptr, &h);
+    return h;
+}
+
+bool SdlVideo::isFullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlVideo::toggleFullScreen() {
+    if (!window_) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (isFullScreen()) {
+        SDL_SetWindowFullscreen(window_, 0);
+        const SDL_Rect area = displayArea(display, true);
+        const int w = area.w > 0 ? std::min(windowedWidth_, area.w) : windowedWidth_;
+        const int h = area.h > 0 ? std::min(windowedHeight_, area.h) : windowedHeight_;
+        SDL_SetWindowSize(window_, w, h);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    } else {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+void SdlVideo::pumpEvents(double timeoutMs, InputSink& sink) {
+    SDL_Event event;
+    int got = 0;
+    if (timeoutMs > 0) {
+        const double wait = std::min(std::ceil(timeoutMs), double(INT_MAX));
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(wait));
+    } else {
+        got = SDL_PollEvent(&event);
+    }
+    while (got) {
+        handle(event, sink);
+        got = SDL_PollEvent(&event);
+    }
+}
+
+void SdlVideo::handle(const SDL_Event& event, InputSink& sink) {
+    switch (event.type) {
+        case SDL_QUIT:
+            sink.quitRequested();
+            return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    sink.windowResized(event.window.data1, event.window.data2);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    sink.windowExposed();
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    sink.mouseLeave();
+                    break;
+                default:
+                    break;
+            }
+            return;
+        case SDL_RENDER_DEVICE_RESET:
+            // The textures went with the device: make them again on the next frame.
+            if (stageRenderer_) stageRenderer_->clearCaches();
+            sink.windowExposed();
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+            sink.windowExposed();
+            return;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT)) {
+                // The window's own shortcut: the game sees neither the press nor its release.
+                if (!event.key.repeat) toggleFullScreen();
+                swallowKeyUp_ = key;
+                return;
+            }
+            break;
+        }
+        case SDL_KEYUP:
+            if (swallowKeyUp_ != SDLK_UNKNOWN && event.key.keysym.sym == swallowKeyUp_) {
+                swallowKeyUp_ = SDLK_UNKNOWN;
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    deliverInput(event, sink);  // anything else (a sound's wake-up call, text input) is dropped
+}
+
+void SdlVideo::setCursor(Cursor cursor) {
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
+    SDL_Cursor* c = cursor == Cursor::Hand ? hand_ : arrow_;
+    if (c) SDL_SetCursor(c);
+}
+
+void SdlVideo::present(const Stage& stage) {
+    if (!renderer_) return;
+    const int w = stage.stageWidth();
+    const int h = stage.stageHeight();
+    if (w > 0 && h > 0 && (w != logicalWidth_ || h != logicalHeight_)) {
+        logicalWidth_ = w;
+        logicalHeight_ = h;
+        SDL_RenderSetLogicalSize(renderer_, w, h);
+    }
+    stageRenderer_->draw(stage);
+    SDL_RenderPresent(renderer_);
+    ++frames_;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/app/Backend.h"
+
+namespace platform::sdl {
+
+class SdlDecoders;
+class SdlRenderer;
+class SdlText;
+
+// The window. It opens from the window record (desktop full-screen at the display's size when
+// the record asks for full screen, resizable, no high-DPI, centred) with an accelerated
+// renderer, or the software one when there is none, no vsync and nearest-neighbour scaling.
+//
+// The stage keeps the size the window had when it opened. Later sizes scale the whole stage
+// uniformly into the window, centred, with bars in the stage colour, and the mouse is mapped
+// back (SDL's logical size does both), so what is drawn and what is hit stay aligned.
+// Alt+Enter toggles between full screen and a resizable window of the record's size clamped
+// to the display; it is not passed on to the game. Escape always is.
+class SdlVideo : public VideoBackend {
+public:
+    SdlVideo();
+    ~SdlVideo() override;
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    // Faces for text and the decoders whose pictures the renderer may hurry; set before open().
+    // Without faces the window makes its own.
+    void setText(SdlText* text) { text_ = text; }
+    void setDecoders(SdlDecoders* decoders) { decoders_ = decoders; }
+
+    void open(const WindowConfig& config) override;
+    int width() const override;
+    int height() const override;
+    bool isFullScreen() const override;
+    void toggleFullScreen() override;
+    void pumpEvents(double timeoutMs, InputSink& sink) override;
+    void setCursor(Cursor cursor) override;
+    void present(const Stage& stage) override;
+    void close() override;
+
+    bool isOpen() const { return window_ != nullptr; }
+    int framesPresented() const { return frames_; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    const SdlRenderer* stageRenderer() const { return stageRenderer_.get(); }
+
+private:
+    void handle(const SDL_Event& event, InputSink& sink);
+
+    SdlText* text_ = nullptr;
+    std::unique_ptr<SdlText> ownText_;
+    SdlDecoders* decoders_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> stageRenderer_;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    Cursor cursor_ = Cursor::Arrow;
+    int windowedWidth_ = 1920;
+    int windowedHeight_ = 1080;
+    int logicalWidth_ = 0;
+    int logicalHeight_ = 0;
+    SDL_Keycode swallowKeyUp_ = SDLK_UNKNOWN;
+    bool startedVideo_ = false;
+    int frames_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,62 @@
+#include <algorithm>
+
+#include "platform/input/InputRouter.h"
+#include "platform/testing/Fakes.h"
+
+namespace platform::testing {
+
+TestRuntime::TestRuntime(int stageWidth, int stageHeight)
+    : video(stageWidth, stageHeight),
+      runtime(Backends{&clock, &mixer, &decoders, &metrics, &system, &video}, stageWidth, stageHeight) {
+    video.clock = &clock;
+}
+
+TestRuntime::~TestRuntime() = default;
+
+void TestRuntime::moveTo(double x, double y) { runtime.input().mouseMove(x, y); }
+
+void TestRuntime::press(double x, double y) { runtime.input().mouseDown(x, y); }
+
+void TestRuntime::release(double x, double y) { runtime.input().mouseUp(x, y); }
+
+void TestRuntime::click(double x, double y) {
+    moveTo(x, y);
+    press(x, y);
+    release(x, y);
+}
+
+void TestRuntime::keyDown(unsigned code) { runtime.input().keyDown(code, false, false, false); }
+
+void TestRuntime::keyUp(unsigned code) { runtime.input().keyUp(code, false, false, false); }
+
+void TestRuntime::key(unsigned code) {
+    keyDown(code);
+    keyUp(code);
+}
+
+void TestRuntime::resize(int width, int height) {
+    video.setSize(width, height);
+    runtime.input().windowResized(width, height);
+}
+
+// As the loop would: it wakes at every due timer and every sound end on the way, so a
+// repeating timer ticks once per period and a sound ending before a timer is delivered first.
+void TestRuntime::advance(double ms) {
+    const double target = clock.nowMs() + std::max(0.0, ms);
+    int stalled = 0;
+    for (;;) {
+        double next = target;
+        if (auto due = runtime.timers().nextDueMs()) next = std::min(next, *due);
+        if (auto end = mixer.nextEndMs()) next = std::min(next, *end);
+        next = std::max(next, clock.nowMs());
+        // A zero-period timer would keep us at one moment for ever: give up on it and move on.
+        if (next <= clock.nowMs() && ++stalled > 1000) next = target;
+        if (next > clock.nowMs()) stalled = 0;
+        clock.set(next);
+        runtime.deliverSoundCompletions();
+        runtime.timers().runDue(clock.nowMs());
+        if (next >= target) break;
+    }
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace platform {
+class Event;
+}
+
+namespace helpers::roomHelpers {
+
+// Mouse handlers of the hit areas of the Dining Room (room 3).
+struct DiningRoomMouseHelpers {
+    static void menuButtonRollOver(platform::Event& event);
+    static void menuButtonRollOut(platform::Event& event);
+    static void menuButtonPressed(platform::Event& event);
+
+    // Registers the three handlers under "DiningRoomMouseHelpers".
+    static void registerHandlers();
+};
+
+}  // namespace helpers::roomHelpers

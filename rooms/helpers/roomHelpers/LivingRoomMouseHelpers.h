@@ -1,0 +1,19 @@
+#pragma once
+
+namespace platform {
+class Event;
+}
+
+namespace helpers::roomHelpers {
+
+// Mouse handlers of the hit areas of the Living Room (room 4).
+struct LivingRoomMouseHelpers {
+    static void menuButtonRollOver(platform::Event& event);
+    static void menuButtonRollOut(platform::Event& event);
+    static void menuButtonPressed(platform::Event& event);
+
+    // Registers the three handlers under "LivingRoomMouseHelpers".
+    static void registerHandlers();
+};
+
+}  // namespace helpers::roomHelpers

@@ -1,0 +1,515 @@
+// The picture layer: display scale and draw offset, the picture catalogue, and what stands
+// on screen after each composition step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Main.h"
+#include "core/managers/ArtManager.h"
+#include "core/managers/GameManager.h"
+#include "menus/globals/menuGlobals/FoundMenuGlobals.h"
+#include "menus/globals/menuGlobals/MainMenuGlobals.h"
+#include "menus/globals/menuGlobals/QuitMenuGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
+#include "platform/Error.h"
+#include "platform/display/Stage.h"
+#include "platform/sys/Log.h"
+#include "platform/testing/Fakes.h"
+#include "rooms/managers/RoomManager.h"
+#include "tests/game/ArtTestLibrary.h"
+
+namespace {
+
+using managers::ArtManager;
+using namespace globals::menuGlobals;
+
+// ------------------------------------------------------------------ single instance
+
+TEST(ArtManagerInstance, GetInstanceAlwaysHandsOutTheSameObject) {
+    ArtManager& first = ArtManager::getInstance();
+    EXPECT_EQ(&first, &ArtManager::getInstance());
+    EXPECT_FALSE(ArtManager::_allowInstantiation);
+}
+
+TEST(ArtManagerInstance, DirectConstructionFailsWithTheGameText) {
+    ArtManager& only = ArtManager::getInstance();
+    try {
+        ArtManager other;
+        FAIL() << "a second ArtManager was made";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.message(), "Error: Instantiation failed: Use ArtManager.getInstance() instead of new.");
+    }
+    EXPECT_EQ(&only, &ArtManager::getInstance());
+}
+
+// ------------------------------------------------------------------ display scale
+
+struct StageCase {
+    int width;
+    int height;
+    int index;
+    double scale;
+    double offsetX;
+    double offsetY;
+};
+
+class DisplayScaleTable : public ::testing::TestWithParam<StageCase> {};
+
+TEST_P(DisplayScaleTable, StageSizeGivesIndexScaleAndCentringOffset) {
+    const StageCase c = GetParam();
+    platform::testing::TestRuntime rt(c.width, c.height);
+    ArtManager::getInstance().updateDisplayScale();
+    EXPECT_EQ(ArtManager::getDisplaySizeDef(), c.index);
+    EXPECT_NEAR(ArtManager::getDisplayScale(), c.scale, 1e-6);
+    EXPECT_NEAR(ArtManager::getDrawOffset().x, c.offsetX, 1e-5);
+    EXPECT_NEAR(ArtManager::getDrawOffset().y, c.offsetY, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageSizes, DisplayScaleTable,
+                         ::testing::Values(StageCase{1920, 1080, 2, 1.0, 0, 0},
+                                           StageCase{3840, 2160, 2, 2.0, 0, 0},
+                                           StageCase{2560, 1080, 2, 1.0, 320, 0},
+                                           StageCase{1920, 1079, 1, 1079.0 / 720, 0.888889, 0},
+                                           StageCase{1600, 900, 1, 1.25, 0, 0},
+                                           StageCase{1366, 768, 1, 768.0 / 720, 0.333333, 0},
+                                           StageCase{1280, 1024, 1, 1.0, 0, 152},
+                                           StageCase{1280, 720, 1, 1.0, 0, 0},
+                                           StageCase{1279, 720, 1, 0.99921875, 0, 0.28125},
+                                           StageCase{1280, 719, 0, 719.0 / 500, 0, 0},
+                                           StageCase{800, 600, 0, 800.0 / 700, 0, 14.285714},
+                                           StageCase{640, 480, 0, 640.0 / 700, 0, 11.428571},
+                                           StageCase{0, 0, 0, 0.0, 0, 0}));
+
+TEST(DisplayScale, CalculateStoresTheIndexButNotTheScale) {
+    platform::testing::TestRuntime rt(1600, 900);
+    auto& art = ArtManager::getInstance();
+    EXPECT_DOUBLE_EQ(art.calculateDisplayScale(), 1.25);
+    EXPECT_EQ(ArtManager::_displaySizeDef, 1);
+    EXPECT_EQ(ArtManager::_displayScale, 0.0);
+}
+
+// ------------------------------------------------------------------ catalogue
+
+// A run of the catalogue on a stage of the given size with the test library.
+struct Catalogue {
+    explicit Catalogue(int width = 1920, int height = 1080) : rt(width, height) {
+        library = arttest::registerPictureLibrary();
+        auto& art = ArtManager::getInstance();
+        art.updateDisplayScale();
+        art.setUpArt();
+    }
+    std::string idOf(const ArtManager::Picture& p) const { return library->idOfPicture(p); }
+
+    platform::testing::TestRuntime rt;
+    std::shared_ptr<arttest::PictureLibrary> library;
+};
+
+TEST(PictureCatalogue, LoadsEveryPictureOfTheHighSetOnceInCatalogueOrder) {
+    Catalogue c;
+    // Files used by two pictures (ArrowRightRed, ArrowLeftRed, PawRed, PowerRed) are read once.
+    const std::vector<std::string> expected = {
+        "high_cats/Cat1.png", "high_cats/Cat2.png", "high_cats/Cat3.png", "high_cats/Cat4.png",
+        "high_cats/Cat5.png", "high_rooms/Basement.png", "high_rooms/MainHall.png", "high_rooms/Kitchen.png",
+        "high_rooms/Dining.png", "high_rooms/Living.png", "high_rooms/Den.png", "high_rooms/UpStairs.png",
+        "high_rooms/Master.png", "high_rooms/Bath.png", "high_rooms/BoysRoom.png", "high_rooms/GirlsRoom.png",
+        "high_menus/MainMenu.png", "high_menus/PlayMenu.png", "high_menus/OptionsMenu.png",
+        "high_menus/HintMenu.png", "high_menus/FoundMenu.png", "high_menus/GameOverMenu.png",
+        "high_menus/HelpMenu.png", "high_menus/CreditsMenu.png", "high_menus/QuitMenu.png",
+        "high_buttons/StartRed.png", "high_buttons/OptionsRed.png", "high_buttons/CreditsRed.png",
+        "high_buttons/WindowCat.png", "high_buttons/LogoRed.png", "high_buttons/ArrowRightRed.png",
+        "high_buttons/CheckMark.png", "high_buttons/ArrowLeftRed.png", "high_buttons/PawRed.png",
+        "high_buttons/PowerRed.png", "high_buttons/GoBackRed.png", "high_buttons/PlayAgainPicked.png",
+        "high_buttons/CongratsGreen.png", "high_buttons/CongratsRed.png", "high_buttons/GuessRed.png",
+        "high_buttons/infinite.png", "high_catNames/PatienceRed.png", "high_catNames/GingerRed.png",
+        "high_catNames/MouseRed.png", "high_catNames/MorikRed.png", "high_catNames/DrizzitRed.png",
+        "high_buttons/PowerGreen.png",
+    };
+    EXPECT_EQ(c.library->requested, expected);
+}
+
+TEST(PictureCatalogue, ListsHoldFiveCatsElevenRoomsNineMenusAndTwentySixButtons) {
+    Catalogue c;
+    EXPECT_EQ(ArtManager::_enemyImageList.size(), 5u);
+    EXPECT_EQ(ArtManager::_roomImageList.size(), 11u);
+    EXPECT_EQ(ArtManager::_menuImageList.size(), 9u);
+    EXPECT_EQ(ArtManager::_menuButtonImageList.size(), 26u);
+    EXPECT_EQ(ArtManager::_quitImageIndex, 25);
+}
+
+TEST(PictureCatalogue, EachPictureBearsItsNameAndComesFromItsFile) {
+    Catalogue c(1280, 720);
+    struct Entry {
+        std::string id;
+        std::string name;
+    };
+    const std::vector<Entry> cats = {
+        {"med_cats/Cat1.png", "Patience"}, {"med_cats/Cat2.png", "Ginger"}, {"med_cats/Cat3.png", "Mouse"},
+        {"med_cats/Cat4.png", "Morik"},    {"med_cats/Cat5.png", "Drizzit"},
+    };
+    const std::vector<Entry> buttons = {
+        {"med_buttons/StartRed.png", "Start"},
+        {"med_buttons/OptionsRed.png", "Options"},
+        {"med_buttons/CreditsRed.png", "Credits"},
+        {"med_buttons/WindowCat.png", "Window Cat"},
+        {"med_buttons/LogoRed.png", "Quorvel Games"},
+        {"med_buttons/ArrowRightRed.png", "Play Red"},
+        {"med_buttons/CheckMark.png", "CheckMark"},
+        {"med_buttons/ArrowLeftRed.png", "Back Red"},
+        {"med_buttons/PawRed.png", "Large Paw Red"},
+        {"med_buttons/ArrowLeftRed.png", "Done Red"},
+        {"med_buttons/ArrowRightRed.png", "Apply Red"},
+        {"med_buttons/PowerRed.png", "Quit Red"},
+        {"med_buttons/GoBackRed.png", "OK"},
+        {"med_buttons/PowerRed.png", "Quit Red"},
+        {"med_buttons/PlayAgainPicked.png", "Play Again Red"},
+        {"med_buttons/CongratsGreen.png", "Congratulations Green"},
+        {"med_buttons/CongratsRed.png", "Congratulations Red"},
+        {"med_buttons/GuessRed.png", "Hint/Pause"},
+        {"med_buttons/infinite.png", "Infinite"},
+        {"med_buttons/PawRed.png", "Help"},
+        {"med_catNames/PatienceRed.png", "Patience"},
+        {"med_catNames/GingerRed.png", "Ginger"},
+        {"med_catNames/MouseRed.png", "Mouse"},
+        {"med_catNames/MorikRed.png", "Morik"},
+        {"med_catNames/DrizzitRed.png", "Drizzit"},
+        {"med_buttons/PowerGreen.png", "Quit Green"},
+    };
+    ASSERT_EQ(ArtManager::_enemyImageList.size(), cats.size());
+    for (std::size_t i = 0; i < cats.size(); ++i) {
+        SCOPED_TRACE("cat " + std::to_string(i));
+        EXPECT_EQ(c.idOf(ArtManager::_enemyImageList[i]), cats[i].id);
+        EXPECT_EQ(ArtManager::_enemyImageList[i]->name(), cats[i].name);
+    }
+    ASSERT_EQ(ArtManager::_menuButtonImageList.size(), buttons.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE("button " + std::to_string(i));
+        EXPECT_EQ(c.idOf(ArtManager::_menuButtonImageList[i]), buttons[i].id);
+        EXPECT_EQ(ArtManager::_menuButtonImageList[i]->name(), buttons[i].name);
+    }
+    EXPECT_EQ(ArtManager::_roomImageList[1]->name(), "Main Hallway");
+    EXPECT_EQ(c.idOf(ArtManager::_roomImageList[1]), "med_rooms/MainHall.png");
+    EXPECT_EQ(ArtManager::_menuImageList[1]->name(), "Start Menu");
+    EXPECT_EQ(c.idOf(ArtManager::_menuImageList[1]), "med_menus/PlayMenu.png");
+}
+
+TEST(PictureCatalogue, PicturesOfOneFileAreSeparateObjectsSharingOneImage) {
+    Catalogue c;
+    const auto& buttons = ArtManager::_menuButtonImageList;
+    EXPECT_NE(buttons[8], buttons[19]);  // "Large Paw Red" and "Help"
+    EXPECT_EQ(buttons[8]->bitmapData(), buttons[19]->bitmapData());
+}
+
+struct LookupCase {
+    const char* what;
+    const char* name;
+    int buttonPosition;  // -1: getButton gives nullptr
+    int buttonIndex;
+    int catPosition;  // -1: getEnemyPicture gives nullptr
+};
+
+class CatalogueLookups : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(CatalogueLookups, FindTheFirstPictureOfExactlyThatName) {
+    const LookupCase l = GetParam();
+    Catalogue c;
+    auto& art = ArtManager::getInstance();
+    if (l.buttonPosition < 0) {
+        EXPECT_EQ(art.getButton(l.name), nullptr);
+    } else {
+        EXPECT_EQ(art.getButton(l.name), ArtManager::_menuButtonImageList[l.buttonPosition]);
+    }
+    EXPECT_EQ(art.getButtonIndex(l.name), l.buttonIndex);
+    if (l.catPosition < 0) {
+        EXPECT_EQ(art.getEnemyPicture(l.name), nullptr);
+    } else {
+        EXPECT_EQ(art.getEnemyPicture(l.name), ArtManager::_enemyImageList[l.catPosition]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CatalogueLookups,
+    ::testing::Values(LookupCase{"QuitRedFindsTheHintMenuPicture", "Quit Red", 11, 11, -1},
+                      LookupCase{"StartIsPositionZero", "Start", 0, 0, -1},
+                      LookupCase{"UnknownNameGivesIndexZero", "Nobody", -1, 0, -1},
+                      LookupCase{"PatienceIsCat1AndItsNameButton", "Patience", 20, 20, 0},
+                      LookupCase{"GingerIsCat2AndItsNameButton", "Ginger", 21, 21, 1},
+                      LookupCase{"NotHidingIsNoCataloguedPicture", "Not Hiding", -1, 0, -1},
+                      LookupCase{"CaseCounts", "quit red", -1, 0, -1},
+                      LookupCase{"SpacesCount", "QuitRed", -1, 0, -1},
+                      LookupCase{"QuitGreenIsTheLastButton", "Quit Green", 25, 25, -1}),
+    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.what); });
+
+TEST(PictureCatalogue, AMissingFileGivesANamedPictureWithoutImageAndLoadingGoesOn) {
+    platform::testing::TestRuntime rt(1920, 1080);
+    platform::testing::LogCapture log;
+    auto library = arttest::registerPictureLibrary();
+    library->missing.insert("high_rooms/Den.png");
+    auto& art = ArtManager::getInstance();
+    art.updateDisplayScale();
+    art.setUpArt();
+    const auto& den = ArtManager::_roomImageList[5];
+    ASSERT_NE(den, nullptr);
+    EXPECT_EQ(den->bitmapData(), nullptr);
+    EXPECT_EQ(den->name(), "Den");
+    EXPECT_EQ(ArtManager::_menuButtonImageList.size(), 26u);
+    EXPECT_TRUE(log.contains("high_rooms/Den.png"));
+}
+
+TEST(PictureCatalogue, QuitGreenStandsAtItsSpotAndARescaleDoesNotMoveIt) {
+    Catalogue c(1600, 900);  // medium set, scale 1.25
+    const auto& spot = MainMenuGlobals::quitButtonSpotList[1];
+    auto quit = ArtManager::_menuButtonImageList[25];
+    EXPECT_DOUBLE_EQ(quit->x(), spot.x * 1.25);
+    EXPECT_DOUBLE_EQ(quit->y(), spot.y * 1.25);
+    EXPECT_DOUBLE_EQ(quit->scaleX(), 1.25);
+
+    c.rt.runtime.stage().setSize(1280, 720);
+    auto& art = ArtManager::getInstance();
+    art.updateDisplayScale();
+    art.peformScaleRelatedUpdates();
+    EXPECT_DOUBLE_EQ(quit->x(), spot.x * 1.25);
+    EXPECT_DOUBLE_EQ(quit->scaleX(), 1.0);
+}
+
+// ------------------------------------------------------------------ rescale
+
+TEST(Rescale, EveryCataloguedPictureTakesTheScaleEvenBackToOne) {
+    Catalogue c(1600, 900);
+    for (const auto* list : {&ArtManager::_enemyImageList, &ArtManager::_roomImageList, &ArtManager::_menuImageList,
+                             &ArtManager::_menuButtonImageList}) {
+        for (const auto& p : *list) EXPECT_DOUBLE_EQ(p->scaleX(), 1.25) << p->name();
+    }
+    c.rt.runtime.stage().setSize(1280, 720);
+    auto& art = ArtManager::getInstance();
+    art.updateDisplayScale();
+    art.peformScaleRelatedUpdates();
+    for (const auto* list : {&ArtManager::_enemyImageList, &ArtManager::_roomImageList, &ArtManager::_menuImageList,
+                             &ArtManager::_menuButtonImageList}) {
+        for (const auto& p : *list) {
+            EXPECT_DOUBLE_EQ(p->scaleX(), 1.0) << p->name();
+            EXPECT_DOUBLE_EQ(p->scaleY(), 1.0) << p->name();
+        }
+    }
+}
+
+TEST(Rescale, RoomsAndFullMenusGoToTheOffsetAndTheBoxesToTheirMappedSpots) {
+    Catalogue c(2560, 1080);  // high set, scale 1, offset (320, 0)
+    for (const auto& room : ArtManager::_roomImageList) {
+        EXPECT_DOUBLE_EQ(room->x(), 320) << room->name();
+        EXPECT_DOUBLE_EQ(room->y(), 0) << room->name();
+    }
+    const auto& found = FoundMenuGlobals::foundMenuPositionList[2];
+    const auto& quit = QuitMenuGlobals::quitMenuPositionList[2];
+    for (std::size_t i = 0; i < ArtManager::_menuImageList.size(); ++i) {
+        const auto& menu = ArtManager::_menuImageList[i];
+        double x = 320, y = 0;
+        if (i == 4) x = found.x + 320, y = found.y;
+        if (i == 8) x = quit.x + 320, y = quit.y;
+        EXPECT_DOUBLE_EQ(menu->x(), x) << menu->name();
+        EXPECT_DOUBLE_EQ(menu->y(), y) << menu->name();
+    }
+}
+
+TEST(Rescale, AFreshScaleAndOffsetReachTheBoxesAtTheNextRescale) {
+    Catalogue c(1920, 1080);
+    c.rt.runtime.stage().setSize(1600, 900);
+    auto& art = ArtManager::getInstance();
+    art.updateDisplayScale();
+    art.peformScaleRelatedUpdates();
+    const auto& found = FoundMenuGlobals::foundMenuPositionList[1];
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[4]->x(), found.x * 1.25);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[4]->y(), found.y * 1.25);
+}
+
+// ------------------------------------------------------------------ composition
+
+// The catalogue with a root container to compose on (not on the stage, so nothing sets the
+// game up around the test).
+struct Composition : Catalogue {
+    explicit Composition(int width = 1920, int height = 1080) : Catalogue(width, height) {
+        Main::Instance = std::make_shared<Main>();
+        managers::GameManager::setGameState(0);
+    }
+    ~Composition() { Main::Instance.reset(); }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& child : Main::Instance->children()) out.push_back(child->name());
+        return out;
+    }
+    ArtManager& art = ArtManager::getInstance();
+};
+
+using Names = std::vector<std::string>;
+
+TEST(ScreenComposition, ARoomStandsAloneOnACleanedScreen) {
+    Composition c;
+    c.art.changeCurrentMenu(0);
+    Main::Instance->addChild(std::make_shared<platform::Sprite>());
+    c.art.changeCurrentRoom(2);
+    EXPECT_EQ(c.names(), Names{"Kitchen"});
+    EXPECT_EQ(c.art._currentRoom, ArtManager::_roomImageList[2]);
+}
+
+TEST(ScreenComposition, AnOverlayFromAMenuDimsThatMenuPicture) {
+    Composition c;
+    c.art.changeCurrentMenu(0);
+    c.art.showOverlayMenu(8);
+    EXPECT_EQ(c.names(), (Names{"Main Menu", "Quit Menu"}));
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->alpha(), 1.0);
+    EXPECT_EQ(c.art._background, ArtManager::_menuImageList[0]);
+    EXPECT_EQ(c.art._currentMenu, ArtManager::_menuImageList[8]);
+}
+
+TEST(ScreenComposition, AnOverlayWhilePlayingDimsTheCurrentRoom) {
+    Composition c;
+    managers::RoomManager::_currentRoom = 3;
+    c.art.changeCurrentRoom(3);
+    managers::GameManager::setGameState(1);
+    c.art.showOverlayMenu(4);
+    EXPECT_EQ(c.names(), (Names{"Dining Room", "Found Menu"}));
+    EXPECT_DOUBLE_EQ(ArtManager::_roomImageList[3]->alpha(), 0.5);
+}
+
+TEST(ScreenComposition, ShowingARoomAfterAnOverlayGivesTheDimmedPictureFullOpacityBack) {
+    Composition c;
+    c.art.changeCurrentMenu(0);
+    c.art.showOverlayMenu(8);
+    c.art.changeCurrentRoom(1);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->alpha(), 1.0);
+    EXPECT_EQ(c.art._background, nullptr);
+    EXPECT_EQ(c.names(), Names{"Main Hallway"});
+}
+
+TEST(ScreenComposition, ABackgroundReplacedByAnotherOverlayKeepsItsDimming) {
+    Composition c;
+    c.art.changeCurrentMenu(0);
+    c.art.showOverlayMenu(8);  // dims the main menu
+    c.art.showOverlayMenu(4);  // dims the quit menu; the main menu is not restored
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->alpha(), 0.5);
+    EXPECT_EQ(c.names(), (Names{"Quit Menu", "Found Menu"}));
+}
+
+TEST(ScreenComposition, RoomsAndMenusOutsideTheirRangesChangeNothing) {
+    Composition c;
+    c.art.changeCurrentMenu(0);
+    c.art.changeCurrentRoom(11);
+    c.art.changeCurrentRoom(-1);
+    c.art.changeCurrentMenu(9);
+    c.art.showOverlayMenu(-1);
+    EXPECT_EQ(c.names(), Names{"Main Menu"});
+    EXPECT_EQ(c.art._currentRoom, nullptr);
+}
+
+TEST(ScreenComposition, FoundCatGoesToItsMappedSpotOnTop) {
+    Composition c(700, 500);  // low set, scale 1, offset (0, 0)
+    c.art.changeCurrentMenu(4);
+    c.art.addEnemyToScreen("Ginger", 294, 178);
+    auto ginger = ArtManager::_enemyImageList[1];  // Cat2
+    EXPECT_EQ(Main::Instance->getChildAt(Main::Instance->numChildren() - 1), ginger);
+    EXPECT_DOUBLE_EQ(ginger->x(), 294);
+    EXPECT_DOUBLE_EQ(ginger->y(), 178);
+    c.art.addEnemyToScreen("Nobody", 1, 1);
+    EXPECT_EQ(c.names(), (Names{"Found Menu", "Ginger"}));
+}
+
+TEST(ScreenComposition, HighlightingTwiceMovesTheOnePictureInsteadOfDoublingIt) {
+    Composition c(1600, 900);  // scale 1.25
+    c.art.changeCurrentRoom(0);
+    c.art.changeCurrentSelectedButton("Help", 100, 40);
+    Main::Instance->addChild(std::make_shared<platform::Sprite>());
+    c.art.changeCurrentSelectedButton("Help", 200, 80);
+    const Names names = c.names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Help"), 1);
+    EXPECT_EQ(names.back(), "Help");
+    auto help = ArtManager::_menuButtonImageList[19];
+    EXPECT_EQ(ArtManager::_currentSelectedButton, help);
+    EXPECT_DOUBLE_EQ(help->x(), 250);
+    EXPECT_DOUBLE_EQ(help->y(), 100);
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "Help");
+}
+
+TEST(ScreenComposition, HighlightingAnUnknownNameLeavesScreenAndRecordAlone) {
+    Composition c;
+    c.art.changeCurrentRoom(0);
+    c.art.changeCurrentSelectedButton("Help", 10, 10);
+    c.art.changeCurrentSelectedButton("Not Hiding", 10, 10);
+    EXPECT_EQ(c.names(), (Names{"Basement", "Help"}));
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "Help");
+}
+
+TEST(ScreenComposition, HighlightWithoutAddIsRecordedAndPlacedButNotShown) {
+    Composition c;
+    c.art.changeCurrentRoom(0);
+    c.art.changeCurrentSelectedButton("OK", 10, 20, false);
+    EXPECT_EQ(c.names(), Names{"Basement"});
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "OK");
+    EXPECT_DOUBLE_EQ(ArtManager::_menuButtonImageList[12]->x(), 10);
+}
+
+TEST(ScreenComposition, RemovingTheHighlightTakesItOffAndClearsTheRecord) {
+    Composition c;
+    c.art.changeCurrentRoom(0);
+    c.art.changeCurrentSelectedButton("Help", 10, 10);
+    ArtManager::removeCurrentSelectedButton();
+    EXPECT_EQ(c.names(), Names{"Basement"});
+    EXPECT_EQ(ArtManager::_currentSelectedButton, nullptr);
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "");
+}
+
+TEST(ScreenComposition, RemovingWithNothingRecordedDoesNothing) {
+    Composition c;
+    c.art.changeCurrentRoom(0);
+    ArtManager::removeCurrentSelectedButton();
+    EXPECT_EQ(c.names(), Names{"Basement"});
+}
+
+TEST(ScreenComposition, AfterAScreenClearingTheRecordStaysUntilAChildOfThatNameIsThere) {
+    Composition c;
+    c.art.changeCurrentRoom(0);
+    c.art.changeCurrentSelectedButton("Help", 10, 10);
+    c.art.changeCurrentRoom(1);  // clears the screen
+    ArtManager::removeCurrentSelectedButton();
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "Help");
+
+    // A hit area bears its button's name: the record goes, the hit area stays.
+    auto hitArea = std::make_shared<platform::Sprite>();
+    hitArea->setName("Help");
+    Main::Instance->addChild(hitArea);
+    ArtManager::removeCurrentSelectedButton();
+    EXPECT_EQ(ArtManager::_currentSelectedButton, nullptr);
+    EXPECT_EQ(c.names(), (Names{"Main Hallway", "Help"}));
+    EXPECT_EQ(Main::Instance->getChildAt(1), hitArea);
+}
+
+TEST(ScreenComposition, CatPicturesGoBackToTheirStartMenuSpotsOnScreenOrNot) {
+    Composition c(2560, 1080);  // high set, offset (320, 0)
+    c.art.changeCurrentMenu(1);
+    Main::Instance->addChild(ArtManager::_enemyImageList[0]);
+    c.art.addEnemyToScreen("Mouse", 5, 5);
+    c.art.resetEnemyPicturePositions();
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto& spot = StartMenuGlobals::startMenuPictureSpotsHigh[i];
+        EXPECT_DOUBLE_EQ(ArtManager::_enemyImageList[i]->x(), spot.x + 320) << i;
+        EXPECT_DOUBLE_EQ(ArtManager::_enemyImageList[i]->y(), spot.y) << i;
+    }
+    EXPECT_EQ(c.names(), (Names{"Start Menu", "Patience", "Mouse"}));
+}
+
+TEST(ScreenComposition, QuitGreenAddedTwiceStandsOnceOnTop) {
+    Composition c;
+    c.art.changeCurrentMenu(0);
+    c.art.addMiscMainMenuImagesToScreen();
+    Main::Instance->addChild(std::make_shared<platform::Sprite>());
+    c.art.addMiscMainMenuImagesToScreen();
+    const Names names = c.names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Quit Green"), 1);
+    EXPECT_EQ(names.back(), "Quit Green");
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/ApplicationMain.h"
+#include "core/Main.h"
+#include "core/ProgramEntry.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/sys/Random.h"
+#include "platform/sys/Sys.h"
+#include "platform/testing/Fakes.h"
+
+namespace testing_game {
+
+// The whole game, started headless the way the program starts it: records, application,
+// preloader, library, Main and the set-up, on fakes. The working directory must hold the
+// generated assets (ctest runs the game tests from the asset folder).
+class GameHarness {
+public:
+    explicit GameHarness(int width = 1920, int height = 1080, std::uint64_t seed = 7) : rt(width, height) {
+        platform::Sys::setProgramPath((std::filesystem::current_path() / "Mewsterra").string());
+        platform::Sys::setArgs({});
+        platform::Random::seed(seed);
+        registerClasses();
+        ApplicationMain::config = ApplicationMain::appConfig();
+        ApplicationMain::createApplication();
+        // The first loop iteration completes the preloader: library, Main, set-up, rescale.
+        ApplicationMain::application()->step(0);
+    }
+
+    // The topmost hit area of that name on screen, or nullptr.
+    std::shared_ptr<platform::Sprite> hitArea(const std::string& name) const {
+        if (!Main::Instance) return nullptr;
+        const auto& children = Main::Instance->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto sprite = std::dynamic_pointer_cast<platform::Sprite>(*it);
+            if (sprite && sprite->buttonMode() && sprite->name() == name) return sprite;
+        }
+        return nullptr;
+    }
+
+    // The centre of a hit area's rectangle, in stage pixels.
+    platform::Point centreOf(const std::string& name) const {
+        auto area = hitArea(name);
+        if (!area || area->graphics().fills().empty()) return {-1, -1};
+        const auto& r = area->graphics().fills().front().rect;
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+
+    // Clicks the middle of the named hit area; false when it is not on screen.
+    bool click(const std::string& name) {
+        auto p = centreOf(name);
+        if (p.x < 0) return false;
+        rt.click(p.x, p.y);
+        return true;
+    }
+    bool hover(const std::string& name) {
+        auto p = centreOf(name);
+        if (p.x < 0) return false;
+        rt.moveTo(p.x, p.y);
+        return true;
+    }
+    void key(unsigned code) { rt.key(code); }
+
+    // The name of the picture at the bottom of the screen (the room or menu shown).
+    std::string bottomName() const {
+        if (!Main::Instance || Main::Instance->numChildren() == 0) return {};
+        return Main::Instance->getChildAt(0)->name();
+    }
+    bool onScreen(const std::string& name) const {
+        return Main::Instance && Main::Instance->getChildByName(name) != nullptr;
+    }
+
+    platform::testing::TestRuntime rt;
+};
+
+}  // namespace testing_game

@@ -1,0 +1,244 @@
+// Hit areas: the rectangle a hit area draws, that the platform really hits it there, and that
+// its three handlers are the ones of its own class, found by name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/helpers/HelperFunctions.h"
+#include "core/helpers/MouseHelperRegistry.h"
+#include "core/managers/ArtManager.h"
+#include "platform/display/Stage.h"
+#include "platform/events/Event.h"
+#include "platform/testing/Fakes.h"
+#include "tests/game/ArtTestLibrary.h"
+
+namespace {
+
+using helpers::HelperFunctions;
+using helpers::MouseHelperClass;
+using helpers::MouseHelperRegistry;
+using managers::ArtManager;
+
+// What the handlers of the two test classes saw: class, handler and target name.
+std::vector<std::string> seen;
+
+template <int Class>
+struct RecordingHelpers {
+    static std::string tag(const char* handler, platform::Event& event) {
+        auto* target = event.targetAs<platform::Sprite>();
+        return std::to_string(Class) + " " + handler + " " + (target ? target->name() : "?");
+    }
+    static void menuButtonRollOver(platform::Event& e) { seen.push_back(tag("over", e)); }
+    static void menuButtonRollOut(platform::Event& e) { seen.push_back(tag("out", e)); }
+    static void menuButtonPressed(platform::Event& e) { seen.push_back(tag("click", e)); }
+    static void registerHandlers(const char* name) {
+        MouseHelperRegistry::add(name, "menuButtonRollOver", &menuButtonRollOver);
+        MouseHelperRegistry::add(name, "menuButtonRollOut", &menuButtonRollOut);
+        MouseHelperRegistry::add(name, "menuButtonPressed", &menuButtonPressed);
+    }
+};
+
+const MouseHelperClass kitchen{"KitchenTestHelpers"};
+const MouseHelperClass den{"DenTestHelpers"};
+
+// A stage of 550 x 250: the low set at scale 0.5 with the design area centred, offset (100, 0).
+struct HalfScaleStage {
+    HalfScaleStage() : rt(550, 250) {
+        seen.clear();
+        RecordingHelpers<1>::registerHandlers("KitchenTestHelpers");
+        RecordingHelpers<2>::registerHandlers("DenTestHelpers");
+        ArtManager::getInstance().updateDisplayScale();
+    }
+    std::shared_ptr<platform::Sprite> onStage(std::shared_ptr<platform::Sprite> s) {
+        rt.runtime.root().addChild(s);
+        return s;
+    }
+    platform::testing::TestRuntime rt;
+};
+
+TEST(HitArea, DrawsTheTableRectangleScaledAndOffsetWhileItStaysAtTheOrigin) {
+    HalfScaleStage stage;
+    ASSERT_DOUBLE_EQ(ArtManager::getDisplayScale(), 0.5);
+    ASSERT_DOUBLE_EQ(ArtManager::getDrawOffset().x, 100);
+    auto button = HelperFunctions::makeButton({80, 396, 37, 35}, true, "Back");
+    const auto& fills = button->graphics().fills();
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].rect, (platform::Rectangle{140, 198, 18.5, 17.5}));
+    EXPECT_EQ(fills[0].color, 0x0000FFu);
+    EXPECT_DOUBLE_EQ(fills[0].alpha, 1.0);
+    EXPECT_EQ(button->name(), "Back");
+    EXPECT_DOUBLE_EQ(button->x(), 0);
+    EXPECT_DOUBLE_EQ(button->y(), 0);
+    EXPECT_DOUBLE_EQ(button->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(button->alpha(), 0);
+    EXPECT_TRUE(button->buttonMode());
+    EXPECT_TRUE(button->useHandCursor());
+    EXPECT_TRUE(button->mouseChildren());
+    EXPECT_TRUE(button->mouseEnabled());
+    EXPECT_EQ(button->parent(), nullptr);
+}
+
+TEST(HitArea, OnlyAnInvisibleOneGetsAlphaZero) {
+    HalfScaleStage stage;
+    EXPECT_DOUBLE_EQ(HelperFunctions::makeButton({0, 0, 10, 10}, false, "Seen")->alpha(), 1.0);
+}
+
+struct ClickCase {
+    const char* what;
+    double x;
+    double y;
+    bool hits;
+};
+
+class HitAreaClicks : public ::testing::TestWithParam<ClickCase> {};
+
+// The drawn rectangle is (140, 198) to (158.5, 215.5), half-open.
+TEST_P(HitAreaClicks, AnInvisibleHitAreaIsClickedExactlyWhereItsRectangleLies) {
+    const ClickCase c = GetParam();
+    HalfScaleStage stage;
+    auto button = stage.onStage(HelperFunctions::makeButton({80, 396, 37, 35}, true, "Back"));
+    HelperFunctions::setButtonListners({button}, kitchen);
+    stage.rt.click(c.x, c.y);
+    const bool clicked = std::find(seen.begin(), seen.end(), "1 click Back") != seen.end();
+    EXPECT_EQ(clicked, c.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, HitAreaClicks,
+                         ::testing::Values(ClickCase{"Inside", 150, 205, true},
+                                           ClickCase{"TopLeftCorner", 140, 198, true},
+                                           ClickCase{"JustLeft", 139.9, 205, false},
+                                           ClickCase{"RightEdge", 158.5, 205, false},
+                                           ClickCase{"BottomEdge", 150, 215.5, false},
+                                           ClickCase{"WhereTheUnscaledRectangleWouldBe", 90, 400, false}),
+                         [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.what); });
+
+TEST(HitArea, PointerEnteringAndLeavingSendsRollOverAndRollOutToTheHitArea) {
+    HalfScaleStage stage;
+    auto button = stage.onStage(HelperFunctions::makeButton({80, 396, 37, 35}, true, "Back"));
+    HelperFunctions::setButtonListners({button}, kitchen);
+    stage.rt.moveTo(10, 10);
+    stage.rt.moveTo(150, 205);
+    stage.rt.moveTo(10, 10);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 over Back", "1 out Back"}));
+}
+
+TEST(HitArea, APictureOverAHitAreaDoesNotTakeTheClick) {
+    HalfScaleStage stage;
+    auto button = stage.onStage(HelperFunctions::makeButton({80, 396, 37, 35}, true, "Back"));
+    HelperFunctions::setButtonListners({button}, kitchen);
+    auto library = arttest::registerPictureLibrary();
+    auto picture = HelperFunctions::getBitmapFromAssets("ArrowLeftRed");
+    picture->setX(140);
+    picture->setY(198);
+    stage.rt.runtime.root().addChild(picture);
+    stage.rt.click(145, 200);
+    EXPECT_EQ(seen.back(), "1 click Back");
+}
+
+TEST(SetButtonListners, SameNamesInTwoClassesReachTheirOwnHandlers) {
+    HalfScaleStage stage;
+    auto inKitchen = stage.onStage(HelperFunctions::makeButton({0, 0, 100, 100}, true, "Hint/Pause"));
+    auto inDen = stage.onStage(HelperFunctions::makeButton({300, 0, 100, 100}, true, "Hint/Pause"));
+    HelperFunctions::setButtonListners({inKitchen}, kitchen);
+    HelperFunctions::setButtonListners({inDen}, den);
+    stage.rt.click(120, 10);
+    stage.rt.click(270, 10);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 over Hint/Pause", "1 click Hint/Pause", "1 out Hint/Pause",
+                                              "2 over Hint/Pause", "2 click Hint/Pause"}));
+}
+
+TEST(SetButtonListners, NullEntriesAreSkippedAndTheOnesAfterThemWired) {
+    HalfScaleStage stage;
+    auto first = stage.onStage(HelperFunctions::makeButton({0, 0, 100, 100}, true, "Yes"));
+    auto second = stage.onStage(HelperFunctions::makeButton({300, 0, 100, 100}, true, "No"));
+    HelperFunctions::setButtonListners({first, nullptr, second}, kitchen);
+    EXPECT_TRUE(second->hasEventListener(platform::MouseEvent::CLICK));
+    stage.rt.click(270, 10);
+    EXPECT_EQ(seen.back(), "1 click No");
+}
+
+TEST(SetButtonListners, WiresAllThreeEventsOfAnUnnamedPictureHolderToo) {
+    HalfScaleStage stage;
+    std::vector<std::shared_ptr<platform::Sprite>> list = {std::make_shared<platform::Sprite>()};
+    HelperFunctions::setButtonListners(list, den);
+    for (const char* type : {platform::MouseEvent::ROLL_OVER, platform::MouseEvent::ROLL_OUT,
+                             platform::MouseEvent::CLICK}) {
+        EXPECT_TRUE(list[0]->hasEventListener(type)) << type;
+    }
+}
+
+TEST(SetButtonListners, WiringTwiceStillRunsEachHandlerOnce) {
+    HalfScaleStage stage;
+    auto button = stage.onStage(HelperFunctions::makeButton({0, 0, 100, 100}, true, "Yes"));
+    HelperFunctions::setButtonListners({button}, kitchen);
+    HelperFunctions::setButtonListners({button}, kitchen);
+    stage.rt.click(120, 10);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "1 click Yes"), 1);
+}
+
+TEST(SetButtonListners, AClassNobodyRegisteredWiresNothing) {
+    HalfScaleStage stage;
+    auto button = stage.onStage(HelperFunctions::makeButton({0, 0, 100, 100}, true, "Yes"));
+    HelperFunctions::setButtonListners({button}, MouseHelperClass{"NoSuchHelpers"});
+    EXPECT_FALSE(button->hasEventListener(platform::MouseEvent::CLICK));
+    stage.rt.click(120, 10);
+    EXPECT_TRUE(seen.empty());
+}
+
+// ------------------------------------------------------------------ button pictures
+
+struct BitmapCase {
+    int width;
+    int height;
+    const char* name;
+    const char* directory;
+    const char* id;
+};
+
+class BitmapFromAssets : public ::testing::TestWithParam<BitmapCase> {};
+
+TEST_P(BitmapFromAssets, AsksForThePictureOfTheCurrentSet) {
+    const BitmapCase c = GetParam();
+    platform::testing::TestRuntime rt(c.width, c.height);
+    auto library = arttest::registerPictureLibrary();
+    ArtManager::getInstance().updateDisplayScale();
+    auto picture = HelperFunctions::getBitmapFromAssets(c.name, c.directory);
+    EXPECT_EQ(library->idOfPicture(picture), c.id);
+    EXPECT_FALSE(picture->smoothing());
+    EXPECT_DOUBLE_EQ(picture->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(picture->x(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, BitmapFromAssets,
+                         ::testing::Values(BitmapCase{1920, 1080, "NotHiding", "", "high_buttons/NotHiding.png"},
+                                           BitmapCase{1920, 1080, "Cat1", "cats/", "high_cats/Cat1.png"},
+                                           BitmapCase{1280, 720, "CheckMark", "", "med_buttons/CheckMark.png"},
+                                           BitmapCase{800, 600, "ButtonOff", "buttons/", "low_buttons/ButtonOff.png"}));
+
+TEST(BitmapFromAssetsEach, CallIsANewPictureSharingTheOneImage) {
+    platform::testing::TestRuntime rt(1920, 1080);
+    auto library = arttest::registerPictureLibrary();
+    ArtManager::getInstance().updateDisplayScale();
+    auto a = HelperFunctions::getBitmapFromAssets("CheckMark");
+    auto b = HelperFunctions::getBitmapFromAssets("CheckMark");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->bitmapData(), b->bitmapData());
+    EXPECT_EQ(library->requested.size(), 1u);
+}
+
+TEST(BitmapFromAssetsEach, MissingFileGivesAPictureWithoutImage) {
+    platform::testing::TestRuntime rt(1920, 1080);
+    platform::testing::LogCapture log;
+    auto library = arttest::registerPictureLibrary();
+    library->missing.insert("high_buttons/Nothing.png");
+    ArtManager::getInstance().updateDisplayScale();
+    auto picture = HelperFunctions::getBitmapFromAssets("Nothing");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->bitmapData(), nullptr);
+    EXPECT_DOUBLE_EQ(picture->width(), 0);
+}
+
+}  // namespace

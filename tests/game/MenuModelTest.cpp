@@ -1,0 +1,386 @@
+// The menu model and the menu manager: what a shown menu puts on the screen and in which order,
+// the marks the start and options menus set when shown, and the texts of the hint and found
+// menus with their centring, at scale 1 and at a scale that is not 1.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/globals/MiscGlobals.h"
+#include "core/managers/ArtManager.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/SoundManager.h"
+#include "menus/globals/menuGlobals/FoundMenuGlobals.h"
+#include "menus/globals/menuGlobals/HintMenuGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
+#include "menus/managers/MenuManager.h"
+#include "menus/menus/FoundMenu.h"
+#include "menus/menus/HintMenu.h"
+#include "platform/Error.h"
+#include "platform/text/TextField.h"
+#include "tests/game/MenuTestSupport.h"
+
+namespace {
+
+using globals::MiscGlobals;
+using globals::menuGlobals::FoundMenuGlobals;
+using globals::menuGlobals::HintMenuGlobals;
+using globals::menuGlobals::StartMenuGlobals;
+using managers::ArtManager;
+using managers::GameManager;
+using managers::MenuManager;
+using menutest::onScreen;
+using menutest::screenNames;
+using menutest::visibleOnScreen;
+
+MenuManager& menus() { return MenuManager::getInstance(); }
+
+// ---- What a shown menu puts on the screen ------------------------------------------------
+
+TEST(MenuStack, AFullMenuIsItsPictureThenButtonsThenPicturesThenMarks) {
+    testing_game::GameHarness game;
+    menus().setCurrentMenu(MiscGlobals::startMenu);
+
+    std::vector<std::string> expected = {"Start Menu"};
+    for (const auto& name : StartMenuGlobals::startMenuButtonNames) expected.push_back(name);
+    for (const auto& name : StartMenuGlobals::startMenuPictureNames) expected.push_back(name);
+    for (int i = 0; i < 8; ++i) expected.push_back("check " + std::to_string(i));
+    EXPECT_EQ(screenNames(), expected);
+    EXPECT_EQ(GameManager::getGameState(), MiscGlobals::menuState);
+    EXPECT_EQ(MenuManager::getCurrentMenu(), MiscGlobals::startMenu);
+}
+
+TEST(MenuStack, AnOverlayLiesOverTheDimmedPictureOfTheMenuThatWasShowing) {
+    testing_game::GameHarness game;
+    menus().setCurrentMenu(MiscGlobals::QuitMenu, true);
+
+    EXPECT_EQ(screenNames(), (std::vector<std::string>{"Main Menu", "Quit Menu", "Yes", "No"}));
+    EXPECT_DOUBLE_EQ(onScreen("Main Menu")->alpha(), 0.5);
+    EXPECT_EQ(MenuManager::getCurrentMenu(), MiscGlobals::QuitMenu);
+}
+
+TEST(MenuStack, TheFoundMenuLiesOverTheDimmedRoomAndEndsPlayState) {
+    testing_game::GameHarness game;
+    GameManager::getInstance().playGame();
+    ASSERT_EQ(GameManager::getGameState(), MiscGlobals::playState);
+
+    menus().setCurrentMenu(MiscGlobals::foundMenu, true);
+
+    const auto names = screenNames();
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names[0], "Main Hallway");
+    EXPECT_DOUBLE_EQ(onScreen("Main Hallway")->alpha(), 0.5);
+    EXPECT_EQ(names[1], "Found Menu");
+    EXPECT_EQ(names[2], "OK");
+    EXPECT_EQ(Main::Instance->getChildAt(3), menutest::menuAs<menus::FoundMenu>(4)->getFoundBox());
+    EXPECT_EQ(GameManager::getGameState(), MiscGlobals::menuState);
+}
+
+TEST(MenuStack, TheMainMenuQuitPictureLiesAboveEveryChildOfTheMainMenu) {
+    testing_game::GameHarness game;
+    menus().setCurrentMenu(MiscGlobals::optionsMenu);
+    menus().setCurrentMenu(MiscGlobals::mainMenu);
+
+    const auto names = screenNames();
+    EXPECT_EQ(names.front(), "Main Menu");
+    EXPECT_EQ(names.back(), "Quit Green");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Quit Green"), 1);
+}
+
+TEST(MenuStack, ShowingAMenuAgainKeepsAMarkItHidBefore) {
+    testing_game::GameHarness game;
+    menus().setCurrentMenu(MiscGlobals::startMenu);
+    onScreen("check 2")->setVisible(false);
+
+    menus().setCurrentMenu(MiscGlobals::mainMenu);
+    menus().setCurrentMenu(MiscGlobals::startMenu);
+
+    EXPECT_FALSE(visibleOnScreen("check 2"));
+    EXPECT_TRUE(visibleOnScreen("check 1"));
+}
+
+TEST(MenuManagerList, HoldsNineMenusAndNothingPastThem) {
+    testing_game::GameHarness game;
+    EXPECT_NE(MenuManager::getMenu(8), nullptr);
+    EXPECT_EQ(MenuManager::getMenu(9), nullptr);
+    EXPECT_EQ(MenuManager::getMenu(-1), nullptr);
+    // Before a game the hint and found menus are plain menus without buttons.
+    EXPECT_EQ(menutest::menuAs<menus::HintMenu>(3), nullptr);
+    EXPECT_FALSE(MenuManager::getMenu(3)->getButtonList().has_value());
+}
+
+TEST(MenuManagerList, ShowingAMenuPastTheEndChangesNothing) {
+    testing_game::GameHarness game;
+    const auto before = screenNames();
+    menus().setCurrentMenu(9);
+    menus().setCurrentMenu(-1, true);
+    EXPECT_EQ(screenNames(), before);
+    EXPECT_EQ(MenuManager::getCurrentMenu(), MiscGlobals::mainMenu);
+}
+
+TEST(MenuManagerList, SetToDefaultMenuOnlyChangesTheRecord) {
+    testing_game::GameHarness game;
+    GameManager::getInstance().playGame();
+    menus().setCurrentMenu(MiscGlobals::hintMenu);
+    const auto before = screenNames();
+
+    MenuManager::setToDefaultMenu();
+
+    EXPECT_EQ(MenuManager::getCurrentMenu(), MiscGlobals::mainMenu);
+    EXPECT_EQ(screenNames(), before);
+}
+
+TEST(MenuManagerList, EachGameGetsNewHintAndFoundMenusButKeepsTheGameOverMenu) {
+    testing_game::GameHarness game;
+    GameManager::getInstance().playGame();
+    const auto hint = MenuManager::getMenu(3);
+    const auto found = MenuManager::getMenu(4);
+    const auto over = MenuManager::getMenu(5);
+    const auto overButtons = *over->getButtonList();
+    const auto start = MenuManager::getMenu(1);
+
+    GameManager::getInstance().quitGame(true);
+    GameManager::getInstance().playGame();
+
+    EXPECT_NE(MenuManager::getMenu(3), hint);
+    EXPECT_NE(MenuManager::getMenu(4), found);
+    EXPECT_EQ(MenuManager::getMenu(5), over);
+    EXPECT_NE(MenuManager::getMenu(5)->getButtonList()->front(), overButtons.front());
+    EXPECT_EQ(MenuManager::getMenu(1), start);
+}
+
+// ---- Marks set when a menu is shown --------------------------------------------------------
+
+class DifficultyMarks : public ::testing::TestWithParam<int> {};
+
+TEST_P(DifficultyMarks, ShowingTheStartMenuHidesTheOtherTwoAndLeavesTheChosenOneAlone) {
+    testing_game::GameHarness game;
+    const int chosen = GetParam();
+    menus().setCurrentMenu(MiscGlobals::startMenu);
+    GameManager::getInstance().setDifficulty(chosen);
+    for (int d = 0; d < 3; ++d) onScreen("check " + std::to_string(5 + d))->setVisible(d != chosen);
+
+    menus().setCurrentMenu(MiscGlobals::startMenu);
+
+    // The chosen mark was hidden by hand above: it is not touched, so it stays hidden.
+    for (int d = 0; d < 3; ++d) EXPECT_FALSE(visibleOnScreen("check " + std::to_string(5 + d))) << d;
+    EXPECT_TRUE(visibleOnScreen("check 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, DifficultyMarks, ::testing::Values(0, 1, 2));
+
+struct SwitchCase {
+    bool sound, music, effects;
+    bool mark0, mark1, mark2;  // shown = off
+};
+
+class OptionsMarksOnShow : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(OptionsMarksOnShow, ShowTheRealStateOfTheSwitches) {
+    testing_game::GameHarness game;
+    const auto c = GetParam();
+    using managers::SoundManager;
+    if (!c.music) SoundManager::toggleMusic();
+    if (!c.effects) SoundManager::toggleEffects();
+    if (!c.sound) SoundManager::toggleSound();
+
+    menus().setCurrentMenu(MiscGlobals::optionsMenu);
+
+    EXPECT_EQ(visibleOnScreen("toggle 0"), c.mark0);
+    EXPECT_EQ(visibleOnScreen("toggle 1"), c.mark1);
+    EXPECT_EQ(visibleOnScreen("toggle 2"), c.mark2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, OptionsMarksOnShow,
+                         ::testing::Values(SwitchCase{true, true, true, false, false, false},
+                                           SwitchCase{true, false, true, false, true, false},
+                                           SwitchCase{true, true, false, false, false, true},
+                                           SwitchCase{false, true, true, true, true, true}));
+
+// ---- Hint and found menu texts -------------------------------------------------------------
+
+// Two screens: the high set at scale 1, and the medium set at a scale that is not 1 with the
+// design area moved down.
+struct Screen {
+    int width, height;
+};
+
+class HintMenuTexts : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        game = std::make_unique<testing_game::GameHarness>(GetParam().width, GetParam().height);
+        // Cats 1 and 3 stay at home.
+        GameManager::toggleActavateCat(1);
+        GameManager::toggleActavateCat(3);
+        GameManager::getInstance().playGame();
+        hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
+        ASSERT_NE(hint, nullptr);
+        s = ArtManager::_displayScale;
+        offset = ArtManager::_drawOffset;
+        res = ArtManager::_displaySizeDef;
+        column = HintMenuGlobals::hintMenuHintSpotWidth[res];
+        texts = HintMenuGlobals::hintMenuRoomTextSpots(res);
+    }
+    // The middle of the column of text box i, on screen.
+    double columnCentre(int box) const { return texts[box].x * s + offset.x + column * s / 2; }
+
+    std::unique_ptr<testing_game::GameHarness> game;
+    std::shared_ptr<menus::HintMenu> hint;
+    double s = 0;
+    platform::Point offset;
+    int res = 0;
+    int column = 0;
+    std::vector<platform::Rectangle> texts;
+};
+
+TEST_P(HintMenuTexts, ThePriceIsTheDifficulty) { EXPECT_EQ(hint->getTextBoxList()[0]->text(), "1"); }
+
+TEST_P(HintMenuTexts, AHintIsCentredInItsColumnAndItsButtonGoesDead) {
+    hint->setHint(3, "Kitchen");
+    const auto& box = *hint->getTextBoxList()[3];
+    EXPECT_EQ(box.text(), "Kitchen");
+    EXPECT_NEAR(menutest::centreX(box), columnCentre(3), 1e-9);
+    EXPECT_DOUBLE_EQ(box.y(), texts[3].y * s + offset.y);
+
+    const auto& buttons = *hint->getButtonList();
+    EXPECT_FALSE(buttons[2]->mouseEnabled());
+    EXPECT_TRUE(buttons[0]->mouseEnabled());
+    EXPECT_TRUE(buttons[4]->mouseEnabled());
+
+    // Again for the same cat: only the text changes, centred anew.
+    hint->setHint(3, "Dining Room");
+    EXPECT_EQ(box.text(), "Dining Room");
+    EXPECT_NEAR(menutest::centreX(box), columnCentre(3), 1e-9);
+}
+
+TEST_P(HintMenuTexts, AHintWiderThanItsColumnStartsLeftOfIt) {
+    hint->setHint(1, "The Room At The Far End Of The Upstairs Hallway");
+    const auto& box = *hint->getTextBoxList()[1];
+    EXPECT_GT(box.width(), column * s);
+    EXPECT_LT(box.x(), texts[1].x * s + offset.x);
+    EXPECT_NEAR(menutest::centreX(box), columnCentre(1), 1e-9);
+}
+
+TEST_P(HintMenuTexts, AFoundSpotGoesToItsBoxWithoutMovingIt) {
+    const auto& box = *hint->getTextBoxList()[8];
+    const double x = box.x();
+    hint->setFoundDiscription(8, "Behind the fridge");
+    EXPECT_EQ(box.text(), "Behind the fridge");
+    EXPECT_DOUBLE_EQ(box.x(), x);
+    EXPECT_DOUBLE_EQ(x, texts[8].x * s + offset.x);
+}
+
+TEST_P(HintMenuTexts, IndicesOutsideTheirRangesChangeNothing) {
+    hint->setHint(0, "x");
+    hint->setHint(6, "x");
+    hint->setHint(-4, "x");
+    hint->setFoundDiscription(5, "x");
+    hint->setFoundDiscription(11, "x");
+    EXPECT_EQ(hint->getTextBoxList()[0]->text(), "1");
+    for (int i = 1; i < 11; ++i) EXPECT_EQ(hint->getTextBoxList()[i]->text(), "") << i;
+    for (const auto& button : *hint->getButtonList()) EXPECT_TRUE(button->mouseEnabled());
+}
+
+TEST_P(HintMenuTexts, CatsThatDoNotPlayGetAnUnnamedNotHidingPictureCentredInTheirColumn) {
+    const auto& buttons = *hint->getButtonList();
+    ASSERT_EQ(buttons.size(), 8u);
+    const std::vector<std::string> expected = {"Hint 1", "", "Hint 3", "", "Hint 5",
+                                               "Quit Game", "Back To Game", "Quorvel Games"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(buttons[i]->name(), expected[i]) << i;
+
+    for (int cat : {1, 3}) {
+        const auto& sprite = *buttons[cat];
+        EXPECT_FALSE(sprite.buttonMode());
+        ASSERT_EQ(sprite.numChildren(), 1);
+        EXPECT_GT(sprite.width(), 0);
+        EXPECT_DOUBLE_EQ(sprite.scaleX(), s);
+        EXPECT_NEAR(menutest::centreX(sprite), columnCentre(cat + 1), 1e-9) << cat;
+        EXPECT_DOUBLE_EQ(sprite.y(), texts[cat + 1].y * s + offset.y);
+    }
+}
+
+TEST_P(HintMenuTexts, ShowingItBringsTheGuessesLeftTextToItsOwnPlaceOnTop) {
+    menus().setCurrentMenu(MiscGlobals::hintMenu);
+    auto top = std::dynamic_pointer_cast<platform::TextField>(
+        Main::Instance->getChildAt(Main::Instance->numChildren() - 1));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text(), "12");  // three cats, four guesses each
+    const auto& spot = HintMenuGlobals::hintMenuGussesLeftSpot(res);
+    EXPECT_DOUBLE_EQ(top->x(), spot.x * s + offset.x);
+    EXPECT_DOUBLE_EQ(top->y(), spot.y * s + offset.y);
+    // The eleven text boxes are on screen under it.
+    for (const auto& box : hint->getTextBoxList()) EXPECT_GE(menutest::screenIndex(box), 0);
+}
+
+TEST_P(HintMenuTexts, TheFoundTextIsCentredInTheFoundBox) {
+    auto found = menutest::menuAs<menus::FoundMenu>(MiscGlobals::foundMenu);
+    ASSERT_NE(found, nullptr);
+    const auto& box = *found->getFoundBox();
+    const double y = box.y();
+    const auto spot = FoundMenuGlobals::foundMenuTextSpots(res).front();
+    const double columnWidth = FoundMenuGlobals::foundBoxOffsetList[res];
+
+    for (const std::string name : {"Mouse", "Patience"}) {
+        found->setText(name);
+        EXPECT_EQ(box.text(), name);
+        EXPECT_NEAR(menutest::centreX(box), spot.x * s + offset.x + columnWidth * s / 2, 1e-9) << name;
+        EXPECT_DOUBLE_EQ(box.y(), y);
+    }
+    EXPECT_DOUBLE_EQ(y, spot.y * s + offset.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HintMenuTexts, ::testing::Values(Screen{1920, 1080}, Screen{1400, 1000}));
+
+TEST(MenuOperations, TheHintAndFoundOperationsAreNotThoseOfAPlainMenu) {
+    testing_game::GameHarness game;
+    auto plain = MenuManager::getMenu(MiscGlobals::mainMenu);
+    EXPECT_THROW(plain->setHint(1, "Den"), platform::Error);
+    EXPECT_THROW(plain->setText("Mouse"), platform::Error);
+}
+
+TEST(MenuOperations, MarksByANameNoChildBearsAreIgnored) {
+    testing_game::GameHarness game;
+    const auto before = screenNames();
+    auto menu = MenuManager::getMenu(MiscGlobals::startMenu);
+    menu->hideActavatedButton("check 99");
+    menu->showActavatedButton("");
+    menu->toggleActavatedButton("no such mark");
+    EXPECT_EQ(screenNames(), before);
+}
+
+TEST(MenuOperations, ListsGivenAsNulloptKeepTheMenuOwn) {
+    testing_game::GameHarness game;
+    auto start = MenuManager::getMenu(MiscGlobals::startMenu);
+    const auto pictures = start->getPictureList();
+    start->setUpButtonsPlusPictures(menus::Menu::ButtonList{}, std::nullopt, std::nullopt);
+    EXPECT_TRUE(start->getButtonList()->empty());
+    EXPECT_EQ(start->getPictureList(), pictures);
+}
+
+// ---- The one text format ---------------------------------------------------------------------
+
+struct FormatCase {
+    Screen screen;
+    double size;
+};
+
+class DefaultTextFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(DefaultTextFormat, IsBoldArialBlackSizedForTheArtResolution) {
+    testing_game::GameHarness game(GetParam().screen.width, GetParam().screen.height);
+    const auto& format = MenuManager::getDefaultTextFormat();
+    EXPECT_EQ(format.size, GetParam().size);
+    EXPECT_EQ(format.bold, true);
+    EXPECT_EQ(format.font, std::optional<std::string>("Arial Black"));
+    EXPECT_FALSE(format.color.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(ArtResolutions, DefaultTextFormat,
+                         ::testing::Values(FormatCase{{800, 600}, 14}, FormatCase{{1280, 720}, 22},
+                                           FormatCase{{1920, 1080}, 28}));
+
+}  // namespace

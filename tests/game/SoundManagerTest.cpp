@@ -1,0 +1,308 @@
+// The music and effects: two channels, the three switches, and sounds that cannot play.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/globals/SoundGlobals.h"
+#include "core/managers/SoundManager.h"
+#include "platform/Error.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Assets.h"
+#include "platform/testing/Fakes.h"
+
+namespace {
+
+using globals::SoundGlobals;
+using managers::SoundManager;
+
+constexpr double kSongMs = 5000;
+constexpr double kVictoryMs = 3000;
+constexpr double kEffectMs = 1000;
+
+// Answers the game's sound ids with buffers of known lengths; ids it lacks are missing files.
+class SoundLibrary : public platform::AssetLibrary {
+public:
+    SoundLibrary() {
+        for (const auto& id : SoundGlobals::soundEffectsPathList) buffers[id] = make(kEffectMs);
+        for (const auto& id : SoundGlobals::catSoundFilePathList) buffers[id] = make(kEffectMs);
+        buffers[SoundGlobals::musicFilePathList[0]] = make(kSongMs);
+        buffers[SoundGlobals::musicFilePathList[1]] = make(kVictoryMs);
+    }
+    static std::shared_ptr<platform::AudioBuffer> make(double ms) {
+        auto b = std::make_shared<platform::AudioBuffer>();
+        b->durationMs = ms;
+        return b;
+    }
+    bool exists(const std::string& id, const platform::AssetKind&) override { return buffers.count(id) > 0; }
+    bool isLocal(const std::string&, const platform::AssetKind&) override { return true; }
+    std::shared_ptr<platform::AudioBuffer> getAudioBuffer(const std::string& id) override {
+        auto it = buffers.find(id);
+        return it == buffers.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<const platform::Bytes> getBytes(const std::string&) override { return nullptr; }
+    std::shared_ptr<platform::Font> getFont(const std::string&) override { return nullptr; }
+    std::shared_ptr<platform::Image> getImage(const std::string&) override { return nullptr; }
+    std::optional<std::string> getPath(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> getText(const std::string&) override { return std::nullopt; }
+    std::vector<std::string> list(const platform::AssetKind&) override { return {}; }
+
+    std::map<std::string, std::shared_ptr<platform::AudioBuffer>> buffers;
+};
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { start(std::make_shared<SoundLibrary>()); }
+
+    void start(std::shared_ptr<SoundLibrary> lib) {
+        library = lib;
+        platform::Assets::registerLibrary("default", library);
+        SoundManager::_musicChannel = nullptr;
+        SoundManager::_soundEffectChannel = nullptr;
+        SoundManager::setUpSound();
+    }
+
+    const platform::AudioBuffer* buffer(const std::string& id) { return library->buffers.at(id).get(); }
+    const platform::AudioBuffer* song(int index) { return buffer(SoundGlobals::musicFilePathList[index]); }
+    const platform::AudioBuffer* effect(int index) {
+        return index < 6 ? buffer(SoundGlobals::soundEffectsPathList[index])
+                         : buffer(SoundGlobals::catSoundFilePathList[index - 6]);
+    }
+
+    // The voices still sounding, by the buffer they play.
+    std::vector<const platform::AudioBuffer*> sounding() const {
+        std::vector<const platform::AudioBuffer*> out;
+        for (const auto& v : rt.mixer.voices()) {
+            if (!v.stopped && !v.finished) out.push_back(v.buffer);
+        }
+        return out;
+    }
+    int started() const { return static_cast<int>(rt.mixer.voices().size()); }
+    const platform::testing::FakeMixer::Voice& lastVoice() const { return rt.mixer.voices().back(); }
+
+    platform::testing::TestRuntime rt{1920, 1080};
+    std::shared_ptr<SoundLibrary> library;
+};
+
+TEST_F(SoundManagerTest, SetUpLoadsEveryEffectAndSongByIndexAndTurnsAllSwitchesOnSilently) {
+    ASSERT_EQ(SoundManager::_soundEffectList.size(), 11u);
+    ASSERT_EQ(SoundManager::_musicList.size(), 2u);
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_TRUE(SoundManager::_soundEffectList[i]) << i;
+        EXPECT_EQ(SoundManager::_soundEffectList[i]->buffer().get(), effect(i)) << "effect " << i;
+    }
+    EXPECT_EQ(SoundManager::_musicList[0]->buffer().get(), song(0));
+    EXPECT_EQ(SoundManager::_musicList[1]->buffer().get(), song(1));
+    EXPECT_TRUE(SoundManager::isSoundEnabled());
+    EXPECT_TRUE(SoundManager::isMusicEnabled());
+    EXPECT_TRUE(SoundManager::isEffectsEnabled());
+    EXPECT_FALSE(SoundManager::isMusicPlaying());
+    EXPECT_FALSE(SoundManager::isSoundPlaying());
+    EXPECT_EQ(started(), 0);
+}
+
+TEST_F(SoundManagerTest, SongAndEffectPlayTogetherAtTheirOwnVolumes) {
+    SoundManager::playSong(SoundGlobals::ProwlSong);
+    EXPECT_DOUBLE_EQ(lastVoice().volume, 0.5);
+    SoundManager::playSoundEffect(SoundGlobals::SwitchOnEffect);
+    EXPECT_DOUBLE_EQ(lastVoice().volume, 0.3);
+    EXPECT_EQ(sounding(), (std::vector{song(0), effect(SoundGlobals::SwitchOnEffect)}));
+    EXPECT_TRUE(SoundManager::isMusicPlaying());
+    EXPECT_TRUE(SoundManager::isSoundPlaying());
+}
+
+TEST_F(SoundManagerTest, IsSoundPlayingReportsTheEffectNotTheSong) {
+    SoundManager::playSong(0);
+    EXPECT_FALSE(SoundManager::isSoundPlaying());
+    SoundManager::playSoundEffect(0);
+    rt.advance(kEffectMs);
+    EXPECT_FALSE(SoundManager::isSoundPlaying());
+    EXPECT_TRUE(SoundManager::isMusicPlaying());
+}
+
+TEST_F(SoundManagerTest, MainSongRepeatsAtEachOfItsEnds) {
+    SoundManager::playSong(0);
+    rt.advance(kSongMs);
+    rt.advance(kSongMs);
+    ASSERT_EQ(started(), 3);
+    for (const auto& v : rt.mixer.voices()) EXPECT_EQ(v.buffer, song(0));
+    EXPECT_TRUE(SoundManager::isMusicPlaying());
+}
+
+TEST_F(SoundManagerTest, VictorySongIsFollowedByTheMainSong) {
+    SoundManager::playSong(SoundGlobals::VictorySong);
+    rt.advance(kVictoryMs);
+    EXPECT_EQ(sounding(), (std::vector{song(0)}));
+    EXPECT_TRUE(SoundManager::isMusicPlaying());
+}
+
+TEST_F(SoundManagerTest, VictorySongNeedsTheMusicStoppedFirst) {
+    SoundManager::playSong(0);
+    SoundManager::playSong(1);
+    EXPECT_EQ(sounding(), (std::vector{song(0)}));
+    SoundManager::stopMusic();
+    SoundManager::playSong(1);
+    EXPECT_EQ(sounding(), (std::vector{song(1)}));
+}
+
+TEST_F(SoundManagerTest, AStoppedSongNeverCompletesSoNothingFollowsIt) {
+    SoundManager::playSong(0);
+    SoundManager::stopMusic();
+    rt.advance(kSongMs * 3);
+    EXPECT_EQ(started(), 1);
+    EXPECT_FALSE(SoundManager::isMusicPlaying());
+}
+
+TEST_F(SoundManagerTest, SwitchingMusicOffAndOnDuringTheVictorySongStartsTheMainSongFromItsStart) {
+    SoundManager::playSong(1);
+    rt.advance(1000);
+    SoundManager::toggleMusic();
+    EXPECT_TRUE(sounding().empty());
+    SoundManager::toggleMusic();
+    EXPECT_EQ(sounding(), (std::vector{song(0)}));
+    EXPECT_DOUBLE_EQ(lastVoice().startMs, rt.clock.nowMs());
+}
+
+TEST_F(SoundManagerTest, ANewEffectCutsOffThePlayingOneAndLeavesTheSong) {
+    SoundManager::playSong(0);
+    SoundManager::playSoundEffect(SoundGlobals::ButtonPressedEffect);
+    SoundManager::playSoundEffect(SoundGlobals::NotFoundEffect);
+    EXPECT_EQ(sounding(), (std::vector{song(0), effect(SoundGlobals::NotFoundEffect)}));
+    // The cut-off effect never reports an end that would clear the new one's flag.
+    rt.advance(kEffectMs / 2);
+    EXPECT_TRUE(SoundManager::isSoundPlaying());
+}
+
+TEST_F(SoundManagerTest, StopCurrentEffectSilencesItForGood) {
+    SoundManager::playSoundEffect(0);
+    SoundManager::stopCurrentEffect();
+    EXPECT_FALSE(SoundManager::isSoundPlaying());
+    EXPECT_TRUE(sounding().empty());
+    rt.advance(kEffectMs * 2);
+    EXPECT_EQ(started(), 1);
+}
+
+TEST_F(SoundManagerTest, SwitchingEffectsOffLetsThePlayingEffectFinishAndPlaysNoMore) {
+    SoundManager::playSoundEffect(0);
+    SoundManager::toggleEffects();
+    EXPECT_EQ(sounding(), (std::vector{effect(0)}));
+    SoundManager::playSoundEffect(1);
+    EXPECT_EQ(started(), 1);
+    EXPECT_FALSE(SoundManager::isEffectsEnabled());
+}
+
+// Sound is the master switch: music and effects stay silent while it is off, whatever their
+// own switches say, and it brings the main song back only when music is on.
+struct SwitchCase {
+    const char* name;
+    std::vector<void (*)()> toggles;  // applied after the main song started
+    bool musicAfter;
+    bool effectPlays;
+};
+
+class SoundSwitchTest : public SoundManagerTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SoundSwitchTest, SwitchesGateSongsAndEffects) {
+    SoundManager::playSong(0);
+    for (auto toggle : GetParam().toggles) toggle();
+    EXPECT_EQ(SoundManager::isMusicPlaying(), GetParam().musicAfter);
+    EXPECT_EQ(!sounding().empty(), GetParam().musicAfter);
+    // A game quit restarts the main song the way the lifecycle asks for it.
+    SoundManager::stopMusic();
+    SoundManager::playSong(0);
+    EXPECT_EQ(SoundManager::isMusicPlaying(), GetParam().musicAfter);
+    const int before = started();
+    SoundManager::playSoundEffect(SoundGlobals::ChangeRoomsEffect);
+    EXPECT_EQ(started() > before, GetParam().effectPlays);
+    EXPECT_EQ(SoundManager::isSoundPlaying(), GetParam().effectPlays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, SoundSwitchTest,
+    ::testing::Values(
+        SwitchCase{"AllOn", {}, true, true},
+        SwitchCase{"SoundOff", {&SoundManager::toggleSound}, false, false},
+        SwitchCase{"SoundOffAndOn", {&SoundManager::toggleSound, &SoundManager::toggleSound}, true, true},
+        SwitchCase{"MusicOff", {&SoundManager::toggleMusic}, false, true},
+        SwitchCase{"MusicOffThenSoundOffAndOn",
+                   {&SoundManager::toggleMusic, &SoundManager::toggleSound, &SoundManager::toggleSound}, false, true},
+        SwitchCase{"SoundOffThenMusicOffAndOn",
+                   {&SoundManager::toggleSound, &SoundManager::toggleMusic, &SoundManager::toggleMusic}, false, false},
+        SwitchCase{"EffectsOff", {&SoundManager::toggleEffects}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundManagerTest, SwitchingSoundOnAgainRestartsTheMainSongFromItsStart) {
+    SoundManager::playSong(1);
+    SoundManager::toggleSound();
+    rt.advance(500);
+    SoundManager::toggleSound();
+    EXPECT_EQ(sounding(), (std::vector{song(0)}));
+    EXPECT_DOUBLE_EQ(lastVoice().startMs, rt.clock.nowMs());
+}
+
+TEST_F(SoundManagerTest, AMissingSoundFilePlaysNothingAndClaimsNothing) {
+    auto lib = std::make_shared<SoundLibrary>();
+    lib->buffers.erase(SoundGlobals::soundEffectsPathList[SoundGlobals::AlreadyCheckedEffect]);
+    lib->buffers.erase(SoundGlobals::musicFilePathList[SoundGlobals::ProwlSong]);
+    start(lib);
+
+    SoundManager::playSoundEffect(SoundGlobals::AlreadyCheckedEffect);
+    SoundManager::playSong(SoundGlobals::ProwlSong);
+    EXPECT_EQ(started(), 0);
+    EXPECT_FALSE(SoundManager::isSoundPlaying());
+    EXPECT_FALSE(SoundManager::isMusicPlaying());
+    // The victory song is there: nothing holds the channel as if the main song played.
+    SoundManager::playSong(SoundGlobals::VictorySong);
+    EXPECT_EQ(sounding(), (std::vector{song(1)}));
+    // Its end asks for the missing main song: silence, and no flag left on.
+    rt.advance(kVictoryMs);
+    EXPECT_TRUE(sounding().empty());
+    EXPECT_FALSE(SoundManager::isMusicPlaying());
+}
+
+TEST_F(SoundManagerTest, WithoutAnAudioDeviceNothingClaimsToPlayAndALaterDeviceStillWorks) {
+    rt.mixer.refuseStarts = true;
+    SoundManager::playSong(0);
+    SoundManager::playSoundEffect(0);
+    EXPECT_FALSE(SoundManager::isMusicPlaying());
+    EXPECT_FALSE(SoundManager::isSoundPlaying());
+    SoundManager::stopMusic();
+    SoundManager::stopCurrentEffect();
+    SoundManager::toggleMusic();
+    SoundManager::toggleMusic();
+
+    rt.mixer.refuseStarts = false;
+    SoundManager::playSong(0);
+    EXPECT_TRUE(SoundManager::isMusicPlaying());
+    EXPECT_EQ(sounding(), (std::vector{song(0)}));
+}
+
+TEST_F(SoundManagerTest, StoppingBeforeAnySongOrEffectAndIndicesOutsideTheListsDoNothing) {
+    SoundManager::stopMusic();
+    SoundManager::stopCurrentEffect();
+    SoundManager::toggleSound();
+    SoundManager::toggleSound();  // starts the main song
+    SoundManager::stopMusic();
+    for (int index : {-1, 2, 99}) SoundManager::playSong(index);
+    for (int index : {-1, 11, 99}) SoundManager::playSoundEffect(index);
+    EXPECT_EQ(started(), 1);
+    EXPECT_FALSE(SoundManager::isMusicPlaying());
+    EXPECT_FALSE(SoundManager::isSoundPlaying());
+}
+
+TEST(SoundManagerInstance, OnlyGetInstanceMakesOne) {
+    SoundManager& first = SoundManager::getInstance();
+    EXPECT_EQ(&first, &SoundManager::getInstance());
+    EXPECT_FALSE(SoundManager::_allowInstantiation);
+    try {
+        SoundManager other;
+        FAIL() << "constructed outside getInstance";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.message(), "Error: Instantiation failed: Use SoundManager.getInstance() instead of new.");
+    }
+    EXPECT_EQ(SoundManager::_instance.get(), &first);
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The asset registry (libraries by name, call order, per-id cache, change notice), fonts by
+// name, pictures with pending pixels and the fake decoders' PNG header reading.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Assets.h"
+#include "platform/display/BitmapData.h"
+#include "platform/sound/Sound.h"
+#include "platform/testing/Fakes.h"
+#include "platform/text/Font.h"
+
+using platform::AssetKind;
+using platform::Assets;
+using platform::testing::LogCapture;
+using platform::testing::TestRuntime;
+
+namespace {
+
+// A library with a few assets that writes down every call the registry makes.
+class RecordingLibrary : public platform::AssetLibrary {
+public:
+    std::set<std::pair<std::string, std::string>> assets;  // (id, kind)
+    std::set<std::string> remote;                          // listed but not local
+    std::set<std::string> broken;                          // listed, local, but get fails
+    std::vector<std::string> calls;
+
+    void add(const std::string& id, const std::string& kind) { assets.insert({id, kind}); }
+
+    bool exists(const std::string& id, const AssetKind& kind) override {
+        calls.push_back("exists " + id + " " + kind.value_or("-"));
+        return assets.count({id, kind.value_or("")}) > 0;
+    }
+    bool isLocal(const std::string& id, const AssetKind& kind) override {
+        calls.push_back("isLocal " + id + " " + kind.value_or("-"));
+        return remote.count(id) == 0;
+    }
+    std::shared_ptr<platform::AudioBuffer> getAudioBuffer(const std::string& id) override {
+        calls.push_back("getAudioBuffer " + id);
+        if (broken.count(id)) return nullptr;
+        auto b = std::make_shared<platform::AudioBuffer>();
+        b->durationMs = 500;
+        return b;
+    }
+    std::shared_ptr<const platform::Bytes> getBytes(const std::string&) override { return nullptr; }
+    std::shared_ptr<platform::Font> getFont(const std::string& id) override {
+        calls.push_back("getFont " + id);
+        if (broken.count(id)) return nullptr;
+        return std::make_shared<platform::Font>("Arial Black", id);
+    }
+    std::shared_ptr<platform::Image> getImage(const std::string& id) override {
+        calls.push_back("getImage " + id);
+        if (broken.count(id)) return nullptr;
+        return std::make_shared<platform::Image>(100, 50, std::vector<std::uint8_t>{});
+    }
+    std::optional<std::string> getPath(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> getText(const std::string&) override { return std::nullopt; }
+    std::vector<std::string> list(const AssetKind&) override { return {}; }
+};
+
+class AssetsRegistry : public ::testing::Test {
+protected:
+    TestRuntime t;
+    std::shared_ptr<RecordingLibrary> library = std::make_shared<RecordingLibrary>();
+    LogCapture log;
+
+    void SetUp() override {
+        library->add("images/PawRed.png", "IMAGE");
+        library->add("effects/Dog.ogg", "SOUND");
+        library->add("fonts/ARIBLK.TTF", "FONT");
+        Assets::registerLibrary("default", library);
+    }
+};
+
+// A request of each kind, as the game makes it: whether it returned something.
+struct Request {
+    const char* kind;
+    const char* get;
+    std::function<bool(const std::string&)> run;
+};
+const Request requests[] = {
+    {"IMAGE", "getImage", [](const std::string& id) { return Assets::getBitmapData(id) != nullptr; }},
+    {"SOUND", "getAudioBuffer", [](const std::string& id) { return Assets::getSound(id) != nullptr; }},
+    {"FONT", "getFont", [](const std::string& id) { return Assets::getFont(id) != nullptr; }},
+};
+
+TEST_F(AssetsRegistry, RequestAsksExistsThenIsLocalThenGetWithItsKind) {
+    const char* ids[] = {"images/PawRed.png", "effects/Dog.ogg", "fonts/ARIBLK.TTF"};
+    for (int i = 0; i < 3; ++i) {
+        const Request& r = requests[i];
+        SCOPED_TRACE(r.kind);
+        library->calls.clear();
+        EXPECT_TRUE(r.run(ids[i]));
+        const std::string id = ids[i];
+        EXPECT_EQ(library->calls, (std::vector<std::string>{"exists " + id + " " + r.kind,
+                                                            "isLocal " + id + " " + r.kind, std::string(r.get) + " " + id}));
+    }
+}
+
+TEST_F(AssetsRegistry, PrefixChoosesTheLibraryAndAnIdWithoutOneGoesToDefault) {
+    auto other = std::make_shared<RecordingLibrary>();
+    other->add("images/PawRed.png", "IMAGE");
+    Assets::registerLibrary("extra", other);
+
+    EXPECT_TRUE(Assets::getBitmapData("extra:images/PawRed.png"));
+    EXPECT_EQ(other->calls.front(), "exists images/PawRed.png IMAGE");
+    EXPECT_TRUE(library->calls.empty());
+
+    EXPECT_TRUE(Assets::getBitmapData("images/PawRed.png"));
+    EXPECT_EQ(library->calls.front(), "exists images/PawRed.png IMAGE");
+    // Both spellings of a default id are one asset.
+    EXPECT_EQ(Assets::getBitmapData("default:images/PawRed.png"), Assets::getBitmapData("images/PawRed.png"));
+    EXPECT_EQ(Assets::getLibrary("extra"), other);
+}
+
+TEST_F(AssetsRegistry, SameIdGivesTheSameObjectAndAsksTheLibraryOnce) {
+    auto first = Assets::getBitmapData("images/PawRed.png");
+    auto second = Assets::getBitmapData("images/PawRed.png");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->width(), 100);
+    EXPECT_EQ(std::count(library->calls.begin(), library->calls.end(), "getImage images/PawRed.png"), 1);
+
+    auto sound = Assets::getSound("effects/Dog.ogg");
+    EXPECT_EQ(sound, Assets::getSound("effects/Dog.ogg"));
+    EXPECT_EQ(sound->length(), 500);
+    auto font = Assets::getFont("fonts/ARIBLK.TTF");
+    EXPECT_EQ(font, Assets::getFont("fonts/ARIBLK.TTF"));
+}
+
+TEST_F(AssetsRegistry, WithoutTheCacheEveryRequestLoadsAgain) {
+    auto cached = Assets::getBitmapData("images/PawRed.png");
+    auto fresh = Assets::getBitmapData("images/PawRed.png", false);
+    EXPECT_NE(cached, fresh);
+    EXPECT_EQ(Assets::getBitmapData("images/PawRed.png"), cached);
+}
+
+TEST_F(AssetsRegistry, ChangeNoticeClearsTheCacheAndLeavesHandedOutObjectsAlone) {
+    auto before = Assets::getBitmapData("images/PawRed.png");
+    auto soundBefore = Assets::getSound("effects/Dog.ogg");
+    library->onChange.dispatch();
+    library->calls.clear();
+
+    auto after = Assets::getBitmapData("images/PawRed.png");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(library->calls.back(), "getImage images/PawRed.png");
+    EXPECT_EQ(before->width(), 100);
+    EXPECT_NE(Assets::getSound("effects/Dog.ogg"), soundBefore);
+    EXPECT_EQ(soundBefore->length(), 500);
+}
+
+TEST_F(AssetsRegistry, FailedRequestGivesNullAndAnInfoLineAndCachesNothing) {
+    library->add("images/Remote.png", "IMAGE");
+    library->remote.insert("images/Remote.png");
+    library->add("images/Broken.png", "IMAGE");
+    library->broken.insert("images/Broken.png");
+    struct Case {
+        const char* name;
+        std::string id;
+        const char* lastCall;
+    };
+    const Case cases[] = {
+        {"not listed", "images/Missing.png", "exists images/Missing.png IMAGE"},
+        {"listed under another kind", "effects/Dog.ogg", "exists effects/Dog.ogg IMAGE"},
+        {"not local", "images/Remote.png", "isLocal images/Remote.png IMAGE"},
+        {"listed but unreadable", "images/Broken.png", "getImage images/Broken.png"},
+        {"unknown library", "nowhere:images/PawRed.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            library->calls.clear();
+            int linesBefore = static_cast<int>(log.lines().size());
+            EXPECT_EQ(Assets::getBitmapData(c.id), nullptr);
+            ASSERT_EQ(static_cast<int>(log.lines().size()), linesBefore + 1);
+            EXPECT_EQ(log.lines().back().rfind("[Assets] INFO: ", 0), 0u) << log.lines().back();
+            EXPECT_NE(log.lines().back().find(c.id), std::string::npos) << log.lines().back();
+            // Asked again on the second attempt: a failure is not cached.
+            if (c.lastCall)
+                EXPECT_EQ(library->calls.back(), c.lastCall);
+            else
+                EXPECT_TRUE(library->calls.empty());
+        }
+    }
+}
+
+TEST_F(AssetsRegistry, FailedSoundAndFontRequestsGiveNull) {
+    library->add("music/Prowl.ogg", "SOUND");
+    library->broken.insert("music/Prowl.ogg");
+    EXPECT_EQ(Assets::getSound("music/Prowl.ogg"), nullptr);
+    EXPECT_EQ(Assets::getSound("music/Missing.ogg"), nullptr);
+    EXPECT_EQ(Assets::getFont("fonts/Missing.ttf"), nullptr);
+    EXPECT_EQ(log.count("INFO"), 3);
+}
+
+TEST_F(AssetsRegistry, ReRegisteringANameReplacesTheLibraryAndClearsItsCache) {
+    auto old = Assets::getBitmapData("images/PawRed.png");
+    auto replacement = std::make_shared<RecordingLibrary>();
+    replacement->add("images/PawRed.png", "IMAGE");
+    Assets::registerLibrary("default", replacement);
+
+    auto now = Assets::getBitmapData("images/PawRed.png");
+    EXPECT_NE(now, old);
+    EXPECT_EQ(replacement->calls.back(), "getImage images/PawRed.png");
+    // The old library's notices no longer reach the registry.
+    EXPECT_TRUE(library->onChange.empty());
+    library->onChange.dispatch();
+    EXPECT_EQ(Assets::getBitmapData("images/PawRed.png"), now);
+}
+
+TEST_F(AssetsRegistry, ExistsAsksTheLibraryWithTheGivenKind) {
+    EXPECT_TRUE(Assets::exists("images/PawRed.png", std::string("IMAGE")));
+    EXPECT_FALSE(Assets::exists("images/PawRed.png", std::string("SOUND")));
+    EXPECT_FALSE(Assets::exists("nowhere:images/PawRed.png", std::string("IMAGE")));
+    EXPECT_EQ(library->calls.back(), "exists images/PawRed.png SOUND");
+}
+
+TEST_F(AssetsRegistry, ClearCacheMakesTheNextRequestLoadAgain) {
+    auto before = Assets::getBitmapData("images/PawRed.png");
+    Assets::clearCache();
+    EXPECT_NE(Assets::getBitmapData("images/PawRed.png"), before);
+}
+
+TEST(AssetsLifetime, LibraryThatOutlivesItsRuntimeIsUnsubscribed) {
+    auto library = std::make_shared<RecordingLibrary>();
+    {
+        TestRuntime t;
+        Assets::registerLibrary("default", library);
+        EXPECT_FALSE(library->onChange.empty());
+    }
+    EXPECT_TRUE(library->onChange.empty());
+    library->onChange.dispatch();  // reaches no dead runtime
+}
+
+// --- fonts ---
+
+TEST(AssetsFonts, RegisteredFontIsFoundByItsGivenName) {
+    TestRuntime t;
+    t.decoders.fonts.push_back("fonts/ARIBLK.TTF");
+    auto font = std::make_shared<platform::Font>("Arial Black", "fonts/ARIBLK.TTF");
+    font->load();
+    platform::Font::registerFont(font);
+
+    EXPECT_TRUE(font->face());
+    EXPECT_EQ(t.decoders.requests, (std::vector<std::string>{"fonts/ARIBLK.TTF"}));
+    EXPECT_EQ(platform::Font::find("Arial Black"), font);
+    EXPECT_EQ(platform::Font::find("arial black"), nullptr);
+    EXPECT_EQ(platform::Font::enumerateFonts(), (std::vector<std::shared_ptr<platform::Font>>{font}));
+}
+
+TEST(AssetsFonts, FontFromAMissingFileHasNoFaceAndSaysSo) {
+    TestRuntime t;
+    LogCapture log;
+    platform::Font font("Arial Black", "fonts/NoSuchFile.ttf");
+    font.load();
+    EXPECT_FALSE(font.face());
+    EXPECT_EQ(log.count("[Font] INFO:"), 1);
+}
+
+TEST(AssetsFonts, EachRuntimeHasItsOwnRegistry) {
+    TestRuntime outer;
+    platform::Font::registerFont(std::make_shared<platform::Font>("Arial Black", "a.ttf"));
+    {
+        TestRuntime inner;
+        EXPECT_EQ(platform::Font::find("Arial Black"), nullptr);
+    }
+    EXPECT_NE(platform::Font::find("Arial Black"), nullptr);
+}
+
+// --- pictures ---
+
+TEST(AssetsMedia, PendingPixelsAreWaitedForAndAFailedDecodeGivesNone) {
+    std::promise<std::vector<std::uint8_t>> decoding;
+    platform::Image pending(2, 1, decoding.get_future().share());
+    EXPECT_FALSE(pending.ready());
+    EXPECT_EQ(pending.width(), 2);
+    decoding.set_value({1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_TRUE(pending.ready());
+    EXPECT_EQ(pending.rgba().size(), 8u);
+
+    std::promise<std::vector<std::uint8_t>> failing;
+    platform::Image broken(2, 1, failing.get_future().share());
+    failing.set_exception(std::make_exception_ptr(std::runtime_error("corrupt")));
+    EXPECT_TRUE(broken.rgba().empty());
+
+    platform::Image ready(1, 1, std::vector<std::uint8_t>{9, 9, 9, 9});
+    EXPECT_TRUE(ready.ready());
+    EXPECT_EQ(ready.rgba()[0], 9);
+}
+
+TEST(AssetsMedia, EveryImageHasItsOwnId) {
+    platform::Image a(1, 1, std::vector<std::uint8_t>{});
+    platform::Image b(1, 1, std::vector<std::uint8_t>{});
+    EXPECT_NE(a.id(), b.id());
+}
+
+// --- the fake decoders the game's tests rely on ---
+
+class AssetsFakeDecoders : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("mewsterra-decoders-" + std::to_string(::getpid()) +
+                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    platform::testing::FakeDecoders decoders;
+
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
+        auto path = (dir / name).string();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+};
+
+std::vector<unsigned char> pngHeader(std::uint32_t w, std::uint32_t h) {
+    std::vector<unsigned char> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<unsigned char>(v >> shift));
+    b.insert(b.end(), {8, 6, 0, 0, 0});
+    return b;
+}
+
+TEST_F(AssetsFakeDecoders, PictureSizeComesFromThePngHeader) {
+    auto image = decoders.decodeImage(write("wide.png", pngHeader(1920, 1080)));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 1920);
+    EXPECT_EQ(image->height(), 1080);
+    image = decoders.decodeImage(write("big.png", pngHeader(70000, 3)));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 70000);
+}
+
+TEST_F(AssetsFakeDecoders, WhatIsNoPngGivesNull) {
+    auto truncated = pngHeader(10, 10);
+    truncated.resize(20);
+    auto wrongChunk = pngHeader(10, 10);
+    wrongChunk[12] = 'X';
+    EXPECT_EQ(decoders.decodeImage(write("short.png", truncated)), nullptr);
+    EXPECT_EQ(decoders.decodeImage(write("chunk.png", wrongChunk)), nullptr);
+    EXPECT_EQ(decoders.decodeImage(write("text.png", {'h', 'e', 'l', 'l', 'o'})), nullptr);
+    EXPECT_EQ(decoders.decodeImage((dir / "missing.png").string()), nullptr);
+    EXPECT_EQ(decoders.decodeImage(write("zero.png", pngHeader(0, 10))), nullptr);
+}
+
+TEST_F(AssetsFakeDecoders, SoundsAndFontsNeedAFileOrATableEntry) {
+    decoders.audioDurations["music/Prowl.ogg"] = 90000;
+    EXPECT_EQ(decoders.decodeAudio("music/Prowl.ogg")->durationMs, 90000);
+    EXPECT_EQ(decoders.decodeAudio(write("cat.ogg", {1, 2, 3}))->durationMs, 1000);
+    EXPECT_EQ(decoders.decodeAudio((dir / "missing.ogg").string()), nullptr);
+    EXPECT_TRUE(decoders.loadFont(write("font.ttf", {0})));
+    EXPECT_EQ(decoders.loadFont((dir / "missing.ttf").string()), nullptr);
+    EXPECT_EQ(decoders.requests.size(), 5u);
+}
+
+}  // namespace

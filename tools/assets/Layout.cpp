@@ -1,0 +1,64 @@
+#include "tools/assets/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/globals/ArtGlobals.h"
+#include "menus/globals/menuGlobals/GameOverGlobals.h"
+#include "menus/globals/menuGlobals/HintMenuGlobals.h"
+
+namespace assets::layout {
+
+using globals::ArtGlobals;
+using namespace globals::menuGlobals;
+
+int designWidth(int artRes) { return ArtGlobals::sizeWidthMinimum.at(artRes); }
+int designHeight(int artRes) { return ArtGlobals::sizeHeightMinimum.at(artRes); }
+double unit(int artRes) { return designHeight(artRes) / double(designHeight(ArtGlobals::lowSizeDef)); }
+
+Box largest(std::initializer_list<platform::Rectangle> rects) {
+    Box b;
+    for (const auto& r : rects) {
+        b.w = std::max(b.w, r.width);
+        b.h = std::max(b.h, r.height);
+    }
+    return b;
+}
+
+Box smallest(std::initializer_list<platform::Rectangle> rects) {
+    Box b{0, 0, 1e9, 1e9};
+    for (const auto& r : rects) {
+        b.w = std::min(b.w, r.width);
+        b.h = std::min(b.h, r.height);
+    }
+    return b;
+}
+
+Box congratsBanner(int artRes) {
+    const auto& spot = GameOverGlobals::gameOverMenuCongratsSpot(artRes);
+    if (artRes != ArtGlobals::highSizeDef) return {spot.x, spot.y, spot.width, spot.height};
+    const auto& med = GameOverGlobals::gameOverMenuCongratsSpotMed;
+    const double scale = designHeight(artRes) / double(designHeight(ArtGlobals::medSizeDef));
+    return {spot.x, spot.y, 2 * (designWidth(artRes) / 2.0 - spot.x), std::round(med.height * scale)};
+}
+
+Box notHidingSize(int artRes) {
+    const auto& rows = HintMenuGlobals::hintMenuButtonSpots(artRes);
+    const auto& texts = HintMenuGlobals::hintMenuRoomTextSpots(artRes);
+    double height = 1e9, width = HintMenuGlobals::hintMenuHintSpotWidth.at(artRes);
+    for (int i = 0; i < HintMenuGlobals::numberOfHintBoxes; ++i) {
+        height = std::min(height, rows[i].bottom() - texts[i + 1].y);
+        width = std::min(width, rows[i].width);
+    }
+    return {0, 0, std::floor(width - 6 * unit(artRes)), std::floor(height - 2)};
+}
+
+double hintPatchTop(int artRes) {
+    const auto& rows = HintMenuGlobals::hintMenuButtonSpots(artRes);
+    const auto& texts = HintMenuGlobals::hintMenuRoomTextSpots(artRes);
+    double top = 1e9;
+    for (int i = 0; i < HintMenuGlobals::numberOfHintBoxes; ++i) top = std::min(top, texts[i + 1].y - rows[i].y);
+    return top - 2 * unit(artRes);
+}
+
+}  // namespace assets::layout

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/geom/Rectangle.h"
+#include "tools/assets/Canvas.h"
+
+namespace assets::layout {
+
+// Design size of an art resolution (0 low, 1 med, 2 high).
+int designWidth(int artRes);
+int designHeight(int artRes);
+// Line widths and text sizes are given for the low set and grow with the set's height.
+double unit(int artRes);
+
+// The canvas for a picture laid at rectangles of different sizes: as large as the largest.
+Box largest(std::initializer_list<platform::Rectangle> rects);
+// The art inside it: as small as the smallest, so it fits every place; top-left aligned.
+Box smallest(std::initializer_list<platform::Rectangle> rects);
+
+// The result banner. The high table's 363 x 26 is out of proportion with the other sets;
+// there the banner keeps the medium proportions, centred on the screen from the table's x.
+Box congratsBanner(int artRes);
+
+// The "Not hiding" label: inside the hint column and inside the lower part of every hint row.
+Box notHidingSize(int artRes);
+
+// Where the plain place for the room name starts inside every hint row, from the row's top:
+// just above the highest of the room-name texts.
+double hintPatchTop(int artRes);
+
+}  // namespace assets::layout

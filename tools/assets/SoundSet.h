@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/assets/Synth.h"
+
+namespace assets {
+
+// One sound file of the game: its id (= path), whether it is a song, and how it is made.
+struct SoundJob {
+    std::string id;
+    bool music = false;
+    std::function<Samples()> make;
+};
+
+// Every sound the game's sound tables name, effects first, then voices, then songs.
+std::vector<SoundJob> soundJobs();
+
+// Synthesises and encodes every sound into the output folder.
+void writeSounds(const std::vector<SoundJob>& jobs, const std::filesystem::path& outDir);
+
+}  // namespace assets
