@@ -9,7 +9,9 @@ namespace initializers {
 using globals::menuGlobals::CreditMenuGlobals;
 
 void InitalizeCreditsMenu::initalizeCreditsMenu() {
-    auto buttons = menuBuilding::makeButtons(CreditMenuGlobals::creditsMenuButtonNames, CreditMenuGlobals::creditsMenuButtonSpots(managers::ArtManager::_displaySizeDef));
+    auto buttons =
+        menuBuilding::makeButtons(CreditMenuGlobals::creditsMenuButtonNames,
+                                  CreditMenuGlobals::creditsMenuButtonSpots(managers::ArtManager::_displaySizeDef));
     menuBuilding::wire(buttons, globals::MiscGlobals::CreditsMenu);
     managers::MenuManager::setUpMenu(globals::MiscGlobals::CreditsMenu, std::move(buttons), std::nullopt, std::nullopt);
 }

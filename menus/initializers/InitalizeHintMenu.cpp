@@ -37,8 +37,7 @@ void InitalizeHintMenu::initalizeHintMenu() {
 
     menus::Menu::ButtonList buttons;
     for (int i = 0; i < static_cast<int>(spots.size()) && i < static_cast<int>(names.size()); ++i) {
-        const bool hintOfAbsentCat =
-            i < HintMenuGlobals::numberOfHintBoxes && !managers::GameManager::isCatActive(i);
+        const bool hintOfAbsentCat = i < HintMenuGlobals::numberOfHintBoxes && !managers::GameManager::isCatActive(i);
         if (hintOfAbsentCat && i + 1 < static_cast<int>(texts.size())) {
             buttons.push_back(notHidingSprite(texts[i + 1], columnWidth));
         } else {

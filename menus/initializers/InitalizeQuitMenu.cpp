@@ -9,7 +9,9 @@ namespace initializers {
 using globals::menuGlobals::QuitMenuGlobals;
 
 void InitalizeQuitMenu::initalizeQuitMenu() {
-    auto buttons = menuBuilding::makeButtons(QuitMenuGlobals::quitMenuButtonNames, QuitMenuGlobals::quitMenuButtonSpots(managers::ArtManager::_displaySizeDef));
+    auto buttons =
+        menuBuilding::makeButtons(QuitMenuGlobals::quitMenuButtonNames,
+                                  QuitMenuGlobals::quitMenuButtonSpots(managers::ArtManager::_displaySizeDef));
     menuBuilding::wire(buttons, globals::MiscGlobals::QuitMenu);
     managers::MenuManager::setUpMenu(globals::MiscGlobals::QuitMenu, std::move(buttons), std::nullopt, std::nullopt);
 }

@@ -17,7 +17,8 @@ inline menus::Menu::ButtonList makeButtons(const std::vector<std::string>& names
                                            const std::vector<platform::Rectangle>& spots) {
     menus::Menu::ButtonList buttons;
     const std::size_t n = std::min(names.size(), spots.size());
-    for (std::size_t i = 0; i < n; ++i) buttons.push_back(helpers::HelperFunctions::makeButton(spots[i], true, names[i]));
+    for (std::size_t i = 0; i < n; ++i)
+        buttons.push_back(helpers::HelperFunctions::makeButton(spots[i], true, names[i]));
     return buttons;
 }
 

@@ -1,5 +1,7 @@
 #include "menus/managers/MenuManager.h"
 
+#include <iterator>
+
 #include "core/globals/MiscGlobals.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
@@ -61,15 +63,11 @@ void MenuManager::setCurrentMenu(int index, bool overlay) {
     } else if (index == MiscGlobals::startMenu) {
         // Only the mark of the chosen difficulty stays; it is not touched here.
         _i = GameManager::getDificulty();
-        const char* hidden[2] = {nullptr, nullptr};
-        switch (_i) {
-            case MiscGlobals::easyGame: hidden[0] = "check 6", hidden[1] = "check 7"; break;
-            case MiscGlobals::mediumGame: hidden[0] = "check 5", hidden[1] = "check 7"; break;
-            case MiscGlobals::hardGame: hidden[0] = "check 5", hidden[1] = "check 6"; break;
-            default: break;
-        }
-        for (const char* name : hidden) {
-            if (name) menu->hideActavatedButton(name);
+        // By difficulty: the marks of the two others, hidden in this order.
+        static const char* const hiddenMarks[][2] = {
+            {"check 6", "check 7"}, {"check 5", "check 7"}, {"check 5", "check 6"}};
+        if (_i >= 0 && _i < static_cast<int>(std::size(hiddenMarks))) {
+            for (const char* name : hiddenMarks[_i]) menu->hideActavatedButton(name);
         }
     } else if (index == MiscGlobals::optionsMenu) {
         // A hover preview left behind by leaving the menu with Escape must not outlive the visit.
@@ -99,8 +97,7 @@ void storeMenu(int index, std::shared_ptr<menus::Menu> menu) {
 }
 }  // namespace
 
-void MenuManager::setUpHintMenu(int index, menus::Menu::ButtonList buttons,
-                                menus::HintMenu::TextFieldList textFields) {
+void MenuManager::setUpHintMenu(int index, menus::Menu::ButtonList buttons, menus::HintMenu::TextFieldList textFields) {
     auto menu = std::make_shared<menus::HintMenu>(index);
     menu->setUpTextFields(std::move(textFields));
     menu->setUpButtonsPlusPictures(std::move(buttons), std::nullopt, std::nullopt);

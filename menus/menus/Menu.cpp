@@ -1,9 +1,9 @@
 #include "menus/menus/Menu.h"
 
 #include "core/Main.h"
+#include "core/globals/MiscGlobals.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
-#include "core/globals/MiscGlobals.h"
 #include "platform/Error.h"
 
 namespace menus {

@@ -95,14 +95,13 @@ void EventDispatcher::addListenerWithKey(std::string_view type, ListenerKey key,
     // After every listener of the same or higher priority: priority first, then registration order.
     auto pos = std::find_if(listeners_.begin(), listeners_.end(),
                             [priority](const auto& l) { return l->priority < priority; });
-    listeners_.insert(pos, std::make_shared<Listener>(
-                               Listener{std::string(type), capture, priority, key, std::move(fn), false}));
+    listeners_.insert(
+        pos, std::make_shared<Listener>(Listener{std::string(type), capture, priority, key, std::move(fn), false}));
 }
 
 void EventDispatcher::removeListenerWithKey(std::string_view type, const ListenerKey& key, bool capture) {
-    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& l) {
-        return l->capture == capture && l->key == key && l->type == type;
-    });
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [&](const auto& l) { return l->capture == capture && l->key == key && l->type == type; });
     if (it != listeners_.end()) erase(it);
 }
 

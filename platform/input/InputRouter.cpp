@@ -137,9 +137,8 @@ void InputRouter::mouseLeave() {
 }
 
 void InputRouter::updateHover(const Chain& chain, double x, double y) {
-    const bool unchanged =
-        chain.size() == hoverChain_.size() &&
-        std::equal(hoverChain_.begin(), hoverChain_.end(), chain.begin(), sameObject);
+    const bool unchanged = chain.size() == hoverChain_.size() &&
+                           std::equal(hoverChain_.begin(), hoverChain_.end(), chain.begin(), sameObject);
     if (unchanged) return;
 
     const auto inChain = [&chain](const std::weak_ptr<DisplayObject>& w) {

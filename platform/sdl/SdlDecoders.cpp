@@ -71,26 +71,37 @@ std::optional<std::pair<int, int>> SdlDecoders::pngSize(const std::string& path)
     return std::make_pair(int(w), int(h));
 }
 
-std::vector<std::uint8_t> SdlDecoders::decodePixels(const std::string& path, int width, int height) {
+namespace {
+
+// The surface's pixels as RGBA rows; the surface is freed.
+std::vector<std::uint8_t> takePixels(SDL_Surface* loaded) {
     std::vector<std::uint8_t> rgba;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return rgba;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!converted) return rgba;
-    if (converted->w == width && converted->h == height) {
-        const std::size_t row = std::size_t(width) * 4;
-        rgba.resize(row * std::size_t(height));
-        if (SDL_LockSurface(converted) == 0) {
-            const auto* src = static_cast<const std::uint8_t*>(converted->pixels);
-            for (int y = 0; y < height; ++y) std::memcpy(rgba.data() + row * y, src + std::size_t(converted->pitch) * y, row);
-            SDL_UnlockSurface(converted);
-        } else {
-            rgba.clear();
-        }
+    const std::size_t row = std::size_t(converted->w) * 4;
+    if (SDL_LockSurface(converted) == 0) {
+        rgba.resize(row * std::size_t(converted->h));
+        const auto* src = static_cast<const std::uint8_t*>(converted->pixels);
+        for (int y = 0; y < converted->h; ++y)
+            std::memcpy(rgba.data() + row * y, src + std::size_t(converted->pitch) * y, row);
+        SDL_UnlockSurface(converted);
     }
     SDL_FreeSurface(converted);
     return rgba;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> SdlDecoders::decodePixels(const std::string& path, int width, int height) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return {};
+    if (loaded->w != width || loaded->h != height) {
+        SDL_FreeSurface(loaded);
+        return {};
+    }
+    return takePixels(loaded);
 }
 
 std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
@@ -102,9 +113,11 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
         if (!loaded) return nullptr;
         const int w = loaded->w;
         const int h = loaded->h;
-        SDL_FreeSurface(loaded);
-        if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) return nullptr;
-        return std::make_shared<Image>(w, h, decodePixels(path, w, h));
+        if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) {
+            SDL_FreeSurface(loaded);
+            return nullptr;
+        }
+        return std::make_shared<Image>(w, h, takePixels(loaded));
     }
     auto job = std::make_shared<Job>();
     job->path = path;

@@ -22,16 +22,21 @@ bool headless() {
 
 }  // namespace
 
+bool SdlSystem::showBox(const std::string& caption, const std::string& text) {
+    return !headless() &&
+           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0;
+}
+
 void SdlSystem::reportError(const std::string& caption, const std::string& text) {
-    if (headless() ||
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0) {
+    if (!showBox(caption, text)) {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         std::fflush(stderr);
     }
 }
 
 void SdlSystem::showMessageBox(const std::string& caption, const std::string& text) {
-    reportError(caption, text);
+    // The platform's message box (Sys) has already written the text to standard error.
+    showBox(caption, text);
 }
 
 void SdlSystem::openURL(const std::string& url) {

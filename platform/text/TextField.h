@@ -39,6 +39,7 @@ public:
     std::uint32_t textColor() const;
     void setTextColor(std::uint32_t color);
 
+    // Fonts come from the font registry by name either way (there are no system fonts here).
     bool embedFonts() const { return embedFonts_; }
     void setEmbedFonts(bool v) { embedFonts_ = v; }
     TextFieldAutoSize autoSize() const { return autoSize_; }

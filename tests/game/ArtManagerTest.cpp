@@ -78,10 +78,13 @@ INSTANTIATE_TEST_SUITE_P(StageSizes, DisplayScaleTable,
                                            StageCase{1280, 1024, 1, 1.0, 0, 152},
                                            StageCase{1280, 720, 1, 1.0, 0, 0},
                                            StageCase{1279, 720, 1, 0.99921875, 0, 0.28125},
-                                           StageCase{1280, 719, 0, 719.0 / 500, 0, 0},
+                                           StageCase{1280, 719, 0, 719.0 / 500, (1280 - 700 * 719.0 / 500) * 0.5, 0},
                                            StageCase{800, 600, 0, 800.0 / 700, 0, 14.285714},
                                            StageCase{640, 480, 0, 640.0 / 700, 0, 11.428571},
-                                           StageCase{0, 0, 0, 0.0, 0, 0}));
+                                           StageCase{0, 0, 0, 0.0, 0, 0}),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(DisplayScale, CalculateStoresTheIndexButNotTheScale) {
     platform::testing::TestRuntime rt(1600, 900);

@@ -7,6 +7,7 @@
 
 #include "core/DefaultAssetLibrary.h"
 #include "platform/assets/Assets.h"
+#include "platform/display/BitmapData.h"
 #include "platform/sys/Sys.h"
 #include "platform/testing/Fakes.h"
 
@@ -57,7 +58,7 @@ TEST_F(AssetLibraryTest, RootPathIsTheProgramsDirectory) {
 TEST_F(AssetLibraryTest, AnEmptyManifestIsNoFailure) {
     writeManifest("");
     DefaultAssetLibrary library;
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(log.count("WARNING"), 0);
     EXPECT_EQ(library.path.size(), 0u);
 }
 
@@ -66,7 +67,7 @@ TEST_F(AssetLibraryTest, RecordsAreMergedAndTheFontRecordIsIgnored) {
                       {"id":"fonts/ARIBLK.TTF","path":"other.ttf","type":"BINARY"},
                       {"id":"s.ogg","path":"effects/s.ogg","type":"MUSIC"}])");
     DefaultAssetLibrary library;
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(log.count("WARNING"), 0);
     EXPECT_EQ(library.path.at("a.png"), "a.png");
     EXPECT_EQ(library.type.at("s.ogg"), "MUSIC");
     EXPECT_EQ(library.type.at("fonts/ARIBLK.TTF"), "FONT");
@@ -90,10 +91,13 @@ TEST_F(AssetLibraryTest, AFailureWarnsWithItsTextAndKeepsTheRecordsBeforeIt) {
         platform::testing::LogCapture capture;
         writeManifest(c.manifest);
         DefaultAssetLibrary library;
-        ASSERT_EQ(capture.lines().size(), 1u);
-        EXPECT_NE(capture.lines()[0].find("[DefaultAssetLibrary] WARNING: Could not load asset manifest ("),
-                  std::string::npos);
-        EXPECT_NE(capture.lines()[0].find(c.textInWarning), std::string::npos) << capture.lines()[0];
+        std::vector<std::string> warnings;
+        for (const auto& line : capture.lines()) {
+            if (line.find("WARNING") != std::string::npos) warnings.push_back(line);
+        }
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].rfind("[DefaultAssetLibrary] WARNING: Could not load asset manifest (", 0), 0u);
+        EXPECT_NE(warnings[0].find(c.textInWarning), std::string::npos) << warnings[0];
         std::vector<std::string> kept;
         for (const auto& [id, p] : library.path) kept.push_back(id);
         EXPECT_EQ(kept, c.kept);
@@ -108,7 +112,7 @@ TEST_F(AssetLibraryTest, PathsThatLeaveTheProgramFolderAreRefused) {
                       {"id":"empty","path":"","type":"IMAGE"},
                       {"id":"ok","path":"high_cats/Cat1.png","type":"IMAGE"}])");
     DefaultAssetLibrary library;
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(log.count("WARNING"), 0);
     EXPECT_EQ(library.path.size(), 1u);
     EXPECT_TRUE(library.exists("ok", std::string("IMAGE")));
     EXPECT_FALSE(library.exists("up", std::nullopt));

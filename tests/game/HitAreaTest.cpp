@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -216,7 +217,14 @@ INSTANTIATE_TEST_SUITE_P(Ids, BitmapFromAssets,
                          ::testing::Values(BitmapCase{1920, 1080, "NotHiding", "", "high_buttons/NotHiding.png"},
                                            BitmapCase{1920, 1080, "Cat1", "cats/", "high_cats/Cat1.png"},
                                            BitmapCase{1280, 720, "CheckMark", "", "med_buttons/CheckMark.png"},
-                                           BitmapCase{800, 600, "ButtonOff", "buttons/", "low_buttons/ButtonOff.png"}));
+                                           BitmapCase{800, 600, "ButtonOff", "buttons/", "low_buttons/ButtonOff.png"}),
+                         [](const ::testing::TestParamInfo<BitmapCase>& info) {
+                             std::string id = info.param.id;
+                             for (char& ch : id) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return id;
+                         });
 
 TEST(BitmapFromAssetsEach, CallIsANewPictureSharingTheOneImage) {
     platform::testing::TestRuntime rt(1920, 1080);

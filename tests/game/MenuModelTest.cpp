@@ -171,7 +171,8 @@ TEST_P(DifficultyMarks, ShowingTheStartMenuHidesTheOtherTwoAndLeavesTheChosenOne
     EXPECT_TRUE(visibleOnScreen("check 0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDifficulty, DifficultyMarks, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, DifficultyMarks, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return "Difficulty" + std::to_string(info.param); });
 
 struct SwitchCase {
     bool sound, music, effects;
@@ -199,7 +200,12 @@ INSTANTIATE_TEST_SUITE_P(Switches, OptionsMarksOnShow,
                          ::testing::Values(SwitchCase{true, true, true, false, false, false},
                                            SwitchCase{true, false, true, false, true, false},
                                            SwitchCase{true, true, false, false, false, true},
-                                           SwitchCase{false, true, true, true, true, true}));
+                                           SwitchCase{false, true, true, true, true, true}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return std::string(c.sound ? "Sound" : "NoSound") + (c.music ? "Music" : "NoMusic") +
+                                    (c.effects ? "Effects" : "NoEffects");
+                         });
 
 // ---- Hint and found menu texts -------------------------------------------------------------
 
@@ -288,8 +294,8 @@ TEST_P(HintMenuTexts, IndicesOutsideTheirRangesChangeNothing) {
 TEST_P(HintMenuTexts, CatsThatDoNotPlayGetAnUnnamedNotHidingPictureCentredInTheirColumn) {
     const auto& buttons = *hint->getButtonList();
     ASSERT_EQ(buttons.size(), 8u);
-    const std::vector<std::string> expected = {"Hint 1", "", "Hint 3", "", "Hint 5",
-                                               "Quit Game", "Back To Game", "Quorvel Games"};
+    const std::vector<std::string> expected = {"Hint 1", "",          "Hint 3",       "",
+                                               "Hint 5", "Quit Game", "Back To Game", "Quorvel Games"};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(buttons[i]->name(), expected[i]) << i;
 
     for (int cat : {1, 3}) {
@@ -305,8 +311,8 @@ TEST_P(HintMenuTexts, CatsThatDoNotPlayGetAnUnnamedNotHidingPictureCentredInThei
 
 TEST_P(HintMenuTexts, ShowingItBringsTheGuessesLeftTextToItsOwnPlaceOnTop) {
     menus().setCurrentMenu(MiscGlobals::hintMenu);
-    auto top = std::dynamic_pointer_cast<platform::TextField>(
-        Main::Instance->getChildAt(Main::Instance->numChildren() - 1));
+    auto top =
+        std::dynamic_pointer_cast<platform::TextField>(Main::Instance->getChildAt(Main::Instance->numChildren() - 1));
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->text(), "12");  // three cats, four guesses each
     const auto& spot = HintMenuGlobals::hintMenuGussesLeftSpot(res);
@@ -333,7 +339,12 @@ TEST_P(HintMenuTexts, TheFoundTextIsCentredInTheFoundBox) {
     EXPECT_DOUBLE_EQ(y, spot.y * s + offset.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HintMenuTexts, ::testing::Values(Screen{1920, 1080}, Screen{1400, 1000}));
+std::string screenName(const Screen& screen) {
+    return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HintMenuTexts, ::testing::Values(Screen{1920, 1080}, Screen{1400, 1000}),
+                         [](const auto& info) { return screenName(info.param); });
 
 TEST(MenuOperations, TheHintAndFoundOperationsAreNotThoseOfAPlainMenu) {
     testing_game::GameHarness game;
@@ -381,6 +392,7 @@ TEST_P(DefaultTextFormat, IsBoldArialBlackSizedForTheArtResolution) {
 
 INSTANTIATE_TEST_SUITE_P(ArtResolutions, DefaultTextFormat,
                          ::testing::Values(FormatCase{{800, 600}, 14}, FormatCase{{1280, 720}, 22},
-                                           FormatCase{{1920, 1080}, 28}));
+                                           FormatCase{{1920, 1080}, 28}),
+                         [](const auto& info) { return screenName(info.param.screen); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Shared pieces of the menu tests: the game started headless, with lookups by name on the
 // screen and a record of the sound effects started.
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,15 @@ inline std::vector<int> effectsSince(const platform::testing::TestRuntime& rt, s
 
 // The centre of an object's displayed box, horizontally, in the root's coordinates.
 inline double centreX(const platform::DisplayObject& object) { return object.x() + object.width() / 2; }
+
+// A test name part made of the letters and digits of a text.
+inline std::string testName(const std::string& text) {
+    std::string name;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+}
 
 template <class T>
 std::shared_ptr<T> menuAs(int index) {

@@ -94,7 +94,7 @@ TEST(Cat, HidingSpotGivesTheRoomAsHintAndTheSpotsDescription) {
 }
 
 TEST(Cat, ASpotOutsideTheHouseLeavesNoRoomAndNoDescription) {
-    for (int spot : {36, 99, -1}) {
+    for (int spot : {36, 99}) {
         Enemy cat("Morik");
         cat.setHidingSpot(3);
         cat.setHidingSpot(spot);

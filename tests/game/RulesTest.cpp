@@ -225,6 +225,7 @@ TEST_F(InGameTest, EachFoundCatSpeaksWithTheVoiceOfItsPlaceAmongTheNames) {
     for (int i = 0; i < 5; ++i) {
         auto m = mark();
         HelperFunctions::checkHidingSpot(kSpots[i]);
+        ASSERT_FALSE(startedSince(m).empty());
         // Patience, the first name, sounds "catSounds/Cat1.ogg", whatever the constants are named.
         EXPECT_EQ(startedSince(m).back(), effect(6 + i)) << GameManager::_catList[i]->getName();
         gm.returnToRoomFromMenu();
@@ -303,7 +304,11 @@ TEST_P(HintTest, AHintIsSoldOnlyWhenAGuessRemainsAfterPaying) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, HintTest,
                          ::testing::Values(HintCase{2, 3, true, 1}, HintCase{2, 2, false, 2},
                                            HintCase{1, 2, true, 1}, HintCase{1, 1, false, 1},
-                                           HintCase{0, 1, true, 1}, HintCase{0, 0, false, 0}));
+                                           HintCase{0, 1, true, 1}, HintCase{0, 0, false, 0}),
+                         [](const auto& info) {
+                             return "Difficulty" + std::to_string(info.param.difficulty) + "With" +
+                                    std::to_string(info.param.guesses) + "Guesses";
+                         });
 
 TEST_F(InGameTest, AHintAlreadyGivenOrOfAFoundCatCostsNothingAndSaysNothing) {
     gm.hintRequested(0);

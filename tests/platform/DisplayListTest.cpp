@@ -303,8 +303,8 @@ TEST_F(DisplayListStageTest, RemovingTheFocusedObjectOrAnAncestorClearsTheFocus)
              while (main.numChildren()) main.removeChildAt(0);
          },
          false},
-        {"moved to another container", [](Sprite& main, Sprite&, Sprite& spot) { main.addChild(spot.shared_from_this()); },
-         false},
+        {"moved to another container",
+         [](Sprite& main, Sprite&, Sprite& spot) { main.addChild(spot.shared_from_this()); }, false},
         {"moved to the top", [](Sprite&, Sprite& room, Sprite& spot) { room.addChild(spot.shared_from_this()); }, true},
         {"another object removed", [](Sprite& main, Sprite&, Sprite&) { main.removeChildAt(1); }, true},
     };

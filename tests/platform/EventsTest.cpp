@@ -316,10 +316,8 @@ TEST_F(EventsPathTest, CaptureRunsDownTheTargetThenBubblesUp) {
     Event e("ping", true);
     button->dispatchEvent(e);
     const std::vector<std::pair<std::string, EventPhase>> expected = {
-        {"stage capture", EventPhase::Capturing},
-        {"main capture", EventPhase::Capturing},
-        {"button", EventPhase::AtTarget},
-        {"main", EventPhase::Bubbling},
+        {"stage capture", EventPhase::Capturing}, {"main capture", EventPhase::Capturing},
+        {"button", EventPhase::AtTarget},         {"main", EventPhase::Bubbling},
         {"stage", EventPhase::Bubbling},
     };
     EXPECT_EQ(seen, expected);
@@ -358,9 +356,12 @@ TEST_F(EventsPathTest, ClearingTheScreenDuringTheEventDoesNotStopItReachingTheSt
         while (main->numChildren() > 0) main->removeChildAt(0);
         button.reset();
     });
-    listen(*stage, "stage");
+    listen(*stage, "stage", [](Event& e) {
+        EXPECT_EQ(e.targetAs<Sprite>()->name(), "button") << "the target is still there to be read";
+    });
     Event e("ping", true);
-    watch.lock()->dispatchEvent(e);
+    Sprite* target = button.get();  // nothing but the display list holds it now
+    target->dispatchEvent(e);
     EXPECT_EQ(log, (std::vector<std::string>{"main clears the screen", "stage"}));
     EXPECT_TRUE(watch.expired()) << "released once the dispatch is over";
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -152,7 +154,8 @@ TEST_F(InputHitTest, TheTargetIsTheTopmostObjectThatTakesTheMouse) {
         {"a rectangle of size 0 is never hit", 300, 410, "Main"},
         {"a text that takes the mouse is a target", 310, 490, "Label"},
         {"a sprite without button mode holding a picture", 550, 150, "NotHiding"},
-        {"its scaled picture reaches twice as far", 699, 199, "NotHiding"},
+        {"its scaled picture reaches twice as far", 599, 199, "NotHiding"},
+        {"and no further", 600, 199, "<stage>"},
         {"a sprite scaled to 0 is not hit", 510, 300, "<stage>"},
         {"without mouse children the container is the target", 610, 310, "Box"},
         {"a scaled fill: last pixel inside", 539, 489, "Scaled"},
@@ -448,7 +451,7 @@ TEST_F(InputKeyTest, KeyEventsCarryTheirCodeAndModifiers) {
     rt.runtime.input().keyDown(Keyboard::ESCAPE, false, false, false);
     rt.runtime.input().keyDown(Keyboard::A, true, false, true);
     EXPECT_EQ(seen, (std::vector<std::tuple<unsigned, bool, bool, bool>>{{27, false, false, false},
-                                                                          {65, true, false, true}}));
+                                                                         {65, true, false, true}}));
 }
 
 // --- window ------------------------------------------------------------------------------------

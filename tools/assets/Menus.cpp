@@ -1,5 +1,6 @@
 #include "tools/assets/Menus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -61,8 +62,8 @@ void panel(Canvas& c, const Box& b) {
     c.roundRect(b.inset(5 * c.unit()), 10 * c.unit(), pal::none, pal::peachDeep, c.unit());
 }
 
-void titleAt(Canvas& c, double top, double bottom, const std::string& text) {
-    widgets::title(c, {c.width() * 0.08, c.height() * top, c.width() * 0.84, c.height() * (bottom - top)}, text);
+void titleAt(Canvas& c, double top, double bottom, const std::string& text, double left = 0.08, double right = 0.92) {
+    widgets::title(c, {c.width() * left, c.height() * top, c.width() * (right - left), c.height() * (bottom - top)}, text);
 }
 
 void subtitle(Canvas& c, const Box& b, const std::string& text) { c.text(text, b, pal::woodDark, b.h); }
@@ -122,7 +123,7 @@ void mainMenu(Canvas& c, int r) {
     c.circle(door.right() - door.w * 0.2, door.cy(), door.w * 0.06, pal::gold);
     widgets::window(c, win, false);
 
-    titleAt(c, 0.07, 0.3, "Mewsterra");
+    titleAt(c, 0.07, 0.3, "Mewsterra", 0.03, 0.62);
     const Box sub{W * 0.08, H * 0.3, W * 0.56, H * 0.06};
     subtitle(c, sub, "Find the cats hiding in the house");
     for (int i = 0; i < 3; ++i) widgets::textButton(c, R(spots.at(i)), MainMenuGlobals::mainMenuButtonNames.at(i), false);
@@ -179,7 +180,10 @@ void hintMenu(Canvas& c, int r) {
     const auto& texts = HintMenuGlobals::hintMenuRoomTextSpots(r);
     const auto& rows = HintMenuGlobals::hintMenuButtonSpots(r);
     const auto& guesses = HintMenuGlobals::hintMenuGussesLeftSpot(r);
-    panel(c, {rows.at(0).x - 14 * u, texts.at(0).y - 8 * u, W - rows.at(0).x, rows.at(4).bottom() - texts.at(0).y + 16 * u});
+    // A panel behind the price and the guesses left.
+    const double panelTop = texts.at(0).y - 9 * u;
+    panel(c, {rows.at(0).x - 6 * u, panelTop, guesses.x + font * 2.4 + 14 * u - rows.at(0).x,
+              std::min(font * 1.45 + 16 * u, rows.at(0).y - 3 * u - panelTop)});
 
     // The price and the guesses left, written by the game into plain places.
     auto numberPlace = [&](const platform::Rectangle& spot, const std::string& word, double labelLeft) {
@@ -218,8 +222,8 @@ void foundBox(Canvas& c, int r) {
     c.roundRect(box.inset(0.7 * u), 16 * u, pal::cream, pal::ink, 1.4 * u);
     c.roundRect(box.inset(6 * u), 12 * u, pal::none, pal::peachDeep, 1.2 * u);
     const auto picture = local(FoundMenuGlobals::foundMenuPicturePosition(r));
-    widgets::title(c, {box.w * 0.08, box.h * 0.04, box.w * 0.84, picture.y * 0.6}, "Found!");
-    subtitle(c, {box.w * 0.08, picture.y * 0.62, box.w * 0.84, picture.y * 0.25}, "A cat was hiding here");
+    widgets::title(c, {box.w * 0.08, 6 * u, box.w * 0.84, picture.y * 0.62 - 6 * u}, "Found!");
+    subtitle(c, {box.w * 0.1, picture.y * 0.64, box.w * 0.8, picture.y * 0.24}, "A cat was hiding here");
     catFrame(c, picture);
     const auto text = local(FoundMenuGlobals::foundMenuTextSpots(r).at(0));
     const double font = gameFontSize(r);

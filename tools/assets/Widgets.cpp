@@ -172,7 +172,7 @@ void checkBox(Canvas& c, const Box& b) {
 
 void checkMark(Canvas& c, const Box& b) {
     cairo_t* cr = c.cr();
-    const double lw = std::max(3.0, b.minSide() * 0.2);
+    const double lw = std::max(3.0, b.minSide() * 0.22);
     auto path = [&] {
         cairo_move_to(cr, b.x + b.w * 0.16, b.y + b.h * 0.56);
         cairo_line_to(cr, b.x + b.w * 0.42, b.y + b.h * 0.82);
@@ -206,34 +206,35 @@ void window(Canvas& c, const Box& b, bool withCat) {
     c.rect(glassBox, night);
     c.circle(glassBox.x + glassBox.w * 0.75, glassBox.y + glassBox.h * 0.25, glassBox.minSide() * 0.13,
              Colour::hex(0xFFF0C0));
+    // Glazing bars over the glass; the cat, when it comes, sits in front of them.
+    c.line(glassBox.cx(), glassBox.y, glassBox.cx(), glassBox.bottom(), pal::woodLight, std::max(1.0, frame * 0.45));
+    c.line(glassBox.x, glassBox.cy(), glassBox.right(), glassBox.cy(), pal::woodLight, std::max(1.0, frame * 0.45));
     if (withCat) {
         // A black cat's head rising from the sill, eyes shining.
         c.save();
         c.clipTo(glassBox);
-        Box catBox{glassBox.x + glassBox.w * 0.1, glassBox.y + glassBox.h * 0.22, glassBox.w * 0.8, glassBox.h * 0.95};
-        const double s = catBox.w;
-        const double cx = catBox.cx(), cy = catBox.y + s * 0.55;
+        const double s = glassBox.w * 1.05;
+        const double cx = glassBox.cx(), cy = glassBox.bottom() - s * 0.38;
         const Colour fur = Colour::hex(0x1E1614);
         cairo_t* cr = c.cr();
         cairo_move_to(cr, cx - s * 0.42, cy);
-        cairo_line_to(cr, cx - s * 0.38, cy - s * 0.52);
+        cairo_line_to(cr, cx - s * 0.4, cy - s * 0.5);
         cairo_line_to(cr, cx - s * 0.1, cy - s * 0.3);
         cairo_line_to(cr, cx + s * 0.1, cy - s * 0.3);
-        cairo_line_to(cr, cx + s * 0.38, cy - s * 0.52);
+        cairo_line_to(cr, cx + s * 0.4, cy - s * 0.5);
         cairo_line_to(cr, cx + s * 0.42, cy);
         cairo_close_path(cr);
         c.fillPath(fur);
-        c.ellipse(cx, cy + s * 0.02, s * 0.42, s * 0.34, fur);
-        c.rect({cx - s * 0.45, cy + s * 0.2, s * 0.9, s}, fur);
-        c.ellipse(cx - s * 0.16, cy - s * 0.02, s * 0.09, s * 0.11, Colour::hex(0xF4D03F));
-        c.ellipse(cx + s * 0.16, cy - s * 0.02, s * 0.09, s * 0.11, Colour::hex(0xF4D03F));
-        c.ellipse(cx - s * 0.16, cy - s * 0.02, s * 0.03, s * 0.09, fur);
-        c.ellipse(cx + s * 0.16, cy - s * 0.02, s * 0.03, s * 0.09, fur);
+        c.ellipse(cx, cy + s * 0.02, s * 0.42, s * 0.32, fur);
+        c.rect({cx - s * 0.5, cy + s * 0.2, s, s}, fur);
+        const Colour eye = Colour::hex(0xF4D03F);
+        c.ellipse(cx - s * 0.17, cy - s * 0.02, s * 0.1, s * 0.12, eye);
+        c.ellipse(cx + s * 0.17, cy - s * 0.02, s * 0.1, s * 0.12, eye);
+        c.ellipse(cx - s * 0.17, cy - s * 0.02, s * 0.035, s * 0.1, fur);
+        c.ellipse(cx + s * 0.17, cy - s * 0.02, s * 0.035, s * 0.1, fur);
+        c.ellipse(cx, cy + s * 0.12, s * 0.05, s * 0.035, Colour::hex(0xE8827F));
         c.restore();
     }
-    // Glazing bars over the glass.
-    c.line(glassBox.cx(), glassBox.y, glassBox.cx(), glassBox.bottom(), pal::woodLight, std::max(1.0, frame * 0.45));
-    c.line(glassBox.x, glassBox.cy(), glassBox.right(), glassBox.cy(), pal::woodLight, std::max(1.0, frame * 0.45));
     c.rect(glassBox, pal::none, pal::ink, lw * 0.6);
 }
 
@@ -283,16 +284,16 @@ void stamp(Canvas& c, const Box& b, Stamp kind) {
     cairo_translate(c.cr(), b.cx(), b.cy());
     cairo_rotate(c.cr(), angle);
     // The stamp band, as long as the picture's width allows once turned.
-    const double len = b.w * 0.95, high = b.h * (kind == Stamp::Found ? 0.22 : 0.34);
+    const double len = b.w * 0.98, high = b.h * (kind == Stamp::Found ? 0.26 : 0.36);
     const Box band{-len / 2, -high / 2, len, high};
-    const double lw = std::max(2.0, b.w * 0.035);
-    c.roundRect(band, high * 0.18, Colour{1, 1, 1, 0.78}, ink, lw);
-    c.roundRect(band.inset(lw * 1.6), high * 0.12, pal::none, ink, lw * 0.5);
-    const Box inner = band.inset(lw * 2.5);
+    const double lw = std::max(2.0, b.w * 0.028);
+    c.roundRect(band, high * 0.18, Colour{1, 1, 1, 0.8}, ink, lw);
+    c.roundRect(band.inset(lw * 1.5), high * 0.12, pal::none, ink, lw * 0.5);
+    const Box inner = band.inset(lw * 2.4, lw * 2.0);
     if (kind == Stamp::Found) {
-        c.text("FOUND", inner, ink, inner.h);
+        c.text("FOUND", inner, ink, inner.h * 1.1);
     } else {
-        c.lines({"NOT", kind == Stamp::NotFound ? "FOUND" : "HIDING"}, inner, ink, inner.h, Align::Centre, 1.05);
+        c.lines({"NOT", kind == Stamp::NotFound ? "FOUND" : "HIDING"}, inner, ink, inner.h, Align::Centre, 1.0);
     }
     c.restore();
 }

@@ -8,7 +8,8 @@ namespace helpers::menuHelpers {
 using globals::menuGlobals::CreditMenuGlobals;
 
 void CreditsMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
-    common::backMenu::rollOver(event, CreditMenuGlobals::creditsMenuButtonNames, CreditMenuGlobals::creditsMenuButtonSpots(managers::ArtManager::_displaySizeDef));
+    common::backMenu::rollOver(event, CreditMenuGlobals::creditsMenuButtonNames,
+                               CreditMenuGlobals::creditsMenuButtonSpots(managers::ArtManager::_displaySizeDef));
 }
 
 void CreditsMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
@@ -20,6 +21,8 @@ void CreditsMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::backMenu::pressed(event, globals::MiscGlobals::mainMenu);
 }
 
-void CreditsMenuMouseHelpers::registerHandlers() { common::registerThree<CreditsMenuMouseHelpers>("CreditsMenuMouseHelpers"); }
+void CreditsMenuMouseHelpers::registerHandlers() {
+    common::registerThree<CreditsMenuMouseHelpers>("CreditsMenuMouseHelpers");
+}
 
 }  // namespace helpers::menuHelpers

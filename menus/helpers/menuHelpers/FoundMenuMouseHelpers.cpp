@@ -36,6 +36,8 @@ void FoundMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     if (common::targetName(event) == okName) okPressed();
 }
 
-void FoundMenuMouseHelpers::registerHandlers() { common::registerThree<FoundMenuMouseHelpers>("FoundMenuMouseHelpers"); }
+void FoundMenuMouseHelpers::registerHandlers() {
+    common::registerThree<FoundMenuMouseHelpers>("FoundMenuMouseHelpers");
+}
 
 }  // namespace helpers::menuHelpers

@@ -8,7 +8,8 @@ namespace helpers::menuHelpers {
 using globals::menuGlobals::HelpMenuGlobals;
 
 void HelpMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
-    common::backMenu::rollOver(event, HelpMenuGlobals::helpMenuButtonNames, HelpMenuGlobals::helpMenuButtonSpots(managers::ArtManager::_displaySizeDef));
+    common::backMenu::rollOver(event, HelpMenuGlobals::helpMenuButtonNames,
+                               HelpMenuGlobals::helpMenuButtonSpots(managers::ArtManager::_displaySizeDef));
 }
 
 void HelpMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {

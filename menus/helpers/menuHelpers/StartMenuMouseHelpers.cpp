@@ -36,7 +36,8 @@ int rowOf(const std::string& name) {
 std::string checkMarkName(int button) { return "check " + std::to_string(button); }
 
 void toggleMark(int button) {
-    if (const auto menu = MenuManager::getMenu(MiscGlobals::startMenu)) menu->toggleActavatedButton(checkMarkName(button));
+    if (const auto menu = MenuManager::getMenu(MiscGlobals::startMenu))
+        menu->toggleActavatedButton(checkMarkName(button));
 }
 
 // The check mark itself as the highlight, where the button's own mark stands.
@@ -80,12 +81,23 @@ void StartMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
     switch (row) {
         case 5:
         case 6:
-        case 7: checkMarkHighlight(row); break;
-        case 8: common::highlight("Back Red", spots(), row); break;
-        case 9: common::highlight("Play Red", spots(), row); break;
-        case 10: common::highlight(common::nameAt(StartMenuGlobals::startMenuButtonNames, row), spots(), row); break;
-        case 11: common::highlight("Large Paw Red", spots(), row); break;
-        default: break;  // the cats' checks show nothing
+        case 7:
+            checkMarkHighlight(row);
+            break;
+        case 8:
+            common::highlight("Back Red", spots(), row);
+            break;
+        case 9:
+            common::highlight("Play Red", spots(), row);
+            break;
+        case 10:
+            common::highlight(common::nameAt(StartMenuGlobals::startMenuButtonNames, row), spots(), row);
+            break;
+        case 11:
+            common::highlight("Large Paw Red", spots(), row);
+            break;
+        default:
+            break;  // the cats' checks show nothing
     }
 }
 

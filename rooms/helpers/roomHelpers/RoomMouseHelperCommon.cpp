@@ -1,0 +1,107 @@
+#include "rooms/helpers/roomHelpers/RoomMouseHelperCommon.h"
+
+#include <string>
+#include <vector>
+
+#include "core/Main.h"
+#include "core/globals/MiscGlobals.h"
+#include "core/helpers/HelperFunctions.h"
+#include "core/managers/ArtManager.h"
+#include "core/managers/GameManager.h"
+#include "menus/managers/MenuManager.h"
+#include "platform/display/Sprite.h"
+#include "platform/events/Event.h"
+#include "rooms/globals/RoomGlobals.h"
+
+namespace helpers::roomHelpers::common {
+
+using globals::RoomGlobals;
+
+namespace {
+
+// The display name of the hit area the event went to; empty (matching nothing) otherwise.
+std::string targetName(const platform::Event& event) {
+    const auto* target = event.targetAs<platform::Sprite>();
+    return target ? target->name() : std::string();
+}
+
+bool targetOnScreen(const platform::Event& event) {
+    const auto* target = event.targetAs<platform::Sprite>();
+    return target && Main::Instance && target->parent() == Main::Instance.get();
+}
+
+const std::string& hintName() { return RoomGlobals::roomButtonNames[RoomGlobals::roomHintDef]; }
+const std::string& helpName() { return RoomGlobals::roomButtonNames[RoomGlobals::roomHelpDef]; }
+
+// The highlight picture goes to the design corner of the button at the current art resolution.
+void highlight(const std::string& picture, const std::vector<platform::Rectangle>& places) {
+    const int res = managers::ArtManager::_displaySizeDef;
+    if (res < 0 || res >= static_cast<int>(places.size())) return;
+    managers::ArtManager::getInstance().changeCurrentSelectedButton(picture, places[res].x, places[res].y);
+}
+
+// Entries 0 and 1 of a room's button names are the two fixed buttons, not spots.
+constexpr int fixedButtons = 2;
+
+int spotCount(int room) {
+    const int names = static_cast<int>(RoomGlobals::hiddingSpotNames(room).size());
+    return names > fixedButtons ? names - fixedButtons : 0;
+}
+
+}  // namespace
+
+int firstSpotOf(int room) {
+    int first = 0;
+    for (int r = 0; r < room && r < RoomGlobals::numberOfRooms; ++r) first += spotCount(r);
+    return first;
+}
+
+void rollOver(platform::Event& event) {
+    const std::string name = targetName(event);
+    if (name.empty()) return;
+    if (name == hintName()) {
+        highlight(hintName(), RoomGlobals::hintMenuButtonLocationList);
+    } else if (name == helpName()) {
+        highlight(helpName(), RoomGlobals::helpMenuButtonLocationList);
+    }
+}
+
+void rollOut(platform::Event& event) {
+    const std::string name = targetName(event);
+    if (name.empty() || !targetOnScreen(event)) return;
+    if (name == hintName() || name == helpName()) managers::ArtManager::removeCurrentSelectedButton();
+}
+
+void pressed(platform::Event& event, int room) {
+    const std::string name = targetName(event);
+    if (name.empty()) return;
+    if (name == hintName()) {
+        managers::MenuManager::getInstance().setCurrentMenu(globals::MiscGlobals::hintMenu);
+        return;
+    }
+    if (name == helpName()) {
+        managers::MenuManager::getInstance().setCurrentMenu(globals::MiscGlobals::HelpMenu);
+        return;
+    }
+
+    const auto& doors = RoomGlobals::doorNames(room);
+    for (int d = 0; d < static_cast<int>(doors.size()); ++d) {
+        if (doors[d] != name) continue;
+        const int target = RoomGlobals::doorLeadsTo(room, d);
+        if (RoomGlobals::doorIsStairs(room, d)) {
+            managers::GameManager::getInstance().changeRoomViaStairs(target);
+        } else {
+            managers::GameManager::getInstance().changeRoomViaDoor(target);
+        }
+        return;
+    }
+
+    const auto& buttons = RoomGlobals::hiddingSpotNames(room);
+    for (int j = fixedButtons; j < static_cast<int>(buttons.size()); ++j) {
+        if (buttons[j] != name) continue;
+        HelperFunctions::checkHidingSpot(firstSpotOf(room) + j - fixedButtons);
+        return;
+    }
+}
+
+}  // namespace helpers::roomHelpers::common

@@ -1,0 +1,526 @@
+// The menu mouse handlers, driven through the stage with the synthetic mouse at the centres of
+// the hit areas: which menu each button leads to, the sounds, the start menu's checks, the
+// options switches with their off marks, the window cat's timer, the maker button, hints, the
+// found menu's OK, and the quit menu's "Yes".
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/globals/MiscGlobals.h"
+#include "core/managers/ArtManager.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/SoundManager.h"
+#include "core/objects/Player.h"
+#include "menus/helpers/menuHelpers/FoundMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/OptionsMenuMouseHelpers.h"
+#include "menus/managers/MenuManager.h"
+#include "platform/events/Event.h"
+#include "tests/game/MenuTestSupport.h"
+
+namespace {
+
+using globals::MiscGlobals;
+using managers::ArtManager;
+using managers::GameManager;
+using managers::MenuManager;
+using managers::SoundManager;
+using menutest::effectsSince;
+using menutest::onScreen;
+using menutest::visibleOnScreen;
+using testing_game::GameHarness;
+
+// Moves the pointer where no hit area of any menu lies.
+void moveAway(GameHarness& game) { game.rt.moveTo(1, 1); }
+
+std::size_t voiceCount(const GameHarness& game) { return game.rt.mixer.voices().size(); }
+
+// ---- Main menu ---------------------------------------------------------------------------------
+
+struct MainButton {
+    std::string name;
+    std::vector<std::string> bottomTwo;  // the two lowest children afterwards
+};
+
+class MainMenuButtons : public ::testing::TestWithParam<MainButton> {};
+
+TEST_P(MainMenuButtons, LeadToTheirMenuWithTheButtonSound) {
+    GameHarness game;
+    const auto before = voiceCount(game);
+    ASSERT_TRUE(game.click(GetParam().name));
+    const auto names = menutest::screenNames();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>{names[0], names[1]}), GetParam().bottomTwo);
+    EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuButtons,
+                         ::testing::Values(MainButton{"Start", {"Start Menu", "Cat One Check"}},
+                                           MainButton{"Options", {"Options Menu", "Sound On/Off"}},
+                                           MainButton{"Credits", {"Credits Menu", "Back"}},
+                                           // The quit menu is an overlay over the dimmed main menu.
+                                           MainButton{"Quit", {"Main Menu", "Quit Menu"}}),
+                         [](const auto& info) { return menutest::testName(info.param.name); });
+
+TEST(WindowCat, HoveringShowsTheCatWithItsVoiceUntilFiveSecondsHavePassed) {
+    GameHarness game;
+    const auto before = voiceCount(game);
+    ASSERT_TRUE(game.hover("Window Cat"));
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "Window Cat");
+    EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{7});
+
+    game.rt.advance(4999);
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "Window Cat");
+    const auto top = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    EXPECT_EQ(top->name(), "Window Cat");
+
+    game.rt.advance(1);
+    EXPECT_NE(Main::Instance->getChildAt(Main::Instance->numChildren() - 1), top);
+    EXPECT_EQ(menutest::screenIndex(top), -1);
+}
+
+TEST(WindowCat, LeavingItRemovesTheCatAtOnce) {
+    GameHarness game;
+    ASSERT_TRUE(game.hover("Window Cat"));
+    const auto cat = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    moveAway(game);
+    EXPECT_EQ(menutest::screenIndex(cat), -1);
+}
+
+TEST(WindowCat, TheTimerLeavesTheHighlightOfAnotherButton) {
+    GameHarness game;
+    ASSERT_TRUE(game.hover("Window Cat"));
+    game.rt.advance(2000);
+    ASSERT_TRUE(game.hover("Credits"));
+    ASSERT_EQ(ArtManager::getCurrentSelectedButtonName(), "Credits");
+    const auto credits = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+
+    game.rt.advance(3000);
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "Credits");
+    EXPECT_GE(menutest::screenIndex(credits), 0);
+}
+
+// ---- The maker button, on every menu that has one -------------------------------------------------
+
+// Brings the screen to the menu: through the game for the hint and game-over menus.
+void showMenu(int index) {
+    if (index == MiscGlobals::hintMenu || index == MiscGlobals::GameOverMenu) GameManager::getInstance().playGame();
+    if (index == MiscGlobals::GameOverMenu) {
+        GameManager::getInstance().gameOver();
+        return;
+    }
+    MenuManager::getInstance().setCurrentMenu(index);
+}
+
+class MakerButton : public ::testing::TestWithParam<int> {};
+
+TEST_P(MakerButton, OpensTheCompanySiteOnAPressOnly) {
+    GameHarness game;
+    showMenu(GetParam());
+    ASSERT_TRUE(game.hover("Quorvel Games"));
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "Quorvel Games");
+    EXPECT_TRUE(game.rt.system.urls.empty());
+
+    ASSERT_TRUE(game.click("Quorvel Games"));
+    EXPECT_EQ(game.rt.system.urls, std::vector<std::string>{MiscGlobals::companySite});
+    EXPECT_EQ(MenuManager::getCurrentMenu(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MakerButton, ::testing::Values(0, 1, 2, 3, 5, 6, 7),
+                         [](const auto& info) { return menutest::testName(MiscGlobals::menuNames[info.param]); });
+
+// ---- Quit menu ---------------------------------------------------------------------------------------
+
+TEST(QuitMenu, YesPlaysTheButtonSoundAndEndsWithCodeZero) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Quit"));
+    const auto before = voiceCount(game);
+    try {
+        game.click("Yes");
+        FAIL() << "the program did not end";
+    } catch (const platform::testing::ExitCalled& exit) {
+        EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{0});
+}
+
+TEST(QuitMenu, NoShowsTheMainMenuWithTheButtonSound) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Quit"));
+    const auto before = voiceCount(game);
+    ASSERT_TRUE(game.click("No"));
+    EXPECT_EQ(game.bottomName(), "Main Menu");
+    EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{0});
+    EXPECT_FALSE(game.rt.system.exitCode.has_value());
+}
+
+// ---- Start menu ----------------------------------------------------------------------------------------
+
+const std::vector<std::string> catChecks = {"Cat One Check", "Cat Two Check", "Cat Three Check", "Cat Four Check",
+                                            "Cat Five Check"};
+
+TEST(StartMenuCats, TheLastPlayingCatCannotBeTakenOut) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Start"));
+    for (int c = 1; c < 5; ++c) ASSERT_TRUE(game.click(catChecks[c]));
+    ASSERT_EQ(GameManager::getNumberOfCatsInGame(), 1);
+    for (int c = 1; c < 5; ++c) EXPECT_FALSE(visibleOnScreen("check " + std::to_string(c))) << c;
+
+    auto before = voiceCount(game);
+    ASSERT_TRUE(game.click(catChecks[0]));
+    EXPECT_EQ(GameManager::getNumberOfCatsInGame(), 1);
+    EXPECT_TRUE(GameManager::isCatActive(0));
+    EXPECT_TRUE(visibleOnScreen("check 0"));
+    EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{6});  // its voice all the same
+
+    before = voiceCount(game);
+    ASSERT_TRUE(game.click(catChecks[2]));
+    EXPECT_EQ(GameManager::getNumberOfCatsInGame(), 2);
+    EXPECT_TRUE(GameManager::isCatActive(2));
+    EXPECT_TRUE(visibleOnScreen("check 2"));
+    EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{8});
+}
+
+TEST(StartMenuCats, AnActiveCatIsTakenOutWhileOthersPlay) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Start"));
+    ASSERT_TRUE(game.click(catChecks[4]));
+    EXPECT_EQ(GameManager::getNumberOfCatsInGame(), 4);
+    EXPECT_FALSE(GameManager::isCatActive(4));
+    EXPECT_FALSE(visibleOnScreen("check 4"));
+    ASSERT_TRUE(game.click(catChecks[4]));
+    EXPECT_TRUE(GameManager::isCatActive(4));
+    EXPECT_TRUE(visibleOnScreen("check 4"));
+}
+
+TEST(StartMenuCats, HoveringACatCheckShowsNoHighlight) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Start"));
+    const int before = Main::Instance->numChildren();
+    ASSERT_TRUE(game.hover(catChecks[1]));
+    EXPECT_EQ(Main::Instance->numChildren(), before);
+}
+
+TEST(StartMenuDifficulty, TheChosenOneIsSilentAnotherSwapsTheMarksWithTheSwitchSound) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Start"));
+    ASSERT_EQ(GameManager::getDificulty(), 1);
+
+    auto before = voiceCount(game);
+    ASSERT_TRUE(game.click("Medium Difficulty Check"));
+    EXPECT_EQ(GameManager::getDificulty(), 1);
+    EXPECT_TRUE(visibleOnScreen("check 6"));
+    EXPECT_TRUE(effectsSince(game.rt, before).empty());
+
+    before = voiceCount(game);
+    ASSERT_TRUE(game.click("Hard Difficulty Check"));
+    EXPECT_EQ(GameManager::getDificulty(), 2);
+    EXPECT_FALSE(visibleOnScreen("check 5"));
+    EXPECT_FALSE(visibleOnScreen("check 6"));
+    EXPECT_TRUE(visibleOnScreen("check 7"));
+    EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{3});
+}
+
+TEST(StartMenuDifficulty, HoveringShowsACheckMarkWhereTheButtonsOwnMarkStands) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Start"));
+    ASSERT_TRUE(game.hover("Easy Difficulty Check"));
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "CheckMark");
+    const auto highlight = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    const auto mark = onScreen("check 5");
+    EXPECT_DOUBLE_EQ(highlight->x(), mark->x());
+    EXPECT_DOUBLE_EQ(highlight->y(), mark->y());
+}
+
+struct StartButton {
+    std::string name;
+    std::string bottom;
+};
+
+class StartMenuButtons : public ::testing::TestWithParam<StartButton> {};
+
+TEST_P(StartMenuButtons, LeadWithoutASound) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Start"));
+    const auto before = voiceCount(game);
+    ASSERT_TRUE(game.click(GetParam().name));
+    EXPECT_EQ(game.bottomName(), GetParam().bottom);
+    for (int effect : effectsSince(game.rt, before)) EXPECT_EQ(effect, 1);  // only a game's room change
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, StartMenuButtons,
+                         ::testing::Values(StartButton{"Back", "Main Menu"}, StartButton{"Test Help", "Help Menu"},
+                                           StartButton{"Play", "Main Hallway"}),
+                         [](const auto& info) { return menutest::testName(info.param.name); });
+
+// ---- Options menu -----------------------------------------------------------------------------------------
+
+std::vector<bool> marks() {
+    return {visibleOnScreen("toggle 0"), visibleOnScreen("toggle 1"), visibleOnScreen("toggle 2")};
+}
+using Marks = std::vector<bool>;
+
+TEST(OptionsSound, HoverPressAndLeaveShowWhatThePressDoes) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Options"));
+    moveAway(game);
+    ASSERT_EQ(marks(), (Marks{false, false, false}));
+
+    ASSERT_TRUE(game.hover("Sound On/Off"));
+    EXPECT_EQ(marks(), (Marks{true, true, true}));
+    ASSERT_TRUE(game.click("Sound On/Off"));
+    EXPECT_FALSE(SoundManager::isSoundEnabled());
+    EXPECT_FALSE(SoundManager::isMusicPlaying());
+    EXPECT_EQ(marks(), (Marks{false, true, true}));
+    moveAway(game);
+    EXPECT_EQ(marks(), (Marks{true, true, true}));
+
+    ASSERT_TRUE(game.hover("Sound On/Off"));
+    EXPECT_EQ(marks(), (Marks{false, false, false}));
+    ASSERT_TRUE(game.click("Sound On/Off"));
+    EXPECT_TRUE(SoundManager::isSoundEnabled());
+    EXPECT_TRUE(SoundManager::isMusicPlaying());
+    EXPECT_EQ(marks(), (Marks{true, false, false}));
+    moveAway(game);
+    EXPECT_EQ(marks(), (Marks{false, false, false}));
+}
+
+TEST(OptionsSound, WhileSoundIsOffMusicAndEffectsDoNothing) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Options"));
+    ASSERT_TRUE(game.click("Sound On/Off"));
+    moveAway(game);
+    const auto shown = marks();
+
+    for (const std::string name : {"Music On/Off", "Effects On/Off"}) {
+        ASSERT_TRUE(game.hover(name));
+        EXPECT_EQ(marks(), shown) << name;
+        ASSERT_TRUE(game.click(name));
+        EXPECT_EQ(marks(), shown) << name;
+        moveAway(game);
+        EXPECT_EQ(marks(), shown) << name;
+    }
+    EXPECT_TRUE(SoundManager::isMusicEnabled());
+    EXPECT_TRUE(SoundManager::isEffectsEnabled());
+}
+
+struct SubSwitch {
+    std::string name;
+    int mark;
+    bool (*enabled)();
+};
+
+class OptionsSubSwitch : public ::testing::TestWithParam<SubSwitch> {};
+
+TEST_P(OptionsSubSwitch, PressFlipsTheOptionAndItsMarkAndLeavingShowsTheRest) {
+    GameHarness game;
+    const auto& c = GetParam();
+    ASSERT_TRUE(game.click("Options"));
+    moveAway(game);
+
+    ASSERT_TRUE(game.hover(c.name));
+    EXPECT_TRUE(marks()[c.mark]);  // preview: a press turns it off
+    ASSERT_TRUE(game.click(c.name));
+    EXPECT_FALSE(c.enabled());
+    EXPECT_FALSE(marks()[c.mark]);  // preview: a press turns it back on
+    moveAway(game);
+    EXPECT_TRUE(marks()[c.mark]);
+    EXPECT_FALSE(marks()[0]);
+
+    const auto before = voiceCount(game);
+    ASSERT_TRUE(game.click(c.name));
+    EXPECT_TRUE(c.enabled());
+    EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{3});
+    moveAway(game);
+    EXPECT_EQ(marks(), (Marks{false, false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, OptionsSubSwitch,
+                         ::testing::Values(SubSwitch{"Music On/Off", 1, &SoundManager::isMusicEnabled},
+                                           SubSwitch{"Effects On/Off", 2, &SoundManager::isEffectsEnabled}),
+                         [](const auto& info) { return menutest::testName(info.param.name); });
+
+TEST(OptionsSound, APreviewLeftByLeavingTheMenuIsGoneOnTheNextVisit) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Options"));
+    ASSERT_TRUE(game.hover("Sound On/Off"));
+    ASSERT_EQ(marks(), (Marks{true, true, true}));
+
+    // Left without a rollOut, as Escape does.
+    MenuManager::getInstance().setCurrentMenu(MiscGlobals::mainMenu);
+    ASSERT_TRUE(game.click("Options"));
+    EXPECT_EQ(marks(), (Marks{false, false, false}));
+}
+
+TEST(OptionsSound, ARollOutOfASwitchNoLongerOnScreenIsIgnored) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Options"));
+    SoundManager::toggleSound();
+    auto stale = std::make_shared<platform::Sprite>();
+    stale->setName("Sound On/Off");
+    const auto shown = marks();
+
+    platform::MouseEvent out(platform::MouseEvent::ROLL_OUT, false, 0, 0);
+    out.beginDispatch(stale.get());
+    helpers::menuHelpers::OptionsMenuMouseHelpers::menuButtonRollOut(out);
+
+    EXPECT_EQ(marks(), shown);
+}
+
+TEST(OptionsDone, LeadsToTheMainMenuSilently) {
+    GameHarness game;
+    ASSERT_TRUE(game.click("Options"));
+    const auto before = voiceCount(game);
+    ASSERT_TRUE(game.click("Done"));
+    EXPECT_EQ(game.bottomName(), "Main Menu");
+    EXPECT_TRUE(effectsSince(game.rt, before).empty());
+}
+
+// ---- Help and credits ------------------------------------------------------------------------------------
+
+TEST(BackButtons, BeforeAGameHelpLeadsToTheStartMenuAndCreditsToTheMainMenu) {
+    GameHarness game;
+    MenuManager::getInstance().setCurrentMenu(MiscGlobals::HelpMenu);
+    ASSERT_TRUE(game.click("Back"));
+    EXPECT_EQ(game.bottomName(), "Start Menu");
+
+    MenuManager::getInstance().setCurrentMenu(MiscGlobals::CreditsMenu);
+    ASSERT_TRUE(game.click("Back"));
+    EXPECT_EQ(game.bottomName(), "Main Menu");
+}
+
+TEST(BackButtons, DuringAGameHelpReturnsToTheRoom) {
+    GameHarness game;
+    GameManager::getInstance().playGame();
+    ASSERT_TRUE(game.click("Help"));
+    ASSERT_EQ(game.bottomName(), "Help Menu");
+    ASSERT_TRUE(game.click("Back"));
+    EXPECT_EQ(game.bottomName(), "Main Hallway");
+    EXPECT_EQ(GameManager::getGameState(), MiscGlobals::playState);
+}
+
+// ---- Hint menu -------------------------------------------------------------------------------------------
+
+struct HintHover {
+    int difficulty;
+    int guesses;
+    bool nameShown;
+};
+
+class HintButtonHover : public ::testing::TestWithParam<HintHover> {};
+
+TEST_P(HintButtonHover, ShowsTheCatsNameOnlyWhileTheHintIsWellAffordable) {
+    GameHarness game;
+    GameManager::getInstance().setDifficulty(GetParam().difficulty);
+    GameManager::getInstance().playGame();
+    objects::Player::setNumberOfGuesses(GetParam().guesses);
+    MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
+
+    ASSERT_TRUE(game.hover("Hint 1"));
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName() == "Patience", GetParam().nameShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guesses, HintButtonHover,
+                         ::testing::Values(HintHover{1, 2, false}, HintHover{1, 3, true}, HintHover{0, 1, true},
+                                           HintHover{2, 5, true}, HintHover{2, 4, false}),
+                         [](const auto& info) {
+                             return "Difficulty" + std::to_string(info.param.difficulty) + "Guesses" +
+                                    std::to_string(info.param.guesses);
+                         });
+
+TEST(HintMenu, APressBuysTheHintAndTheButtonGoesDead) {
+    GameHarness game;
+    GameManager::getInstance().playGame();
+    objects::Player::setNumberOfGuesses(2);
+    MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
+
+    ASSERT_TRUE(game.click("Hint 2"));
+    auto hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
+    EXPECT_TRUE(GameManager::wasHintGiven(1));
+    EXPECT_EQ(hint->getTextBoxList()[2]->text(), GameManager::cat(1)->getHint());
+    EXPECT_FALSE((*hint->getButtonList())[1]->mouseEnabled());
+    EXPECT_EQ(objects::Player::getNumberOfGuesses(), 1);
+
+    // A given hint shows no name on hover.
+    moveAway(game);
+    game.hover("Hint 2");
+    EXPECT_NE(ArtManager::getCurrentSelectedButtonName(), "Ginger");
+}
+
+TEST(HintMenu, BackToGameReturnsToTheRoomAndQuitGameEndsIt) {
+    GameHarness game;
+    GameManager::getInstance().playGame();
+    MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
+    ASSERT_TRUE(game.click("Back To Game"));
+    EXPECT_EQ(game.bottomName(), "Main Hallway");
+
+    MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
+    ASSERT_TRUE(game.click("Quit Game"));
+    EXPECT_EQ(game.bottomName(), "Main Menu");
+    EXPECT_FALSE(GameManager::getGameStarted());
+}
+
+// ---- Found and game-over menus ------------------------------------------------------------------------------
+
+TEST(FoundMenu, OkReturnsToTheRoomWhileCatsHideAndEndsTheGameAfterTheLast) {
+    GameHarness game;
+    GameManager::toggleActavateCat(3);
+    GameManager::toggleActavateCat(4);
+    GameManager::getInstance().playGame();
+
+    for (int cat : {0, 1}) {
+        GameManager::getInstance().setCatToFound(cat);
+        ASSERT_EQ(menutest::screenNames()[1], "Found Menu");
+        ASSERT_TRUE(game.click("OK"));
+        EXPECT_EQ(game.bottomName(), "Main Hallway") << cat;
+        EXPECT_EQ(GameManager::getGameState(), MiscGlobals::playState);
+    }
+    GameManager::getInstance().setCatToFound(2);
+    ASSERT_TRUE(game.click("OK"));
+    EXPECT_EQ(game.bottomName(), "Game Over Menu");
+}
+
+TEST(FoundMenu, TheOkActionCanBeCalledWithoutTheMouse) {
+    GameHarness game;
+    GameManager::getInstance().playGame();
+    GameManager::getInstance().setCatToFound(0);
+    helpers::menuHelpers::FoundMenuMouseHelpers::okPressed();
+    EXPECT_EQ(game.bottomName(), "Main Hallway");
+}
+
+struct GameOverButton {
+    std::string name;
+    std::string bottom;
+};
+
+class GameOverButtons : public ::testing::TestWithParam<GameOverButton> {};
+
+TEST_P(GameOverButtons, EndTheGameOnTheirMenu) {
+    GameHarness game;
+    GameManager::getInstance().playGame();
+    GameManager::getInstance().gameOver();
+    ASSERT_TRUE(game.click(GetParam().name));
+    EXPECT_EQ(game.bottomName(), GetParam().bottom);
+    EXPECT_FALSE(GameManager::getGameStarted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, GameOverButtons,
+                         ::testing::Values(GameOverButton{"Quit Game", "Main Menu"},
+                                           GameOverButton{"Play Again", "Start Menu"}),
+                         [](const auto& info) { return menutest::testName(info.param.name); });
+
+// ---- Every menu's rollOut ---------------------------------------------------------------------------------
+
+TEST(Highlights, LeavingAButtonRemovesItsHighlight) {
+    GameHarness game;
+    for (const std::string name : {"Start", "Options", "Credits", "Quit"}) {
+        ASSERT_TRUE(game.hover(name));
+        const auto picture = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+        ASSERT_NE(picture->name(), "Quit Green") << name;
+        moveAway(game);
+        EXPECT_EQ(menutest::screenIndex(picture), -1) << name;
+    }
+}
+
+}  // namespace

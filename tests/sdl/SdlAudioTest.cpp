@@ -1,0 +1,177 @@
+// The mixer on SDL_mixer with SDL's dummy audio driver, which plays in real time without a
+// sound card: natural ends are reported once, stops never, volumes apply from the start.
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDecoders.h"
+#include "platform/sys/Log.h"
+
+using platform::AudioBuffer;
+using platform::sdl::SdlAudio;
+using platform::sdl::SdlDecoders;
+
+namespace {
+
+class SdlMixing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(audio.isOpen());
+        sdltest::writeWav(dir.file("short.wav"), 60);
+        sdltest::writeWav(dir.file("long.wav"), 3000);
+        shortSound = decoders.decodeAudio(dir.file("short.wav"));
+        longSound = decoders.decodeAudio(dir.file("long.wav"));
+        ASSERT_TRUE(shortSound && shortSound->native);
+        ASSERT_TRUE(longSound && longSound->native);
+    }
+
+    // Collects reported ends until the voice's end is among them.
+    bool waitForEnd(int voice) {
+        return sdltest::waitFor([&] {
+            collect();
+            return std::count(finished.begin(), finished.end(), voice) > 0;
+        });
+    }
+    void collect() {
+        for (int v : audio.takeFinished()) finished.push_back(v);
+    }
+    static bool silent() { return Mix_Playing(-1) == 0; }
+    static int playingChannel() {
+        for (int c = 0; c < SdlAudio::CHANNELS; ++c)
+            if (Mix_Playing(c)) return c;
+        return -1;
+    }
+
+    sdltest::TempDir dir;
+    SdlAudio audio;
+    SdlDecoders decoders;
+    std::shared_ptr<AudioBuffer> shortSound;
+    std::shared_ptr<AudioBuffer> longSound;
+    std::vector<int> finished;
+};
+
+TEST_F(SdlMixing, SoundPlaysToItsEndAndCompletesOnce) {
+    const int voice = audio.start(*shortSound, 1, 0);
+    ASSERT_GE(voice, 0);
+    ASSERT_TRUE(waitForEnd(voice));
+    // A later sound's end is the proof that nothing else was still on its way.
+    const int next = audio.start(*shortSound, 1, 0);
+    ASSERT_TRUE(waitForEnd(next));
+    EXPECT_EQ(finished, (std::vector<int>{voice, next}));
+}
+
+TEST_F(SdlMixing, StoppedSoundNeverCompletes) {
+    const int stopped = audio.start(*longSound, 1, 0);
+    ASSERT_GE(stopped, 0);
+    audio.stop(stopped);
+    audio.stop(stopped);  // twice is harmless
+    EXPECT_TRUE(silent());
+    const int next = audio.start(*shortSound, 1, 0);
+    ASSERT_TRUE(waitForEnd(next));
+    EXPECT_EQ(finished, std::vector<int>{next});
+}
+
+TEST_F(SdlMixing, StopAfterTheEndWasReachedButNotTakenNeverCompletes) {
+    const int voice = audio.start(*shortSound, 1, 0);
+    ASSERT_TRUE(sdltest::waitFor(silent));  // ended, and its end is waiting to be taken
+    audio.stop(voice);
+    // A new voice on the same channel must not inherit the old report either.
+    const int next = audio.start(*longSound, 1, 0);
+    ASSERT_GE(next, 0);
+    collect();
+    EXPECT_TRUE(finished.empty());
+    audio.stop(next);
+}
+
+TEST_F(SdlMixing, VolumeIsInForceFromTheStart) {
+    const struct {
+        double volume;
+        int mixerVolume;
+    } cases[] = {{0, 0}, {0.3, 38}, {0.5, 64}, {1, 128}, {2, 128}, {-1, 0}};
+    for (const auto& c : cases) {
+        const int voice = audio.start(*longSound, c.volume, 0);
+        ASSERT_GE(voice, 0);
+        const int channel = playingChannel();
+        EXPECT_EQ(Mix_Volume(channel, -1), c.mixerVolume) << c.volume;
+        audio.setVolume(voice, 0.25, 0.5);
+        EXPECT_EQ(Mix_Volume(channel, -1), 32);
+        audio.stop(voice);
+    }
+}
+
+TEST_F(SdlMixing, AnEndedVoiceLeavesTheNextOnItsChannelAlone) {
+    const int old = audio.start(*shortSound, 1, 0);
+    ASSERT_TRUE(sdltest::waitFor(silent));
+    const int current = audio.start(*longSound, 0.5, 0);
+    const int channel = playingChannel();
+    ASSERT_GE(channel, 0);
+    audio.setVolume(old, 0.1, 0);
+    audio.stop(old);
+    EXPECT_EQ(Mix_Playing(channel), 1) << "stopping the old voice halted the new one";
+    EXPECT_EQ(Mix_Volume(channel, -1), 64) << "the old voice's volume reached the new one";
+    audio.stop(current);
+    collect();
+    EXPECT_TRUE(finished.empty());
+}
+
+TEST_F(SdlMixing, EndTakenAfterItsChannelWasReusedBelongsToTheOldVoice) {
+    const int old = audio.start(*shortSound, 1, 0);
+    ASSERT_TRUE(sdltest::waitFor(silent));
+    const int current = audio.start(*longSound, 1, 0);
+    ASSERT_GE(current, 0);
+    collect();
+    EXPECT_EQ(finished, std::vector<int>{old});
+    audio.stop(current);
+    collect();
+    EXPECT_EQ(finished, std::vector<int>{old});
+}
+
+TEST_F(SdlMixing, WithoutChannelsOrSoundNothingStarts) {
+    std::set<int> voices;
+    for (int i = 0; i < SdlAudio::CHANNELS; ++i) voices.insert(audio.start(*longSound, 0, 0));
+    EXPECT_EQ(voices.size(), std::size_t(SdlAudio::CHANNELS));
+    EXPECT_EQ(voices.count(-1), 0u);
+    EXPECT_EQ(audio.start(*longSound, 0, 0), -1);
+    EXPECT_EQ(audio.start(AudioBuffer{}, 1, 0), -1);
+    audio.haltAll();
+    EXPECT_TRUE(silent());
+    collect();
+    EXPECT_TRUE(finished.empty()) << "a halt counted as a natural end";
+}
+
+TEST(SdlAudioDevice, NoDeviceFallsBackToTheDummyDriverAndStillCompletes) {
+    std::vector<std::string> lines;
+    auto previous = platform::Log::setSink([&](platform::Log::Level, const std::string& line) { lines.push_back(line); });
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        SdlAudio audio;
+        EXPECT_TRUE(audio.isOpen());
+        EXPECT_TRUE(audio.usesDummyDriver());
+        sdltest::TempDir dir;
+        sdltest::writeWav(dir.file("short.wav"), 30);
+        SdlDecoders decoders;
+        auto sound = decoders.decodeAudio(dir.file("short.wav"));
+        ASSERT_TRUE(sound && sound->native);
+        const int voice = audio.start(*sound, 1, 0);
+        std::vector<int> finished;
+        EXPECT_TRUE(sdltest::waitFor([&] {
+            for (int v : audio.takeFinished()) finished.push_back(v);
+            return !finished.empty();
+        }));
+        EXPECT_EQ(finished, std::vector<int>{voice});
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::Log::setSink(previous);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("[SdlAudio] INFO: No audio device", 0), 0u) << lines[0];
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// Drawing the stage with the software renderer of SDL's dummy window, checked at a few pixels:
+// transforms, alpha, visibility, z-order, nearest-neighbour scaling, the bars of a scaled
+// stage, text, and the texture caches.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "platform/app/Runtime.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/text/TextField.h"
+
+using namespace platform;
+using platform::sdl::SdlPlatform;
+
+namespace {
+
+constexpr std::uint32_t BACKGROUND = 0xFFBE8D;
+
+std::shared_ptr<Sprite> filled(double x, double y, double w, double h, std::uint32_t color, double alpha = 1) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->graphics().beginFill(color);
+    sprite->graphics().drawRect(x, y, w, h);
+    sprite->graphics().endFill();
+    sprite->setAlpha(alpha);
+    return sprite;
+}
+
+// A picture of 2 x 2 pixels: red, green / blue, white.
+std::shared_ptr<Bitmap> checker() {
+    std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    return std::make_shared<Bitmap>(std::make_shared<BitmapData>(std::make_shared<Image>(2, 2, rgba)));
+}
+
+bool near(std::uint32_t a, std::uint32_t b, int tolerance = 2) {
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+    }
+    return true;
+}
+
+class SdlRendering : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowConfig config;
+        config.title = "Mewsterra";
+        config.width = 200;
+        config.height = 100;
+        platform.video().open(config);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(platform.video().renderer(), &info);
+        if (std::string(info.name) != "software") GTEST_SKIP() << "pixels are read from the software renderer";
+        runtime = std::make_unique<Runtime>(platform.backends(), 200, 100);
+        runtime->stage().setColor(BACKGROUND);
+    }
+
+    std::uint32_t pixel(int x, int y) { return sdltest::windowPixel(platform.video().window(), x, y); }
+    void draw() { platform.video().present(runtime->stage()); }
+    Sprite& root() { return runtime->root(); }
+
+    // Pixels of the rectangle that differ from the background.
+    int marked(int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pixel(x, y) != BACKGROUND;
+        return n;
+    }
+
+    SdlPlatform platform;
+    std::unique_ptr<Runtime> runtime;
+};
+
+TEST_F(SdlRendering, DrawsTheTreeWithItsTransformsAlphaAndOrder) {
+    auto picture = checker();
+    picture->setX(10);
+    picture->setY(10);
+    picture->setScaleX(5);
+    picture->setScaleY(5);
+    root().addChild(picture);
+    root().addChild(filled(50, 0, 20, 20, 0x0000FF));
+    root().addChild(filled(60, 10, 20, 20, 0x00FF00));  // on top of the blue one
+    root().addChild(filled(100, 0, 20, 20, 0xFF0000, 0));  // a hit area
+    auto dim = filled(130, 0, 20, 20, 0xFFFFFF, 0.5);
+    root().addChild(dim);
+    auto hidden = filled(160, 0, 20, 20, 0x000000);
+    hidden->setVisible(false);
+    root().addChild(hidden);
+    auto group = std::make_shared<Sprite>();
+    group->setX(100);
+    group->setY(50);
+    group->setScaleX(2);
+    group->setScaleY(2);
+    group->setAlpha(0.5);
+    group->addChild(filled(5, 5, 5, 5, 0x000000, 1));
+    root().addChild(group);
+    draw();
+
+    const struct {
+        int x, y;
+        std::uint32_t color;
+        const char* what;
+    } probes[] = {
+        {0, 0, BACKGROUND, "background"},
+        {10, 10, 0xFF0000, "picture top left"},
+        {14, 14, 0xFF0000, "picture top left, scaled"},
+        {15, 10, 0x00FF00, "picture top right, nearest neighbour"},
+        {10, 15, 0x0000FF, "picture bottom left"},
+        {19, 19, 0xFFFFFF, "picture bottom right"},
+        {20, 10, BACKGROUND, "just right of the picture"},
+        {55, 5, 0x0000FF, "blue fill"},
+        {65, 15, 0x00FF00, "green fill over the blue"},
+        {110, 10, BACKGROUND, "alpha-0 hit area draws nothing"},
+        {140, 10, 0xFFDEC6, "half-transparent white"},
+        {170, 10, BACKGROUND, "invisible fill"},
+        {115, 65, 0x805F46, "nested: position and scale concatenate, alpha multiplies"},
+        {109, 59, BACKGROUND, "nested: just outside"},
+        {120, 70, BACKGROUND, "nested: just past the end"},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(near(pixel(p.x, p.y), p.color)) << p.what << ": " << std::hex << pixel(p.x, p.y);
+}
+
+TEST_F(SdlRendering, ScaledStageIsCentredWithBarsInTheStageColour) {
+    root().addChild(filled(0, 0, 200, 100, 0x0000FF));
+    SDL_SetWindowSize(platform.video().window(), 400, 100);
+    sdltest::RecordingSink sink;
+    platform.video().pumpEvents(0, sink);
+    draw();
+    EXPECT_EQ(pixel(50, 50), BACKGROUND);
+    EXPECT_EQ(pixel(350, 50), BACKGROUND);
+    EXPECT_EQ(pixel(100, 0), 0x0000FFu);
+    EXPECT_EQ(pixel(299, 99), 0x0000FFu);
+}
+
+TEST_F(SdlRendering, TextIsDrawnAndClippedToAFixedBox) {
+    TextFormat format;
+    format.size = 20;
+    format.color = 0x000000;
+    auto fitted = std::make_shared<TextField>();
+    fitted->setDefaultTextFormat(format);
+    fitted->setAutoSize(TextFieldAutoSize::LEFT);
+    fitted->setText("Hello");
+    root().addChild(fitted);
+    auto fixed = std::make_shared<TextField>();  // keeps its 100 x 100 box
+    fixed->setDefaultTextFormat(format);
+    fixed->setY(50);
+    fixed->setText("WWWWWWWWWWWWWWWWWWWW");
+    root().addChild(fixed);
+    draw();
+
+    ASSERT_GT(fitted->textWidth(), 20);
+    EXPECT_GT(marked(0, 0, int(fitted->width()), int(fitted->height())), 20) << "no text drawn";
+    EXPECT_GT(marked(0, 50, 100, 80), 20) << "no text in the box";
+    EXPECT_EQ(marked(100, 50, 200, 80), 0) << "text outside its box";
+    EXPECT_EQ(platform.video().stageRenderer()->textTextures(), 2u);
+}
+
+TEST_F(SdlRendering, TexturesAreMadeOnceAndDroppedWithTheirPicture) {
+    auto picture = checker();
+    root().addChild(picture);
+    auto other = std::make_shared<Bitmap>(picture->bitmapData());
+    other->setX(50);
+    root().addChild(other);
+    draw();
+    draw();
+    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 1u);
+
+    root().removeChild(picture);
+    root().removeChild(other);
+    picture.reset();
+    other.reset();
+    draw();
+    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 0u);
+}
+
+TEST_F(SdlRendering, APictureWithoutPixelsDrawsNothing) {
+    auto broken = std::make_shared<Bitmap>(std::make_shared<BitmapData>(std::make_shared<Image>(4, 4, std::vector<std::uint8_t>{})));
+    broken->setScaleX(10);
+    broken->setScaleY(10);
+    root().addChild(broken);
+    root().addChild(std::make_shared<Bitmap>());  // no data at all
+    draw();
+    EXPECT_EQ(marked(0, 0, 40, 40), 0);
+}
+
+}  // namespace
