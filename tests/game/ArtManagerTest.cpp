@@ -401,12 +401,14 @@ TEST(ScreenComposition, ABackgroundReplacedByAnotherOverlayKeepsItsDimming) {
 TEST(ScreenComposition, RoomsAndMenusOutsideTheirRangesChangeNothing) {
     Composition c;
     c.art.changeCurrentMenu(0);
+    const auto roomBefore = c.art._currentRoom;
     c.art.changeCurrentRoom(11);
     c.art.changeCurrentRoom(-1);
     c.art.changeCurrentMenu(9);
     c.art.showOverlayMenu(-1);
     EXPECT_EQ(c.names(), Names{"Main Menu"});
-    EXPECT_EQ(c.art._currentRoom, nullptr);
+    EXPECT_EQ(c.art._currentRoom, roomBefore);
+    EXPECT_EQ(c.art._currentMenu, ArtManager::_menuImageList[0]);
 }
 
 TEST(ScreenComposition, FoundCatGoesToItsMappedSpotOnTop) {
