@@ -32,9 +32,7 @@ using objects::Player;
 namespace {
 
 // The menu at that index, when the menu manager has one there.
-std::shared_ptr<menus::Menu> menuAt(int index) {
-    return MenuManager::getMenu(index);
-}
+std::shared_ptr<menus::Menu> menuAt(int index) { return MenuManager::getMenu(index); }
 
 // The hint menu took the guesses-left text to a place of its own; put it back over the room.
 void moveGuessesTextBackFromHintMenu() {
@@ -52,9 +50,7 @@ void moveGuessesTextBackFromHintMenu() {
     RoomManager::setNumberOfGuesesLeftPosition(p.x * scale + offset.x, p.y * scale + offset.y);
 }
 
-bool isRoom(int room) {
-    return room >= 0 && room < RoomGlobals::numberOfRooms;
-}
+bool isRoom(int room) { return room >= 0 && room < RoomGlobals::numberOfRooms; }
 
 }  // namespace
 
@@ -107,9 +103,7 @@ void GameManager::setUpPlayer() {
     Player::setUp(MiscGlobals::defaultPlayerName, MiscGlobals::playerStartingRoom);
 }
 
-void GameManager::setUpCats(CatList list) {
-    _catList = std::move(list);
-}
+void GameManager::setUpCats(CatList list) { _catList = std::move(list); }
 
 void GameManager::playGame() {
     Player::setRoom(RoomGlobals::defaultStartingRoom);
@@ -336,13 +330,9 @@ void GameManager::changeRoomViaStairs(int room) {
 
 // ---- accessors ----
 
-int GameManager::numberOfGuessesCost() {
-    return Player::getNumberOfGuesses();
-}
+int GameManager::numberOfGuessesCost() { return Player::getNumberOfGuesses(); }
 
-std::string GameManager::numberOfGuessesAsString() {
-    return Player::getNumberOfGuessesAsString();
-}
+std::string GameManager::numberOfGuessesAsString() { return Player::getNumberOfGuessesAsString(); }
 
 bool GameManager::isCatActive(int catIndex) {
     const objects::Enemy* c = cat(catIndex);
@@ -381,8 +371,6 @@ void GameManager::toggleActavateCat(int catIndex) {
     c->setActive(!c->getActive());
 }
 
-bool GameManager::numberOfGussesGreaterThanTwo() {
-    return Player::getNumberOfGuesses() > 2 * _dificulty;
-}
+bool GameManager::numberOfGussesGreaterThanTwo() { return Player::getNumberOfGuesses() > 2 * _dificulty; }
 
 }  // namespace managers

@@ -156,8 +156,6 @@ void SoundManager::toggleMusic() {
     }
 }
 
-void SoundManager::toggleEffects() {
-    _effectsEnabled = !_effectsEnabled;
-}
+void SoundManager::toggleEffects() { _effectsEnabled = !_effectsEnabled; }
 
 }  // namespace managers

@@ -67,7 +67,7 @@ double Application::waitMs(double maxWaitMs) {
     // Rounded up, so the loop wakes when the thing is due rather than just before it.
     auto until = [&](double dueMs) { wait = std::min(wait, std::max(0.0, std::ceil(dueMs - now))); };
     if (auto due = runtime.timers().nextDueMs()) until(*due);
-    if (runtime.hasPlayingChannels()) wait = std::min(wait, SOUND_POLL_MS);
+    if (runtime.hasPlayingChannels() && !runtime.mixer().wakesLoopOnEnd()) wait = std::min(wait, SOUND_POLL_MS);
     if (preloader_ && preloader_->started() && !preloader_->complete()) wait = 0;
     framePending_ = takeDisplayListChanged() || framePending_;
     if (framePending_) until(lastFrameMs_ + 1000.0 / std::max(1, config_.fps));

@@ -70,6 +70,8 @@ void SdlAudio::close() {
     open_ = false;
 }
 
+bool SdlAudio::wakesLoopOnEnd() const { return wakeEvent.load() != 0; }
+
 void SdlAudio::channelFinished(int channel) {
     SdlAudio* self = current.load();
     if (!self || channel < 0 || channel >= CHANNELS) return;

@@ -37,6 +37,8 @@ public:
     void setVolume(int voice, double volume, double pan) override;
     void stop(int voice) override;
     std::vector<int> takeFinished() override;
+    // The finished callback posts an SDL event, which wakes a loop waiting for window events.
+    bool wakesLoopOnEnd() const override;
     // Silences everything at once (exit does not wait for sounds).
     void haltAll();
 

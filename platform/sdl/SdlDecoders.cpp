@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <system_error>
 
 #include "platform/sdl/SdlText.h"
 
@@ -125,18 +126,30 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
     job->height = size->second;
     auto image = std::make_shared<Image>(job->width, job->height, job->pixels.get_future().share());
     job->imageId = image->id();
+    bool queued = false;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(job);
-        pending_.emplace(job->imageId, job);
         if (workers_.empty()) startWorkers();
+        if (!workers_.empty()) {
+            queue_.push_back(job);
+            pending_.emplace(job->imageId, job);
+            queued = true;
+        }
     }
-    wake_.notify_one();
+    if (queued) {
+        wake_.notify_one();
+    } else {
+        run(job);  // no threads to be had: decode here
+    }
     return image;
 }
 
 void SdlDecoders::startWorkers() {
-    for (int i = 0; i < threadCount_; ++i) workers_.emplace_back([this] { work(); });
+    try {
+        for (int i = 0; i < threadCount_; ++i) workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        // Fewer workers, or none: pictures then decode on the calling thread.
+    }
 }
 
 void SdlDecoders::work() {
@@ -190,13 +203,12 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
     if (!chunk) return nullptr;
     auto buffer = std::make_shared<AudioBuffer>();
     const double bytesPerFrame = double(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    if (bytesPerFrame > 0 && frequency > 0) buffer->durationMs = double(chunk->alen) / bytesPerFrame * 1000.0 / frequency;
+    if (bytesPerFrame > 0 && frequency > 0)
+        buffer->durationMs = double(chunk->alen) / bytesPerFrame * 1000.0 / frequency;
     buffer->native = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
     return buffer;
 }
 
-std::shared_ptr<FontFace> SdlDecoders::loadFont(const std::string& path) {
-    return SdlFontFace::load(path);
-}
+std::shared_ptr<FontFace> SdlDecoders::loadFont(const std::string& path) { return SdlFontFace::load(path); }
 
 }  // namespace platform::sdl

@@ -19,9 +19,7 @@ namespace {
 
 const LogPosition HERE{"SdlRenderer", "draw"};
 
-int pixel(double v) {
-    return static_cast<int>(std::lround(std::clamp(v, -1e7, 1e7)));
-}
+int pixel(double v) { return static_cast<int>(std::lround(std::clamp(v, -1e7, 1e7))); }
 
 // Edges rounded to whole pixels (so neighbouring pictures neither overlap nor gap).
 SDL_Rect snap(double x0, double y0, double x1, double y1) {
@@ -32,9 +30,7 @@ SDL_Rect snap(double x0, double y0, double x1, double y1) {
     return {l, t, pixel(x1) - l, pixel(y1) - t};
 }
 
-Uint8 alphaByte(double alpha) {
-    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-}
+Uint8 alphaByte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 
 void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst, double sx, double sy) {
     const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -84,8 +80,8 @@ void SdlRenderer::drawObject(const DisplayObject& object, Transform parent, doub
     if (!object.visible()) return;
     const double alpha = parentAlpha * object.alpha();
     if (alpha <= 0) return;  // hit areas (alpha 0) and everything under them cost nothing
-    const Transform t{parent.x + parent.sx * object.x(), parent.y + parent.sy * object.y(),
-                      parent.sx * object.scaleX(), parent.sy * object.scaleY()};
+    const Transform t{parent.x + parent.sx * object.x(), parent.y + parent.sy * object.y(), parent.sx * object.scaleX(),
+                      parent.sy * object.scaleY()};
     if (t.sx == 0 || t.sy == 0) return;
 
     if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
@@ -104,8 +100,8 @@ void SdlRenderer::drawFills(const Graphics& graphics, const Transform& t, double
     for (const auto& fill : graphics.fills()) {
         const Uint8 a = alphaByte(fill.alpha * alpha);
         if (a == 0 || fill.rect.isEmpty()) continue;
-        const SDL_Rect r = snap(t.x + t.sx * fill.rect.x, t.y + t.sy * fill.rect.y,
-                                t.x + t.sx * fill.rect.right(), t.y + t.sy * fill.rect.bottom());
+        const SDL_Rect r = snap(t.x + t.sx * fill.rect.x, t.y + t.sy * fill.rect.y, t.x + t.sx * fill.rect.right(),
+                                t.y + t.sy * fill.rect.bottom());
         SDL_SetRenderDrawColor(renderer_, (fill.color >> 16) & 0xFF, (fill.color >> 8) & 0xFF, fill.color & 0xFF, a);
         SDL_RenderFillRect(renderer_, &r);
     }
@@ -149,8 +145,9 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
             SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeNearest);
             picture.bytes = rgba.size();
         } else {
-            Log::info("A picture of " + std::to_string(w) + " x " + std::to_string(h) +
-                          " cannot be drawn (" + SDL_GetError() + ")", HERE);
+            Log::info("A picture of " + std::to_string(w) + " x " + std::to_string(h) + " cannot be drawn (" +
+                          SDL_GetError() + ")",
+                      HERE);
         }
     }
     pictureBytes_ += picture.bytes;
@@ -198,8 +195,8 @@ void SdlRenderer::drawText(const TextField& field, const Transform& t, double al
     const double uy = std::abs(t.sy) * size / pixels;
     const double x0 = t.x + t.sx * TextField::GUTTER;
     const double y0 = t.y + t.sy * TextField::GUTTER;
-    const SDL_Rect dst = snap(x0, y0, x0 + (t.sx < 0 ? -1 : 1) * entry.width * ux,
-                              y0 + (t.sy < 0 ? -1 : 1) * entry.height * uy);
+    const SDL_Rect dst =
+        snap(x0, y0, x0 + (t.sx < 0 ? -1 : 1) * entry.width * ux, y0 + (t.sy < 0 ? -1 : 1) * entry.height * uy);
     const bool clip = field.autoSize() == TextFieldAutoSize::NONE;
     if (clip) {
         const SDL_Rect box = snap(t.x, t.y, t.x + t.sx * field.boxWidth(), t.y + t.sy * field.boxHeight());

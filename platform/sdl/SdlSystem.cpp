@@ -23,8 +23,7 @@ bool headless() {
 }  // namespace
 
 bool SdlSystem::showBox(const std::string& caption, const std::string& text) {
-    return !headless() &&
-           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0;
+    return !headless() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0;
 }
 
 void SdlSystem::reportError(const std::string& caption, const std::string& text) {
@@ -39,9 +38,7 @@ void SdlSystem::showMessageBox(const std::string& caption, const std::string& te
     showBox(caption, text);
 }
 
-void SdlSystem::openURL(const std::string& url) {
-    SDL_OpenURL(url.c_str());
-}
+void SdlSystem::openURL(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
 void SdlSystem::exit(int code) {
     if (audio_) audio_->haltAll();

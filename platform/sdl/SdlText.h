@@ -1,12 +1,12 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <SDL_ttf.h>
 
 #include "platform/text/TextMetrics.h"
 

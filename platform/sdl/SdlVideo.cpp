@@ -116,9 +116,7 @@ int SdlVideo::height() const {
     return h;
 }
 
-bool SdlVideo::isFullScreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool SdlVideo::isFullScreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SdlVideo::toggleFullScreen() {
     if (!window_) return;
@@ -129,7 +127,8 @@ void SdlVideo::toggleFullScreen() {
         const int w = area.w > 0 ? std::min(windowedWidth_, area.w) : windowedWidth_;
         const int h = area.h > 0 ? std::min(windowedHeight_, area.h) : windowedHeight_;
         SDL_SetWindowSize(window_, w, h);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     } else {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }

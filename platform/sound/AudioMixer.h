@@ -17,6 +17,9 @@ public:
     virtual void stop(int voice) = 0;
     // Voices that reached their natural end since the last call, in the order they ended.
     virtual std::vector<int> takeFinished() = 0;
+    // Whether the mixer wakes a waiting loop itself when a voice ends; if not, the loop polls
+    // while voices play so that completions arrive within a frame.
+    virtual bool wakesLoopOnEnd() const { return false; }
 };
 
 // A mixer with no output: nothing starts. Used when no audio device can be opened.

@@ -105,9 +105,7 @@ void RoomManager::setCurrentRoom(int room) {
     addNumberOfGusesLeftToScreen();
 }
 
-void RoomManager::resetNumberOfGusesText() {
-    setNumberOfGuesesLeftText(objects::Player::getNumberOfGuessesAsString());
-}
+void RoomManager::resetNumberOfGusesText() { setNumberOfGuesesLeftText(objects::Player::getNumberOfGuessesAsString()); }
 
 void RoomManager::addNumberOfGusesLeftToScreen() {
     if (Main::Instance && _numberOfGuesesLeft) Main::Instance->addChild(_numberOfGuesesLeft);

@@ -79,9 +79,9 @@ TEST_F(assetSounds, mainSongEndsWhereItStartsSoItRestartsWithoutAClick) {
     const auto& s = decoded.at(SoundGlobals::musicFilePathList[SoundGlobals::ProwlSong]);
     ASSERT_GT(s.size(), 100u);
     // Full scale is 32767: both ends lie near silence and near each other.
-    EXPECT_LT(std::abs(int(s.front())), 700);
-    EXPECT_LT(std::abs(int(s.back())), 700);
-    EXPECT_LT(std::abs(int(s.back()) - int(s.front())), 700);
+    EXPECT_LT(std::abs(int(s.front())), 400);
+    EXPECT_LT(std::abs(int(s.back())), 400);
+    EXPECT_LT(std::abs(int(s.back()) - int(s.front())), 400);
 }
 
 TEST_F(assetSounds, theFiveCatVoicesAreDifferentSounds) {

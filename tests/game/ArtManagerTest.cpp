@@ -20,6 +20,7 @@
 #include "platform/testing/Fakes.h"
 #include "rooms/managers/RoomManager.h"
 #include "tests/game/ArtTestLibrary.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -275,6 +276,22 @@ TEST(PictureCatalogue, QuitGreenStandsAtItsSpotAndARescaleDoesNotMoveIt) {
     art.peformScaleRelatedUpdates();
     EXPECT_DOUBLE_EQ(quit->x(), spot.x * 1.25);
     EXPECT_DOUBLE_EQ(quit->scaleX(), 1.0);
+}
+
+TEST(PictureCatalogue, AtStartUpEveryPictureFindsItsGeneratedFileOfTheChosenSet) {
+    testing_game::GameHarness game(1280, 720);
+    ASSERT_EQ(ArtManager::_menuButtonImageList.size(), 26u);
+    for (const auto* list : {&ArtManager::_enemyImageList, &ArtManager::_roomImageList, &ArtManager::_menuImageList,
+                             &ArtManager::_menuButtonImageList}) {
+        for (const auto& p : *list) EXPECT_NE(p->bitmapData(), nullptr) << p->name();
+    }
+    for (const auto& room : ArtManager::_roomImageList) {
+        ASSERT_NE(room->bitmapData(), nullptr);
+        EXPECT_EQ(room->bitmapData()->width(), 1280) << room->name();
+        EXPECT_EQ(room->bitmapData()->height(), 720) << room->name();
+    }
+    EXPECT_EQ(game.bottomName(), "Main Menu");
+    EXPECT_TRUE(game.onScreen("Quit Green"));
 }
 
 // ------------------------------------------------------------------ rescale

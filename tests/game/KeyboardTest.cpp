@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,48 +73,111 @@ void findPatience(GameHarness& game, int cats) {
     ASSERT_EQ(MenuManager::getCurrentMenu(), MiscGlobals::foundMenu);
 }
 
-// ---- Escape -----------------------------------------------------------------------------------------------
+// ---- The screens the keys are tried on ------------------------------------------------------------------
 
-struct EscapeCase {
+using Reach = void (*)(GameHarness&);
+
+void mainMenu(GameHarness&) {}
+void quitMenu(GameHarness& g) { ASSERT_TRUE(g.click("Quit")); }
+void startMenu(GameHarness&) { MenuManager::getInstance().setCurrentMenu(MiscGlobals::startMenu); }
+void optionsMenu(GameHarness&) { MenuManager::getInstance().setCurrentMenu(MiscGlobals::optionsMenu); }
+void helpMenu(GameHarness&) { MenuManager::getInstance().setCurrentMenu(MiscGlobals::HelpMenu); }
+void creditsMenu(GameHarness&) { MenuManager::getInstance().setCurrentMenu(MiscGlobals::CreditsMenu); }
+void room(GameHarness&) { GameManager::getInstance().playGame(); }
+// A press on a spot that left the room on screen gives the spot the focus.
+void roomAfterASearch(GameHarness& g) {
+    roomtest::playWithNoCats();
+    ASSERT_TRUE(g.click("Plant"));
+}
+// A room change removed the focused hit area: only the stage hears keys.
+void roomRightAfterAChange(GameHarness& g) {
+    roomAfterASearch(g);
+    ASSERT_TRUE(g.click("HallwayKitchenDoor"));
+}
+// A press where no hit area lies clears the focus.
+void roomAfterAPressOnTheBackground(GameHarness& g) {
+    roomAfterASearch(g);
+    g.rt.click(900, 60);
+}
+void hintMenuInAGame(GameHarness& g) {
+    room(g);
+    ASSERT_TRUE(g.click("Hint/Pause"));
+}
+void helpMenuInAGame(GameHarness& g) {
+    room(g);
+    ASSERT_TRUE(g.click("Help"));
+}
+void foundMenuWithCatsLeft(GameHarness& g) { findPatience(g, 2); }
+void foundMenuAfterTheLastCat(GameHarness& g) { findPatience(g, 1); }
+void gameOverMenu(GameHarness& g) {
+    room(g);
+    GameManager::getInstance().gameOver();
+}
+void startMenuAfterPlayAgain(GameHarness& g) {
+    room(g);
+    GameManager::getInstance().quitGame(true);
+}
+void mainMenuAfterQuitting(GameHarness& g) {
+    room(g);
+    GameManager::getInstance().quitGame(false);
+}
+// Ticking a cat gives its check box the focus and leaves the start menu on screen.
+void startMenuWithACatTicked(GameHarness& g) {
+    if (MenuManager::getCurrentMenu() != MiscGlobals::startMenu) {
+        ASSERT_TRUE(g.click("Start"));
+    }
+    ASSERT_TRUE(g.click("Cat One Check"));
+}
+void startMenuAfterPlayAgainWithACatTicked(GameHarness& g) {
+    startMenuAfterPlayAgain(g);
+    startMenuWithACatTicked(g);
+}
+
+struct KeyCase {
     std::string name;
-    std::function<void(GameHarness&)> reach;
+    Reach reach;
+    bool focusHitArea;  // a hit area on screen takes the focus before the key
     Outcome expected;
 };
 
-class EscapeRoutes : public ::testing::TestWithParam<EscapeCase> {};
+std::string caseName(const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; }
+
+constexpr int none = -1;
+constexpr Outcome inRoom{true, none, true};
+constexpr Outcome onMainMenu{false, MiscGlobals::mainMenu, false};
+
+// ---- Escape -----------------------------------------------------------------------------------------------
+
+class EscapeRoutes : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(EscapeRoutes, GoBack) {
     GameHarness game;
     GetParam().reach(game);
+    if (GetParam().focusHitArea) focusTopHitArea(game);
     game.key(ESCAPE);
-    const Outcome got = outcome(game);
-    const Outcome& want = GetParam().expected;
-    EXPECT_EQ(describe(got), describe(want));
+    EXPECT_EQ(describe(outcome(game)), describe(GetParam().expected));
 }
-
-void showMenu(int menu) { MenuManager::getInstance().setCurrentMenu(menu); }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, EscapeRoutes,
     ::testing::Values(
-        EscapeCase{"MainMenuBeforeAGame", [](GameHarness&) {}, {false, MiscGlobals::QuitMenu, false}},
-        EscapeCase{"QuitMenu", [](GameHarness& g) { ASSERT_TRUE(g.click("Quit")); }, {false, MiscGlobals::mainMenu, false}},
-        EscapeCase{"StartMenu", [](GameHarness&) { showMenu(MiscGlobals::startMenu); }, {false, MiscGlobals::mainMenu, false}},
-        EscapeCase{"OptionsMenu", [](GameHarness&) { showMenu(MiscGlobals::optionsMenu); }, {false, MiscGlobals::mainMenu, false}},
-        EscapeCase{"HelpMenuBeforeAGame", [](GameHarness&) { showMenu(MiscGlobals::HelpMenu); }, {false, MiscGlobals::mainMenu, false}},
-        EscapeCase{"CreditsMenu", [](GameHarness&) { showMenu(MiscGlobals::CreditsMenu); }, {false, MiscGlobals::mainMenu, false}},
-        EscapeCase{"Room", [](GameHarness&) { GameManager::getInstance().playGame(); }, {false, MiscGlobals::hintMenu, true}},
-        EscapeCase{"HintMenu", [](GameHarness& g) { GameManager::getInstance().playGame(); ASSERT_TRUE(g.click("Hint/Pause")); }, {true, -1, true}},
-        EscapeCase{"HelpMenuInAGame", [](GameHarness& g) { GameManager::getInstance().playGame(); ASSERT_TRUE(g.click("Help")); }, {true, -1, true}},
-        EscapeCase{"FoundMenuWithCatsLeft", [](GameHarness& g) { findPatience(g, 2); }, {true, -1, true}},
+        KeyCase{"MainMenu", mainMenu, false, {false, MiscGlobals::QuitMenu, false}},
+        KeyCase{"QuitMenu", quitMenu, false, onMainMenu}, KeyCase{"StartMenu", startMenu, false, onMainMenu},
+        KeyCase{"OptionsMenu", optionsMenu, false, onMainMenu},
+        // Although its "Back" leads to the start menu.
+        KeyCase{"HelpMenuBeforeAGame", helpMenu, false, onMainMenu},
+        KeyCase{"CreditsMenu", creditsMenu, false, onMainMenu},
+        KeyCase{"Room", room, false, {false, MiscGlobals::hintMenu, true}},
+        // The hit area's listener on the root sees Escape first and lets it pass: one step.
+        KeyCase{"RoomWithAHitAreaFocused", roomAfterASearch, false, {false, MiscGlobals::hintMenu, true}},
+        KeyCase{"HintMenu", hintMenuInAGame, false, inRoom}, KeyCase{"HelpMenuInAGame", helpMenuInAGame, false, inRoom},
+        KeyCase{"FoundMenuWithCatsLeft", foundMenuWithCatsLeft, false, inRoom},
         // As its "OK": the last cat found ends the game.
-        EscapeCase{"FoundMenuAfterTheLastCat", [](GameHarness& g) { findPatience(g, 1); }, {false, MiscGlobals::GameOverMenu, true}},
-        EscapeCase{"GameOverMenu", [](GameHarness&) { GameManager::getInstance().playGame(); GameManager::getInstance().gameOver(); }, {false, MiscGlobals::mainMenu, false}},
-        EscapeCase{"StartMenuAfterAGameWasQuit", [](GameHarness&) { GameManager::getInstance().playGame(); GameManager::getInstance().quitGame(true); }, {false, MiscGlobals::mainMenu, false}},
-        EscapeCase{"MainMenuAfterAGameWasQuit", [](GameHarness&) { GameManager::getInstance().playGame(); GameManager::getInstance().quitGame(false); }, {false, MiscGlobals::QuitMenu, false}},
-        // The hit area's own listener sees Escape first and lets it pass: one step only.
-        EscapeCase{"RoomWithAHitAreaFocused", [](GameHarness& g) { GameManager::getInstance().playGame(); ASSERT_TRUE(g.click("Plant")); }, {false, MiscGlobals::hintMenu, true}}),
-    [](const auto& info) { return info.param.name; });
+        KeyCase{"FoundMenuAfterTheLastCat", foundMenuAfterTheLastCat, false, {false, MiscGlobals::GameOverMenu, true}},
+        KeyCase{"GameOverMenu", gameOverMenu, false, onMainMenu},
+        KeyCase{"StartMenuAfterPlayAgain", startMenuAfterPlayAgain, false, onMainMenu},
+        KeyCase{"MainMenuAfterQuitting", mainMenuAfterQuitting, false, {false, MiscGlobals::QuitMenu, false}}),
+    caseName);
 
 TEST(EscapeKey, TheQuitMenuComesOverTheDimmedMainMenu) {
     GameHarness game;
@@ -139,45 +201,34 @@ TEST(EscapeKey, TwiceInARoomGoesToTheHintMenuAndBack) {
 
 // ---- Space ---------------------------------------------------------------------------------------------------
 
-struct SpaceCase {
-    std::string name;
-    std::function<void(GameHarness&)> reach;  // ends with the focus where the case needs it
-    Outcome expected;
-};
-
-class SpaceRoutes : public ::testing::TestWithParam<SpaceCase> {};
+class SpaceRoutes : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(SpaceRoutes, FollowTheGame) {
     GameHarness game;
     GetParam().reach(game);
+    if (GetParam().focusHitArea) focusTopHitArea(game);
     game.key(SPACE);
     EXPECT_EQ(describe(outcome(game)), describe(GetParam().expected));
-}
-
-void inGameOn(GameHarness& g, int menu) {
-    GameManager::getInstance().playGame();
-    MenuManager::getInstance().setCurrentMenu(menu);
-    focusTopHitArea(g);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, SpaceRoutes,
     ::testing::Values(
-        // A press on a spot that left the room on screen gives the spot the focus.
-        SpaceCase{"RoomAfterASearch", [](GameHarness& g) { roomtest::playWithNoCats(); ASSERT_TRUE(g.click("Plant")); }, {false, MiscGlobals::hintMenu, true}},
-        // A room change removed the focused hit area: only the stage hears the key.
-        SpaceCase{"RoomRightAfterAChange", [](GameHarness& g) { GameManager::getInstance().playGame(); ASSERT_TRUE(g.click("HallwayKitchenDoor")); }, {true, -1, true}},
-        SpaceCase{"RoomAfterAPressOnTheBackground", [](GameHarness& g) { roomtest::playWithNoCats(); ASSERT_TRUE(g.click("Plant")); g.rt.click(900, 60); }, {true, -1, true}},
-        SpaceCase{"HintMenu", [](GameHarness& g) { inGameOn(g, MiscGlobals::hintMenu); }, {true, -1, true}},
-        SpaceCase{"HelpMenu", [](GameHarness& g) { inGameOn(g, MiscGlobals::HelpMenu); }, {true, -1, true}},
-        SpaceCase{"FoundMenuWithCatsLeft", [](GameHarness& g) { findPatience(g, 2); focusTopHitArea(g); }, {true, -1, true}},
-        SpaceCase{"FoundMenuAfterTheLastCat", [](GameHarness& g) { findPatience(g, 1); focusTopHitArea(g); }, {false, MiscGlobals::GameOverMenu, true}},
-        // After a game: no room comes back.
-        SpaceCase{"GameOverMenu", [](GameHarness& g) { GameManager::getInstance().playGame(); GameManager::getInstance().gameOver(); focusTopHitArea(g); }, {false, MiscGlobals::GameOverMenu, true}},
-        SpaceCase{"StartMenuAfterPlayAgain", [](GameHarness& g) { GameManager::getInstance().playGame(); GameManager::getInstance().quitGame(true); ASSERT_TRUE(g.click("Cat One Check")); }, {false, MiscGlobals::startMenu, false}},
-        SpaceCase{"MainMenuAfterQuitting", [](GameHarness& g) { GameManager::getInstance().playGame(); GameManager::getInstance().quitGame(false); focusTopHitArea(g); }, {false, MiscGlobals::mainMenu, false}},
-        SpaceCase{"StartMenuBeforeAnyGame", [](GameHarness& g) { ASSERT_TRUE(g.click("Start")); ASSERT_TRUE(g.click("Cat One Check")); }, {false, MiscGlobals::startMenu, false}}),
-    [](const auto& info) { return info.param.name; });
+        KeyCase{"RoomAfterASearch", roomAfterASearch, false, {false, MiscGlobals::hintMenu, true}},
+        KeyCase{"RoomRightAfterAChange", roomRightAfterAChange, false, inRoom},
+        KeyCase{"RoomAfterAPressOnTheBackground", roomAfterAPressOnTheBackground, false, inRoom},
+        KeyCase{"HintMenu", hintMenuInAGame, true, inRoom}, KeyCase{"HelpMenu", helpMenuInAGame, true, inRoom},
+        KeyCase{"FoundMenuWithCatsLeft", foundMenuWithCatsLeft, true, inRoom},
+        KeyCase{"FoundMenuAfterTheLastCat", foundMenuAfterTheLastCat, true, {false, MiscGlobals::GameOverMenu, true}},
+        // Once the game is over or quit, no room comes back.
+        KeyCase{"GameOverMenu", gameOverMenu, true, {false, MiscGlobals::GameOverMenu, true}},
+        KeyCase{"StartMenuAfterPlayAgain",
+                startMenuAfterPlayAgainWithACatTicked,
+                false,
+                {false, MiscGlobals::startMenu, false}},
+        KeyCase{"MainMenuAfterQuitting", mainMenuAfterQuitting, true, onMainMenu},
+        KeyCase{"StartMenuBeforeAnyGame", startMenuWithACatTicked, false, {false, MiscGlobals::startMenu, false}}),
+    caseName);
 
 TEST(SpaceKey, AfterAGameTheRoomsStateStaysAsTheMenuLeftIt) {
     GameHarness game;

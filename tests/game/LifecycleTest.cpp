@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ struct StartCase {
     int guesses;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << 5 - c.catsLeftOut << " cats, difficulty " << c.difficulty; }
+
 class PlayGameTest : public LifecycleTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(PlayGameTest, AGameStartsInTheMainHallwayWithFourGuessesPerPlayingCat) {
@@ -130,6 +133,8 @@ struct QuitCase {
     int menu;
     const char* picture;
 };
+
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << (c.playAgain ? "play again" : "quit"); }
 
 class QuitGameTest : public LifecycleTest, public ::testing::WithParamInterface<QuitCase> {};
 

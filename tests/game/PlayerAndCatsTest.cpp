@@ -82,8 +82,12 @@ TEST(Cat, HidingSpotGivesTheRoomAsHintAndTheSpotsDescription) {
         int spot;
         const char* room;
     };
-    for (Case c : {Case{0, "Basement"}, {5, "Basement"}, {6, "Main Hallway"}, {21, "Upstairs Hallway"},
-                   {27, "Bathroom"}, {35, "Girls Room"}}) {
+    for (Case c : {Case{0, "Basement"},
+                   {5, "Basement"},
+                   {6, "Main Hallway"},
+                   {21, "Upstairs Hallway"},
+                   {27, "Bathroom"},
+                   {35, "Girls Room"}}) {
         Enemy cat("Ginger");
         cat.setHidingSpot(c.spot);
         EXPECT_EQ(cat.getHidingSpot(), c.spot);

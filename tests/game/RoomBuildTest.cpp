@@ -57,8 +57,8 @@ void expectHitArea(const platform::Sprite* area, const std::string& name, const 
     EXPECT_TRUE(area->useHandCursor()) << name;
     EXPECT_EQ(area->x(), 0.0) << name;
     EXPECT_EQ(area->y(), 0.0) << name;
-    for (const char* type : {platform::MouseEvent::ROLL_OVER, platform::MouseEvent::ROLL_OUT,
-                             platform::MouseEvent::CLICK}) {
+    for (const char* type :
+         {platform::MouseEvent::ROLL_OVER, platform::MouseEvent::ROLL_OUT, platform::MouseEvent::CLICK}) {
         EXPECT_TRUE(area->hasEventListener(type)) << name << " " << type;
     }
     // Built, not shown: a room's hit areas come on screen when the room does.
@@ -140,15 +140,16 @@ TEST_P(RoomOverlaps, TheHitTestFindsTheLaterHitArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, RoomOverlaps,
-    ::testing::Values(Overlap{700, 500, RoomGlobals::UpstairsHallway, 240, 255, "UpstairsDownStairsDoor", "Clothes Basket"},
-                      Overlap{800, 600, RoomGlobals::UpstairsHallway, 240, 255, "UpstairsDownStairsDoor", "Clothes Basket"},
-                      Overlap{1280, 720, RoomGlobals::MainHallay, 129, 500, "HallwayKitchenDoor", "Plant"},
-                      Overlap{700, 500, RoomGlobals::Boys, 561, 300, "Dresser", "Toy Chest"},
-                      Overlap{1280, 720, RoomGlobals::Boys, 1028, 450, "Dresser", "Toy Chest"},
-                      Overlap{700, 500, RoomGlobals::Basement, 137, 400, "Suitcase", "Dryer"},
-                      Overlap{700, 500, RoomGlobals::Basement, 50, 400, "Dryer", ""},
-                      // At High the same spots lie apart.
-                      Overlap{1920, 1080, RoomGlobals::UpstairsHallway, 600, 560, "Clothes Basket", ""}),
+    ::testing::Values(
+        Overlap{700, 500, RoomGlobals::UpstairsHallway, 240, 255, "UpstairsDownStairsDoor", "Clothes Basket"},
+        Overlap{800, 600, RoomGlobals::UpstairsHallway, 240, 255, "UpstairsDownStairsDoor", "Clothes Basket"},
+        Overlap{1280, 720, RoomGlobals::MainHallay, 129, 500, "HallwayKitchenDoor", "Plant"},
+        Overlap{700, 500, RoomGlobals::Boys, 561, 300, "Dresser", "Toy Chest"},
+        Overlap{1280, 720, RoomGlobals::Boys, 1028, 450, "Dresser", "Toy Chest"},
+        Overlap{700, 500, RoomGlobals::Basement, 137, 400, "Suitcase", "Dryer"},
+        Overlap{700, 500, RoomGlobals::Basement, 50, 400, "Dryer", ""},
+        // At High the same spots lie apart.
+        Overlap{1920, 1080, RoomGlobals::UpstairsHallway, 600, 560, "Clothes Basket", ""}),
     [](const auto& info) {
         return "Room" + std::to_string(info.param.room) + "At" + std::to_string(info.param.width) + "x" +
                std::to_string(info.param.height) + menutest::testName(info.param.winner);

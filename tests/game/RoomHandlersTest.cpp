@@ -66,15 +66,18 @@ struct Spot {
 
 // Written out, not derived from the tables: the spot each room's name stands for.
 const std::vector<Spot> spots = {
-    {0, "Dryer", 0},           {0, "Suitcase", 1},       {0, "Boxes", 2},         {0, "Clothes Pile", 3},
-    {0, "Filing Cabinet", 4},  {0, "Under The Stairs", 5}, {1, "Plant", 6},         {2, "Table", 7},
-    {2, "Stove", 8},           {2, "Fridge", 9},         {3, "China Cabinet", 10}, {3, "Table", 11},
-    {3, "Plant", 12},          {4, "Chair", 13},         {4, "Sofa", 14},          {4, "Fish Tank", 15},
-    {4, "TV Stand", 16},       {4, "Plant", 17},         {5, "Desk", 18},          {5, "Plant", 19},
-    {5, "Bookcase", 20},       {6, "Clothes Basket", 21}, {7, "Bed", 22},           {7, "Vanity", 23},
-    {7, "Dresser", 24},        {8, "Toilet", 25},        {8, "Sink", 26},          {8, "Bathtub", 27},
-    {9, "Bed", 28},            {9, "Desk", 29},          {9, "Toy Chest", 30},     {9, "Dresser", 31},
-    {10, "Bed", 32},           {10, "Dresser", 33},      {10, "Hope Chest", 34},   {10, "Desk", 35},
+    {0, "Dryer", 0},           {0, "Suitcase", 1},       {0, "Boxes", 2},
+    {0, "Clothes Pile", 3},    {0, "Filing Cabinet", 4}, {0, "Under The Stairs", 5},
+    {1, "Plant", 6},           {2, "Table", 7},          {2, "Stove", 8},
+    {2, "Fridge", 9},          {3, "China Cabinet", 10}, {3, "Table", 11},
+    {3, "Plant", 12},          {4, "Chair", 13},         {4, "Sofa", 14},
+    {4, "Fish Tank", 15},      {4, "TV Stand", 16},      {4, "Plant", 17},
+    {5, "Desk", 18},           {5, "Plant", 19},         {5, "Bookcase", 20},
+    {6, "Clothes Basket", 21}, {7, "Bed", 22},           {7, "Vanity", 23},
+    {7, "Dresser", 24},        {8, "Toilet", 25},        {8, "Sink", 26},
+    {8, "Bathtub", 27},        {9, "Bed", 28},           {9, "Desk", 29},
+    {9, "Toy Chest", 30},      {9, "Dresser", 31},       {10, "Bed", 32},
+    {10, "Dresser", 33},       {10, "Hope Chest", 34},   {10, "Desk", 35},
 };
 
 TEST(RoomSpots, EachNameSearchesItsOwnRoomsSpotAndNoOther) {
@@ -133,16 +136,13 @@ struct Passage {
 };
 
 const std::vector<Passage> passages = {
-    {0, "BasementDoor", 1, true},          {1, "HallwayBasementDoor", 0, true},
-    {1, "HallwayKitchenDoor", 2, false},   {1, "HallwayDiningDoor", 3, false},
-    {1, "HallwayLivingDoor", 4, false},    {1, "HallwayDenDoor", 5, false},
-    {1, "HallwayUpstairsDoor", 6, true},   {2, "KitchenHallwayDoor", 1, false},
-    {3, "DiningHallwayDoor", 1, false},    {4, "LivingHallwayDoor", 1, false},
-    {5, "DenHallwayDoor", 1, false},       {6, "UpstairsDownStairsDoor", 1, true},
-    {6, "UpstairsMasterDoor", 7, false},   {6, "UpstairsBathroomDoor", 8, false},
-    {6, "UpstairsBoysDoor", 9, false},     {6, "UpstairsGirlsDoor", 10, false},
-    {7, "MasterDoor", 6, false},           {8, "BathroomDoor", 6, false},
-    {9, "BoysDoor", 6, false},             {10, "GirlsDoor", 6, false},
+    {0, "BasementDoor", 1, true},        {1, "HallwayBasementDoor", 0, true},   {1, "HallwayKitchenDoor", 2, false},
+    {1, "HallwayDiningDoor", 3, false},  {1, "HallwayLivingDoor", 4, false},    {1, "HallwayDenDoor", 5, false},
+    {1, "HallwayUpstairsDoor", 6, true}, {2, "KitchenHallwayDoor", 1, false},   {3, "DiningHallwayDoor", 1, false},
+    {4, "LivingHallwayDoor", 1, false},  {5, "DenHallwayDoor", 1, false},       {6, "UpstairsDownStairsDoor", 1, true},
+    {6, "UpstairsMasterDoor", 7, false}, {6, "UpstairsBathroomDoor", 8, false}, {6, "UpstairsBoysDoor", 9, false},
+    {6, "UpstairsGirlsDoor", 10, false}, {7, "MasterDoor", 6, false},           {8, "BathroomDoor", 6, false},
+    {9, "BoysDoor", 6, false},           {10, "GirlsDoor", 6, false},
 };
 
 TEST(RoomPassages, DoorsAndStairsLeadToTheirRoomByTheirOwnKindOfChange) {
@@ -224,8 +224,7 @@ TEST_P(RoomButtonHover, ShowsTheButtonsPictureAtItsPlaceUntilThePointerLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoomButtonHover,
-                         ::testing::Values(Hover{1920, 1080, "Hint/Pause", 38, 23},
-                                           Hover{1920, 1080, "Help", 1771, 20},
+                         ::testing::Values(Hover{1920, 1080, "Hint/Pause", 38, 23}, Hover{1920, 1080, "Help", 1771, 20},
                                            Hover{1280, 720, "Help", 1177, 11},
                                            Hover{1600, 900, "Help", 1177 * 1.25, 11 * 1.25},
                                            Hover{700, 500, "Hint/Pause", 8, 4}),
@@ -299,8 +298,8 @@ TEST(RoomNames, AnEventWhoseTargetIsNoSpriteIsIgnored) {
     plain.addEventListener(platform::MouseEvent::CLICK, &MainHallwayMouseHelpers::menuButtonPressed);
     plain.addEventListener(platform::MouseEvent::ROLL_OVER, &MainHallwayMouseHelpers::menuButtonRollOver);
     plain.addEventListener(platform::MouseEvent::ROLL_OUT, &MainHallwayMouseHelpers::menuButtonRollOut);
-    for (const char* type : {platform::MouseEvent::CLICK, platform::MouseEvent::ROLL_OVER,
-                             platform::MouseEvent::ROLL_OUT}) {
+    for (const char* type :
+         {platform::MouseEvent::CLICK, platform::MouseEvent::ROLL_OVER, platform::MouseEvent::ROLL_OUT}) {
         platform::MouseEvent event(type, false, 0, 0);
         plain.dispatchEvent(event);
     }

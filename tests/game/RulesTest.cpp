@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -213,8 +214,8 @@ TEST_F(InGameTest, ASpotSearchedBeforeOnlyPlaysTheAlreadySearchedEffect) {
     HelperFunctions::checkHidingSpot(kEmptySpot);
     auto m = mark();
     for (int spot : {kSpots[0], kEmptySpot}) HelperFunctions::checkHidingSpot(spot);
-    EXPECT_EQ(startedSince(m), (std::vector{effect(SoundGlobals::AlreadyCheckedEffect),
-                                            effect(SoundGlobals::AlreadyCheckedEffect)}));
+    EXPECT_EQ(startedSince(m),
+              (std::vector{effect(SoundGlobals::AlreadyCheckedEffect), effect(SoundGlobals::AlreadyCheckedEffect)}));
     EXPECT_EQ(Player::getNumberOfGuesses(), 18);
     EXPECT_EQ(GameManager::getNumberOfCatsFound(), 1);
     EXPECT_EQ(MenuManager::getCurrentMenu(), 0);
@@ -280,6 +281,10 @@ struct HintCase {
     int guessesAfter;
 };
 
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << "difficulty " << c.difficulty << ", " << c.guesses << " guesses";
+}
+
 class HintTest : public InGameTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(HintTest, AHintIsSoldOnlyWhenAGuessRemainsAfterPaying) {
@@ -302,9 +307,8 @@ TEST_P(HintTest, AHintIsSoldOnlyWhenAGuessRemainsAfterPaying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, HintTest,
-                         ::testing::Values(HintCase{2, 3, true, 1}, HintCase{2, 2, false, 2},
-                                           HintCase{1, 2, true, 1}, HintCase{1, 1, false, 1},
-                                           HintCase{0, 1, true, 1}, HintCase{0, 0, false, 0}),
+                         ::testing::Values(HintCase{2, 3, true, 1}, HintCase{2, 2, false, 2}, HintCase{1, 2, true, 1},
+                                           HintCase{1, 1, false, 1}, HintCase{0, 1, true, 1}, HintCase{0, 0, false, 0}),
                          [](const auto& info) {
                              return "Difficulty" + std::to_string(info.param.difficulty) + "With" +
                                     std::to_string(info.param.guesses) + "Guesses";

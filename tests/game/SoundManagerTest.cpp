@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,8 @@ struct SwitchCase {
     bool effectPlays;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
 class SoundSwitchTest : public SoundManagerTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(SoundSwitchTest, SwitchesGateSongsAndEffects) {
@@ -221,16 +224,19 @@ TEST_P(SoundSwitchTest, SwitchesGateSongsAndEffects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Combinations, SoundSwitchTest,
-    ::testing::Values(
-        SwitchCase{"AllOn", {}, true, true},
-        SwitchCase{"SoundOff", {&SoundManager::toggleSound}, false, false},
-        SwitchCase{"SoundOffAndOn", {&SoundManager::toggleSound, &SoundManager::toggleSound}, true, true},
-        SwitchCase{"MusicOff", {&SoundManager::toggleMusic}, false, true},
-        SwitchCase{"MusicOffThenSoundOffAndOn",
-                   {&SoundManager::toggleMusic, &SoundManager::toggleSound, &SoundManager::toggleSound}, false, true},
-        SwitchCase{"SoundOffThenMusicOffAndOn",
-                   {&SoundManager::toggleSound, &SoundManager::toggleMusic, &SoundManager::toggleMusic}, false, false},
-        SwitchCase{"EffectsOff", {&SoundManager::toggleEffects}, true, false}),
+    ::testing::Values(SwitchCase{"AllOn", {}, true, true},
+                      SwitchCase{"SoundOff", {&SoundManager::toggleSound}, false, false},
+                      SwitchCase{"SoundOffAndOn", {&SoundManager::toggleSound, &SoundManager::toggleSound}, true, true},
+                      SwitchCase{"MusicOff", {&SoundManager::toggleMusic}, false, true},
+                      SwitchCase{"MusicOffThenSoundOffAndOn",
+                                 {&SoundManager::toggleMusic, &SoundManager::toggleSound, &SoundManager::toggleSound},
+                                 false,
+                                 true},
+                      SwitchCase{"SoundOffThenMusicOffAndOn",
+                                 {&SoundManager::toggleSound, &SoundManager::toggleMusic, &SoundManager::toggleMusic},
+                                 false,
+                                 false},
+                      SwitchCase{"EffectsOff", {&SoundManager::toggleEffects}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundManagerTest, SwitchingSoundOnAgainRestartsTheMainSongFromItsStart) {

@@ -149,7 +149,8 @@ TEST_F(SdlMixing, WithoutChannelsOrSoundNothingStarts) {
 
 TEST(SdlAudioDevice, NoDeviceFallsBackToTheDummyDriverAndStillCompletes) {
     std::vector<std::string> lines;
-    auto previous = platform::Log::setSink([&](platform::Log::Level, const std::string& line) { lines.push_back(line); });
+    auto previous =
+        platform::Log::setSink([&](platform::Log::Level, const std::string& line) { lines.push_back(line); });
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
         SdlAudio audio;

@@ -26,8 +26,8 @@ protected:
 
 TEST_F(SdlDecoding, PngKeepsItsSizeAndPixels) {
     const std::vector<std::uint8_t> rgba{
-        255, 0,   0,   255, 0,  255, 0,  128, 0,   0,   255, 0,    // row 0: red, half green, clear blue
-        1,   2,   3,   4,   10, 20,  30, 40,  200, 150, 100, 255,  // row 1
+        255, 0, 0, 255, 0,  255, 0,  128, 0,   0,   255, 0,    // row 0: red, half green, clear blue
+        1,   2, 3, 4,   10, 20,  30, 40,  200, 150, 100, 255,  // row 1
     };
     const std::string path = dir.file("small.png");
     sdltest::writePng(path, 3, 2, rgba);
@@ -42,8 +42,8 @@ TEST_F(SdlDecoding, PngKeepsItsSizeAndPixels) {
 
 TEST_F(SdlDecoding, OtherFormatsDecodeAtOnce) {
     const std::vector<std::uint8_t> rgba{10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255, 100, 110, 120, 255};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), 2, 2, 32, 8,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), 2, 2, 32, 8, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     const std::string path = dir.file("small.bmp");
     ASSERT_EQ(SDL_SaveBMP(surface, path.c_str()), 0) << SDL_GetError();
@@ -97,7 +97,9 @@ TEST_F(SdlDecoding, BrokenPicturesComeBackEmptyOrNull) {
     const std::string good = dir.file("good.png");
     sdltest::writePng(good, 8, 8, sdltest::solid(8, 8, 0xFF0000FF));
     const auto bytes = sdltest::readBytes(good);
-    auto head = [&](std::size_t n) { return std::vector<unsigned char>(bytes.begin(), bytes.begin() + std::min(n, bytes.size())); };
+    auto head = [&](std::size_t n) {
+        return std::vector<unsigned char>(bytes.begin(), bytes.begin() + std::min(n, bytes.size()));
+    };
     auto corrupted = bytes;
     for (std::size_t i = 40; i < corrupted.size(); ++i) corrupted[i] ^= 0x5A;
     auto huge = bytes;

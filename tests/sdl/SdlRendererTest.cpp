@@ -86,7 +86,7 @@ TEST_F(SdlRendering, DrawsTheTreeWithItsTransformsAlphaAndOrder) {
     picture->setScaleY(5);
     root().addChild(picture);
     root().addChild(filled(50, 0, 20, 20, 0x0000FF));
-    root().addChild(filled(60, 10, 20, 20, 0x00FF00));  // on top of the blue one
+    root().addChild(filled(60, 10, 20, 20, 0x00FF00));     // on top of the blue one
     root().addChild(filled(100, 0, 20, 20, 0xFF0000, 0));  // a hit area
     auto dim = filled(130, 0, 20, 20, 0xFFFFFF, 0.5);
     root().addChild(dim);
@@ -124,7 +124,8 @@ TEST_F(SdlRendering, DrawsTheTreeWithItsTransformsAlphaAndOrder) {
         {109, 59, BACKGROUND, "nested: just outside"},
         {120, 70, BACKGROUND, "nested: just past the end"},
     };
-    for (const auto& p : probes) EXPECT_TRUE(near(pixel(p.x, p.y), p.color)) << p.what << ": " << std::hex << pixel(p.x, p.y);
+    for (const auto& p : probes)
+        EXPECT_TRUE(near(pixel(p.x, p.y), p.color)) << p.what << ": " << std::hex << pixel(p.x, p.y);
 }
 
 TEST_F(SdlRendering, ScaledStageIsCentredWithBarsInTheStageColour) {
@@ -181,7 +182,8 @@ TEST_F(SdlRendering, TexturesAreMadeOnceAndDroppedWithTheirPicture) {
 }
 
 TEST_F(SdlRendering, APictureWithoutPixelsDrawsNothing) {
-    auto broken = std::make_shared<Bitmap>(std::make_shared<BitmapData>(std::make_shared<Image>(4, 4, std::vector<std::uint8_t>{})));
+    auto broken = std::make_shared<Bitmap>(
+        std::make_shared<BitmapData>(std::make_shared<Image>(4, 4, std::vector<std::uint8_t>{})));
     broken->setScaleX(10);
     broken->setScaleY(10);
     root().addChild(broken);

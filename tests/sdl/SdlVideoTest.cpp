@@ -129,7 +129,8 @@ TEST_F(SdlWindow, SizeChangeExposeLeaveAndQuitReachTheSink) {
     auto calls = pump();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "resized 400 300"), 1);
 
-    for (auto [event, expected] : {std::pair{SDL_WINDOWEVENT_EXPOSED, "exposed"}, std::pair{SDL_WINDOWEVENT_LEAVE, "leave"}}) {
+    for (auto [event, expected] :
+         {std::pair{SDL_WINDOWEVENT_EXPOSED, "exposed"}, std::pair{SDL_WINDOWEVENT_LEAVE, "leave"}}) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = SDL_GetWindowID(window);
@@ -156,11 +157,11 @@ TEST_F(SdlWindow, MouseIsMappedBackToTheStageWhenTheWindowIsScaled) {
 
 TEST(SdlKeyCodes, GameCodesForSdlKeys) {
     const std::vector<std::pair<SDL_Keycode, unsigned>> table{
-        {SDLK_ESCAPE, 27}, {SDLK_SPACE, 32},  {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_a, 65},
-        {SDLK_z, 90},      {SDLK_0, 48},      {SDLK_9, 57},      {SDLK_LEFT, 37},     {SDLK_UP, 38},
-        {SDLK_RIGHT, 39},  {SDLK_DOWN, 40},   {SDLK_LSHIFT, 16}, {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},
-        {SDLK_RCTRL, 17},  {SDLK_LALT, 18},   {SDLK_RALT, 18},   {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
-        {SDLK_COMMA, ','}, {SDLK_F1, 0},      {SDLK_PAGEUP, 0},
+        {SDLK_ESCAPE, 27}, {SDLK_SPACE, 32}, {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_a, 65},
+        {SDLK_z, 90},      {SDLK_0, 48},     {SDLK_9, 57},      {SDLK_LEFT, 37},     {SDLK_UP, 38},
+        {SDLK_RIGHT, 39},  {SDLK_DOWN, 40},  {SDLK_LSHIFT, 16}, {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},
+        {SDLK_RCTRL, 17},  {SDLK_LALT, 18},  {SDLK_RALT, 18},   {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+        {SDLK_COMMA, ','}, {SDLK_F1, 0},     {SDLK_PAGEUP, 0},
     };
     for (const auto& [key, code] : table) EXPECT_EQ(platform::sdl::keyCode(key), code) << SDL_GetKeyName(key);
 }

@@ -123,17 +123,41 @@ void boxes(Canvas& c, const Box& r) {
 void clothesPile(Canvas& c, const Box& r) {
     const Box b = fitRange(r, 1.3, 2.8);
     floorShadow(c, b);
-    const Colour cloth[] = {Colour::hex(0x6C8FD1), Colour::hex(0xD65C4A), Colour::hex(0xF2C14E), Colour::hex(0x7DB36A),
-                            Colour::hex(0xB07CC6)};
-    const double blobs[][4] = {{0.25, 0.75, 0.26, 0.26}, {0.72, 0.76, 0.28, 0.25}, {0.48, 0.62, 0.3, 0.3},
-                               {0.3, 0.45, 0.2, 0.2},   {0.62, 0.4, 0.22, 0.22}};
-    for (int i = 0; i < 5; ++i) {
-        const auto& o = blobs[i];
-        c.ellipse(b.x + o[0] * b.w, b.y + o[1] * b.h, o[2] * b.w, o[3] * b.h * 1.1, cloth[i], pal::ink, lw(c));
+    const Colour jeans = Colour::hex(0x5B7FBF), shirt = Colour::hex(0xD65C4A), towel = Colour::hex(0xF2C14E);
+    // The heap itself.
+    c.ellipse(b.x + b.w * 0.3, b.y + b.h * 0.74, b.w * 0.28, b.h * 0.26, towel, pal::ink, lw(c));
+    c.ellipse(b.x + b.w * 0.7, b.y + b.h * 0.74, b.w * 0.28, b.h * 0.26, Colour::hex(0x7DB36A), pal::ink, lw(c));
+    c.ellipse(b.cx(), b.y + b.h * 0.62, b.w * 0.3, b.h * 0.3, Colour::hex(0xB07CC6), pal::ink, lw(c));
+    for (int i = 1; i <= 3; ++i) {
+        c.line(b.x + b.w * (0.12 + 0.06 * i), b.y + b.h * 0.62, b.x + b.w * (0.14 + 0.06 * i), b.y + b.h * 0.92,
+               towel.darker(0.2), lw(c));
     }
-    // A sleeve and a sock hanging off the pile.
-    c.roundRect({b.x + b.w * 0.02, b.y + b.h * 0.8, b.w * 0.22, b.h * 0.14}, b.h * 0.06, cloth[1], pal::ink, lw(c));
-    c.roundRect({b.x + b.w * 0.8, b.y + b.h * 0.84, b.w * 0.18, b.h * 0.12}, b.h * 0.06, pal::white, pal::ink, lw(c));
+    // A pair of jeans trailing off to the right.
+    cairo_move_to(c.cr(), b.x + b.w * 0.55, b.y + b.h * 0.55);
+    cairo_line_to(c.cr(), b.right() - b.w * 0.02, b.y + b.h * 0.72);
+    cairo_line_to(c.cr(), b.right() - b.w * 0.06, b.y + b.h * 0.9);
+    cairo_line_to(c.cr(), b.x + b.w * 0.52, b.y + b.h * 0.78);
+    cairo_close_path(c.cr());
+    c.fillPath(jeans, pal::ink, lw(c));
+    c.line(b.x + b.w * 0.56, b.y + b.h * 0.67, b.right() - b.w * 0.05, b.y + b.h * 0.81, jeans.darker(0.3), lw(c));
+    // A T-shirt on top, sleeves spread.
+    const double sx = b.x + b.w * 0.4, sy = b.y + b.h * 0.1, sw = b.w * 0.3, sh = b.h * 0.55;
+    cairo_move_to(c.cr(), sx - sw * 0.5, sy + sh * 0.05);
+    cairo_line_to(c.cr(), sx - sw * 0.15, sy);
+    cairo_curve_to(c.cr(), sx - sw * 0.05, sy + sh * 0.12, sx + sw * 0.05, sy + sh * 0.12, sx + sw * 0.15, sy);
+    cairo_line_to(c.cr(), sx + sw * 0.5, sy + sh * 0.05);
+    cairo_line_to(c.cr(), sx + sw * 0.62, sy + sh * 0.35);
+    cairo_line_to(c.cr(), sx + sw * 0.3, sy + sh * 0.38);
+    cairo_line_to(c.cr(), sx + sw * 0.32, sy + sh);
+    cairo_line_to(c.cr(), sx - sw * 0.32, sy + sh);
+    cairo_line_to(c.cr(), sx - sw * 0.3, sy + sh * 0.38);
+    cairo_line_to(c.cr(), sx - sw * 0.62, sy + sh * 0.35);
+    cairo_close_path(c.cr());
+    c.fillPath(shirt, pal::ink, lw(c));
+    c.circle(sx, sy + sh * 0.5, sw * 0.12, pal::white.withAlpha(0.8));
+    // A striped sock.
+    c.roundRect({b.x + b.w * 0.02, b.y + b.h * 0.82, b.w * 0.2, b.h * 0.14}, b.h * 0.06, pal::white, pal::ink, lw(c));
+    c.line(b.x + b.w * 0.09, b.y + b.h * 0.83, b.x + b.w * 0.09, b.y + b.h * 0.95, shirt, lw(c) * 1.5);
 }
 
 void filingCabinet(Canvas& c, const Box& r) {

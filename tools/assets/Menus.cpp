@@ -198,6 +198,19 @@ void hintMenu(Canvas& c, int r) {
     for (int i = 0; i < HintMenuGlobals::numberOfHintBoxes; ++i) {
         widgets::hintRow(c, R(rows.at(i)), MiscGlobals::catNames.at(i), false, patchTop);
     }
+    // A magnifying glass over a paw print in the space between the two columns.
+    {
+        const auto& descriptions = texts.at(HintMenuGlobals::hintDiscriptionBoxOffset);
+        const double left = rows.at(0).right(), right = descriptions.x;
+        const double size = std::min((right - left) * 0.6, (rows.at(4).bottom() - rows.at(0).y) * 0.45);
+        const double cx = (left + right) / 2, cy = (rows.at(0).y + rows.at(4).bottom()) / 2;
+        const double r0 = size * 0.3;
+        c.line(cx + r0 * 0.7, cy + r0 * 0.7, cx + size * 0.5, cy + size * 0.5, pal::ink, size * 0.14);
+        c.line(cx + r0 * 0.7, cy + r0 * 0.7, cx + size * 0.5, cy + size * 0.5, pal::woodDark, size * 0.1);
+        c.circle(cx - size * 0.05, cy - size * 0.05, r0, pal::glass.withAlpha(0.85), pal::ink, size * 0.07);
+        widgets::pawPrint(c, cx - size * 0.05, cy - size * 0.04, r0 * 1.0, pal::terracotta.withAlpha(0.8));
+        c.circle(cx - size * 0.05, cy - size * 0.05, r0, pal::none, pal::gold, size * 0.035);
+    }
     // Where each found cat was, written from the left edge of its place.
     const auto& first = texts.at(HintMenuGlobals::hintDiscriptionBoxOffset);
     widgets::label(c, {first.x, rows.at(0).y - font * 0.2, W * 0.3, font}, "Found:", Align::Left);

@@ -223,15 +223,12 @@ std::vector<Picture> picturesOfSet(int r) {
     return pictures;
 }
 
-void writePictureSet(int artRes, const std::vector<Picture>& pictures, const Font& font,
-                     const std::filesystem::path& outDir) {
-    for (const auto& p : pictures) {
-        Canvas canvas(p.width, p.height, p.opaque, font, layout::unit(artRes));
-        p.draw(canvas);
-        const auto file = outDir / p.id;
-        std::filesystem::create_directories(file.parent_path());
-        canvas.writePng(file);
-    }
+void writePicture(int artRes, const Picture& p, const Font& font, const std::filesystem::path& outDir) {
+    Canvas canvas(p.width, p.height, p.opaque, font, layout::unit(artRes));
+    p.draw(canvas);
+    const auto file = outDir / p.id;
+    std::filesystem::create_directories(file.parent_path());
+    canvas.writePng(file);
 }
 
 }  // namespace assets

@@ -23,8 +23,7 @@ struct Picture {
 // order the catalogue loads them, then the button-folder files loaded directly.
 std::vector<Picture> picturesOfSet(int artRes);
 
-// Draws and writes every picture of the set under outDir.
-void writePictureSet(int artRes, const std::vector<Picture>& pictures, const Font& font,
-                     const std::filesystem::path& outDir);
+// Draws one picture of the set and writes it under outDir.
+void writePicture(int artRes, const Picture& picture, const Font& font, const std::filesystem::path& outDir);
 
 }  // namespace assets

@@ -1,6 +1,7 @@
 #include "tools/assets/Rooms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -211,7 +212,7 @@ void drawFloor(Canvas& c, const RoomStyle& s, double W, double floorY) {
     c.rect({0, floorY, W, H * 0.02}, pal::shadow);
 }
 
-void drawDecor(Canvas& c, Decor d, const Box& b, const RoomStyle& s) {
+void drawDecor(Canvas& c, Decor d, const Box& b, const RoomStyle& s, int variant) {
     const double u = c.unit();
     switch (d) {
         case Decor::Window:
@@ -239,11 +240,44 @@ void drawDecor(Canvas& c, Decor d, const Box& b, const RoomStyle& s) {
             c.rect(f, pal::woodLight, pal::ink, 1.2 * u);
             const Box art = f.inset(f.w * 0.12);
             c.rect(art, Colour::hex(0xFFF4E0));
-            // A little picture: the sun over a green hill.
             c.save();
             c.clipTo(art);
-            c.circle(art.x + art.w * 0.7, art.y + art.h * 0.3, art.w * 0.14, pal::gold);
-            c.ellipse(art.cx(), art.bottom(), art.w * 0.7, art.h * 0.4, pal::leaf);
+            switch (variant % 3) {
+                case 0:  // the sun over a green hill
+                    c.circle(art.x + art.w * 0.7, art.y + art.h * 0.3, art.w * 0.14, pal::gold);
+                    c.ellipse(art.cx(), art.bottom(), art.w * 0.7, art.h * 0.4, pal::leaf);
+                    break;
+                case 1: {  // a cat's silhouette under the moon
+                    c.rect(art, Colour::hex(0x4F6FA0));
+                    c.circle(art.x + art.w * 0.72, art.y + art.h * 0.25, art.w * 0.12, Colour::hex(0xFFF0C0));
+                    const double cx = art.x + art.w * 0.4, cy = art.bottom() - art.h * 0.25, r = art.w * 0.22;
+                    const Colour black = Colour::hex(0x1E1614);
+                    c.ellipse(cx, cy + r * 0.9, r * 1.1, r * 0.9, black);
+                    c.circle(cx, cy - r * 0.3, r * 0.6, black);
+                    for (int e = -1; e <= 1; e += 2) {
+                        cairo_move_to(c.cr(), cx + e * r * 0.55, cy - r * 0.4);
+                        cairo_line_to(c.cr(), cx + e * r * 0.55, cy - r * 1.15);
+                        cairo_line_to(c.cr(), cx + e * r * 0.1, cy - r * 0.75);
+                        cairo_close_path(c.cr());
+                        c.fillPath(black);
+                    }
+                    break;
+                }
+                default: {  // a flower in a vase
+                    c.rect(art, Colour::hex(0xF7E3C9));
+                    const double cx = art.cx();
+                    c.line(cx, art.y + art.h * 0.35, cx, art.bottom() - art.h * 0.3, pal::leafDark, std::max(1.0, art.w * 0.05));
+                    for (int k = 0; k < 5; ++k) {
+                        const double a = k * 1.2566;
+                        c.circle(cx + std::cos(a) * art.w * 0.12, art.y + art.h * 0.32 + std::sin(a) * art.w * 0.12,
+                                 art.w * 0.1, pal::red);
+                    }
+                    c.circle(cx, art.y + art.h * 0.32, art.w * 0.08, pal::gold);
+                    c.roundRect({cx - art.w * 0.16, art.bottom() - art.h * 0.32, art.w * 0.32, art.h * 0.3}, art.w * 0.06,
+                                Colour::hex(0x4F86A8));
+                    break;
+                }
+            }
             c.restore();
             c.rect(art, pal::none, pal::ink.withAlpha(0.6), u * 0.7);
             break;
@@ -358,7 +392,7 @@ void drawRoom(Canvas& c, int r, int room) {
         if (b.bottom() > floorY - H * 0.04) continue;
         const Box guard = b.inset(-margin);
         if (std::any_of(taken.begin(), taken.end(), [&](const Box& t) { return t.intersects(guard); })) continue;
-        drawDecor(c, d, b, style);
+        drawDecor(c, d, b, style, room + int(next));
         taken.push_back(b);
         ++next;
     }

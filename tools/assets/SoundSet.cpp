@@ -30,14 +30,11 @@ std::vector<SoundJob> soundJobs() {
     return jobs;
 }
 
-void writeSounds(const std::vector<SoundJob>& jobs, const std::filesystem::path& outDir) {
-    std::uint32_t serial = 0x4D657773;  // fixed serials keep the files identical run to run
-    for (const auto& job : jobs) {
-        const auto file = outDir / job.id;
-        std::filesystem::create_directories(file.parent_path());
-        // Songs are long: a lower quality keeps them small; effects are short, so better.
-        writeOggVorbis(job.make(), kSampleRate, job.music ? 0.3f : 0.5f, serial++, file);
-    }
+void writeSound(const SoundJob& job, std::uint32_t serial, const std::filesystem::path& outDir) {
+    const auto file = outDir / job.id;
+    std::filesystem::create_directories(file.parent_path());
+    // Songs are long: a lower quality keeps them small; effects are short, so better.
+    writeOggVorbis(job.make(), kSampleRate, job.music ? 0.3f : 0.5f, 0x4D657773u + serial, file);
 }
 
 }  // namespace assets

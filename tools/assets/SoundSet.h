@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,7 +20,8 @@ struct SoundJob {
 // Every sound the game's sound tables name, effects first, then voices, then songs.
 std::vector<SoundJob> soundJobs();
 
-// Synthesises and encodes every sound into the output folder.
-void writeSounds(const std::vector<SoundJob>& jobs, const std::filesystem::path& outDir);
+// Synthesises and encodes one sound into the output folder. Each sound gets its own fixed
+// stream serial number (its position in the list), so the files are the same every run.
+void writeSound(const SoundJob& job, std::uint32_t serial, const std::filesystem::path& outDir);
 
 }  // namespace assets

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <utility>
 
 namespace assets {
 
@@ -263,6 +265,23 @@ void normalise(Samples& s, float peak) {
 
 namespace synth {
 
+namespace {
+// Effects and voices are brought to one loudness, so that none stands out, with the peak
+// kept below full scale.
+void level(Samples& s) {
+    double sum = 0;
+    float peak = 0;
+    for (float v : s) {
+        sum += double(v) * v;
+        peak = std::max(peak, std::fabs(v));
+    }
+    if (sum <= 0 || peak <= 0) return;
+    const double rms = std::sqrt(sum / s.size());
+    const float gain = float(std::min(0.22 / rms, 0.85 / peak));
+    for (float& v : s) v *= gain;
+}
+}  // namespace
+
 Samples buttonPressed() {
     // A soft "pop": a quick falling blip over a tiny click.
     Samples s(samplesFor(0.14));
@@ -275,7 +294,7 @@ Samples buttonPressed() {
         s[i] = float(std::sin(phase) * attackDecay(t, 0.002, 0.035) + 0.15 * noise.next() * attackDecay(t, 0.0005, 0.003));
     }
     fadeEdges(s, 0.002);
-    normalise(s);
+    level(s);
     return s;
 }
 
@@ -295,7 +314,7 @@ Samples changingRooms() {
     mixAt(s, 0.47, knock(noise, 70, 0.09), 1.0);
     mixAt(s, 0.48, knock(noise, 1400, 0.01), 0.25);
     fadeEdges(s, 0.003);
-    normalise(s);
+    level(s);
     return s;
 }
 
@@ -319,7 +338,7 @@ Samples notFound() {
         mixAt(s, n[0], tone);
     }
     fadeEdges(s, 0.003);
-    normalise(s);
+    level(s);
     return s;
 }
 
@@ -336,7 +355,7 @@ Samples switchOn() {
     }
     mixAt(s, 0.07, bell(1950, 0.12), 0.25);
     fadeEdges(s, 0.002);
-    normalise(s);
+    level(s);
     return s;
 }
 
@@ -350,7 +369,7 @@ Samples goingUpStairs() {
         mixAt(s, 0.02 + i * 0.16, marimba(midiToHz(60 + i * 4), 0.08), 0.12);
     }
     fadeEdges(s, 0.003);
-    normalise(s);
+    level(s);
     return s;
 }
 
@@ -363,7 +382,7 @@ Samples dogBark() {
     bark.length = 0.15;
     mixAt(s, 0.22, voice(bark, 6), 0.9);
     fadeEdges(s, 0.002);
-    normalise(s);
+    level(s);
     return s;
 }
 
@@ -393,7 +412,7 @@ Samples meow(int cat) {
         }
     }
     fadeEdges(s, 0.003);
-    normalise(s);
+    level(s);
     return s;
 }
 
@@ -406,6 +425,21 @@ Samples prowl() {
     Samples s(samplesFor(bars * 4 * beat));
     Noise noise(77);
 
+    // The tune repeats its notes, so each distinct note is rendered once.
+    std::map<std::pair<int, int>, Samples> rendered;
+    auto note = [&](int instrument, int midi) -> const Samples& {
+        auto it = rendered.find({instrument, midi});
+        if (it != rendered.end()) return it->second;
+        const double hz = midiToHz(midi);
+        Samples made = instrument == 0   ? pluck(hz, 0.22)
+                       : instrument == 1 ? electricPiano(hz, 2 * beat)
+                       : instrument == 2 ? electricPiano(hz, 1.2 * beat)
+                       : instrument == 3 ? marimba(hz)
+                                         : bell(hz, 0.5);
+        return rendered.emplace(std::make_pair(instrument, midi), std::move(made)).first->second;
+    };
+    const Samples brush = shaker(noise);
+
     const int roots[4] = {50, 46, 43, 45};  // D, Bb, G, A (bass octave)
     const int chords[4][3] = {{62, 65, 69}, {62, 65, 70}, {62, 67, 70}, {61, 64, 69}};
     for (int bar = 0; bar < bars; ++bar) {
@@ -413,17 +447,17 @@ Samples prowl() {
         const int c = bar % 4;
         // Bass: root, fifth on the off-beat, octave, fifth.
         const double bassSteps[4][2] = {{0, 0}, {1.5, 7}, {2, 12}, {3, 7}};
-        for (const auto& b : bassSteps) mixAt(s, t0 + b[0] * beat, pluck(midiToHz(roots[c] + b[1]), 0.22), 0.5, true);
+        for (const auto& b : bassSteps) mixAt(s, t0 + b[0] * beat, note(0, roots[c] + int(b[1])), 0.5, true);
         // Chord on the first beat, a lighter repeat on the third.
         for (int n : chords[c]) {
-            mixAt(s, t0, electricPiano(midiToHz(n), 2 * beat), 0.12, true);
-            mixAt(s, t0 + 2.5 * beat, electricPiano(midiToHz(n), 1.2 * beat), 0.06, true);
+            mixAt(s, t0, note(1, n), 0.12, true);
+            mixAt(s, t0 + 2.5 * beat, note(2, n), 0.06, true);
         }
         // Shaker on every off-beat.
-        for (int b = 0; b < 4; ++b) mixAt(s, t0 + (b + 0.5) * beat, shaker(noise), b % 2 ? 0.1 : 0.07, true);
+        for (int b = 0; b < 4; ++b) mixAt(s, t0 + (b + 0.5) * beat, brush, b % 2 ? 0.1 : 0.07, true);
     }
 
-    // The tune: (beat within the phrase, midi note, level). Two four-bar phrases.
+    // The tune: (beat within the phrase, midi note). Two four-bar phrases.
     struct Note {
         double beat;
         int midi;
@@ -435,11 +469,14 @@ Samples prowl() {
     const Note phraseB[] = {{0, 81},    {0.5, 79},  {1, 77},    {2, 74},    {3, 77},    {4, 77},
                             {4.5, 79},  {5, 77},    {6, 74},    {8, 79},    {9, 82},    {10, 81},
                             {11, 79},   {12, 76},   {12.5, 77}, {13, 76},   {14, 73},   {14.5, 74}};
-    for (const Note& n : phraseA) mixAt(s, (16 + n.beat) * beat, marimba(midiToHz(n.midi)), 0.3, true);
-    for (const Note& n : phraseA) mixAt(s, (32 + n.beat) * beat, bell(midiToHz(n.midi + 12), 0.5), 0.06, true);
-    for (const Note& n : phraseB) mixAt(s, (48 + n.beat) * beat, marimba(midiToHz(n.midi)), 0.3, true);
+    for (const Note& n : phraseA) mixAt(s, (16 + n.beat) * beat, note(3, n.midi), 0.3, true);
+    for (const Note& n : phraseA) mixAt(s, (32 + n.beat) * beat, note(4, n.midi + 12), 0.06, true);
+    for (const Note& n : phraseB) mixAt(s, (48 + n.beat) * beat, note(3, n.midi), 0.3, true);
 
     normalise(s, 0.8f);
+    // Played gaplessly the loop is continuous; a short fade at the seam keeps a restart after
+    // a gap from clicking.
+    fadeEdges(s, 0.01);
     return s;
 }
 
@@ -461,7 +498,7 @@ Samples victory() {
     for (int i = 0; i < 6; ++i) mixAt(s, i * 0.065, shaker(noise, 0.03), 0.15);
     mixAt(s, hold, knock(noise, 60, 0.15), 0.6);
     fadeEdges(s, 0.01);
-    normalise(s);
+    level(s);
     return s;
 }
 

@@ -3,9 +3,12 @@
 //
 //   mewsterra_assets <output folder> <font file>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -17,6 +20,39 @@
 #include "tools/assets/SoundSet.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A piece of work and a rough idea of how long it takes, so the longest start first.
+struct Job {
+    double cost;
+    std::function<void()> run;
+};
+
+// Runs the jobs on a few threads; every picture and sound is independent of the others.
+void runAll(std::vector<Job>& jobs) {
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::exception_ptr> errors(workers);
+    std::vector<std::thread> threads;
+    for (unsigned w = 0; w < workers; ++w) {
+        threads.emplace_back([&, w] {
+            try {
+                for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].run();
+            } catch (...) {
+                errors[w] = std::current_exception();
+                next = jobs.size();  // the others stop at their next job
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    for (const auto& e : errors) {
+        if (e) std::rethrow_exception(e);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -44,32 +80,21 @@ int main(int argc, char** argv) {
         }
         for (const auto& s : sounds) manifest.push_back({s.id, s.music ? "MUSIC" : "SOUND"});
 
-        // The three sets and the sounds are independent: one thread each. Cairo draws text
-        // with the one shared font face under its own lock.
         {
+            // Cairo draws text with the one shared font face under its own lock.
             const assets::Font font(fontTarget);
-            std::vector<std::exception_ptr> errors(sets + 1);
-            std::vector<std::thread> workers;
+            std::vector<Job> jobs;
             for (int r = 0; r < sets; ++r) {
-                workers.emplace_back([&, r] {
-                    try {
-                        assets::writePictureSet(r, pictures[r], font, outDir);
-                    } catch (...) {
-                        errors[r] = std::current_exception();
-                    }
-                });
-            }
-            workers.emplace_back([&] {
-                try {
-                    assets::writeSounds(sounds, outDir);
-                } catch (...) {
-                    errors[sets] = std::current_exception();
+                for (const auto& p : pictures[r]) {
+                    jobs.push_back({double(p.width) * p.height, [&, r] { assets::writePicture(r, p, font, outDir); }});
                 }
-            });
-            for (auto& w : workers) w.join();
-            for (const auto& e : errors) {
-                if (e) std::rethrow_exception(e);
             }
+            for (std::size_t i = 0; i < sounds.size(); ++i) {
+                // Songs take about as long as the largest pictures; effects much less.
+                jobs.push_back({sounds[i].music ? 4e6 : 2e5,
+                                [&, i] { assets::writeSound(sounds[i], std::uint32_t(i), outDir); }});
+            }
+            runAll(jobs);
         }
 
         assets::writeManifest(manifest, outDir / "manifest");

@@ -9,7 +9,9 @@ void BasementMouseHelpers::menuButtonRollOver(platform::Event& event) { common::
 
 void BasementMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void BasementMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Basement); }
+void BasementMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::Basement);
+}
 
 void BasementMouseHelpers::registerHandlers() { common::registerThree<BasementMouseHelpers>("BasementMouseHelpers"); }
 

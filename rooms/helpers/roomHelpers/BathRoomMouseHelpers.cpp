@@ -9,7 +9,9 @@ void BathRoomMouseHelpers::menuButtonRollOver(platform::Event& event) { common::
 
 void BathRoomMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void BathRoomMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Bathroom); }
+void BathRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::Bathroom);
+}
 
 void BathRoomMouseHelpers::registerHandlers() { common::registerThree<BathRoomMouseHelpers>("BathRoomMouseHelpers"); }
 

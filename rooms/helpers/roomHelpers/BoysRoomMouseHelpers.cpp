@@ -9,7 +9,9 @@ void BoysRoomMouseHelpers::menuButtonRollOver(platform::Event& event) { common::
 
 void BoysRoomMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void BoysRoomMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Boys); }
+void BoysRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::Boys);
+}
 
 void BoysRoomMouseHelpers::registerHandlers() { common::registerThree<BoysRoomMouseHelpers>("BoysRoomMouseHelpers"); }
 

@@ -9,8 +9,12 @@ void DiningRoomMouseHelpers::menuButtonRollOver(platform::Event& event) { common
 
 void DiningRoomMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void DiningRoomMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Dining); }
+void DiningRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::Dining);
+}
 
-void DiningRoomMouseHelpers::registerHandlers() { common::registerThree<DiningRoomMouseHelpers>("DiningRoomMouseHelpers"); }
+void DiningRoomMouseHelpers::registerHandlers() {
+    common::registerThree<DiningRoomMouseHelpers>("DiningRoomMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

@@ -9,8 +9,12 @@ void GirlsRoomMouseHelpers::menuButtonRollOver(platform::Event& event) { common:
 
 void GirlsRoomMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void GirlsRoomMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Girls); }
+void GirlsRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::Girls);
+}
 
-void GirlsRoomMouseHelpers::registerHandlers() { common::registerThree<GirlsRoomMouseHelpers>("GirlsRoomMouseHelpers"); }
+void GirlsRoomMouseHelpers::registerHandlers() {
+    common::registerThree<GirlsRoomMouseHelpers>("GirlsRoomMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

@@ -9,7 +9,9 @@ void KitchenMouseHelpers::menuButtonRollOver(platform::Event& event) { common::r
 
 void KitchenMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void KitchenMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Kitchen); }
+void KitchenMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::Kitchen);
+}
 
 void KitchenMouseHelpers::registerHandlers() { common::registerThree<KitchenMouseHelpers>("KitchenMouseHelpers"); }
 

@@ -9,8 +9,12 @@ void LivingRoomMouseHelpers::menuButtonRollOver(platform::Event& event) { common
 
 void LivingRoomMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void LivingRoomMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Living); }
+void LivingRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::Living);
+}
 
-void LivingRoomMouseHelpers::registerHandlers() { common::registerThree<LivingRoomMouseHelpers>("LivingRoomMouseHelpers"); }
+void LivingRoomMouseHelpers::registerHandlers() {
+    common::registerThree<LivingRoomMouseHelpers>("LivingRoomMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

@@ -9,8 +9,12 @@ void MainHallwayMouseHelpers::menuButtonRollOver(platform::Event& event) { commo
 
 void MainHallwayMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void MainHallwayMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::MainHallay); }
+void MainHallwayMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::MainHallay);
+}
 
-void MainHallwayMouseHelpers::registerHandlers() { common::registerThree<MainHallwayMouseHelpers>("MainHallwayMouseHelpers"); }
+void MainHallwayMouseHelpers::registerHandlers() {
+    common::registerThree<MainHallwayMouseHelpers>("MainHallwayMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

@@ -9,8 +9,12 @@ void MasterBedroomMouseHelpers::menuButtonRollOver(platform::Event& event) { com
 
 void MasterBedroomMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void MasterBedroomMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Master); }
+void MasterBedroomMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::Master);
+}
 
-void MasterBedroomMouseHelpers::registerHandlers() { common::registerThree<MasterBedroomMouseHelpers>("MasterBedroomMouseHelpers"); }
+void MasterBedroomMouseHelpers::registerHandlers() {
+    common::registerThree<MasterBedroomMouseHelpers>("MasterBedroomMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

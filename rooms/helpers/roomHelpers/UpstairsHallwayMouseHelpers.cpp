@@ -9,8 +9,12 @@ void UpstairsHallwayMouseHelpers::menuButtonRollOver(platform::Event& event) { c
 
 void UpstairsHallwayMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOut(event); }
 
-void UpstairsHallwayMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::UpstairsHallway); }
+void UpstairsHallwayMouseHelpers::menuButtonPressed(platform::Event& event) {
+    common::pressed(event, globals::RoomGlobals::UpstairsHallway);
+}
 
-void UpstairsHallwayMouseHelpers::registerHandlers() { common::registerThree<UpstairsHallwayMouseHelpers>("UpstairsHallwayMouseHelpers"); }
+void UpstairsHallwayMouseHelpers::registerHandlers() {
+    common::registerThree<UpstairsHallwayMouseHelpers>("UpstairsHallwayMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "tests/window/support/Process.h"
+
+namespace proof {
+
+// The built game copied, with its generated assets, into a fresh temporary folder that a test
+// may damage; removed again at the end. The copy holds the program itself too, because the
+// game finds its assets beside its own file.
+class GameFolder {
+public:
+    GameFolder();
+    ~GameFolder();
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& relative) const { return path_ + "/" + relative; }
+    std::string program() const { return file("Mewsterra"); }
+
+    void remove(const std::string& relative) const;
+    // Replaces the file with bytes that are no PNG or Ogg (the header kept, when asked, so the
+    // decoder gets past its first check).
+    void corrupt(const std::string& relative, bool keepHeader) const;
+    void write(const std::string& relative, const std::string& text) const;
+
+    nlohmann::json manifest() const;
+    void setManifest(const nlohmann::json& records) const;
+
+    // A picture of every art resolution: "menus/MainMenu.png" -> low_, med_ and high_menus/...
+    static std::vector<std::string> everySet(const std::string& picture);
+
+    // Starts the game in its folder (the working directory holds the manifest and the font).
+    Process start(const EnvChanges& env, const std::vector<std::string>& args = {}) const;
+
+private:
+    std::string path_;
+    mutable int started_ = 0;
+};
+
+// Where the build put the game and its assets, and the generated pictures to compare with.
+std::string builtGameFolder();
+
+}  // namespace proof

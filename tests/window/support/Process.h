@@ -1,0 +1,63 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace proof {
+
+// How a process ended: its exit code, or the signal that ended it.
+struct ExitStatus {
+    bool signalled = false;
+    int code = 0;  // the exit code (0..255) or the signal number
+    std::string describe() const;
+};
+
+// Environment changes for a child: a value sets the variable, nullopt removes it.
+using EnvChanges = std::map<std::string, std::optional<std::string>>;
+
+// A child process with its standard output and error written to files (no pipe to drain,
+// so a chatty child never blocks). The destructor kills it if it is still running.
+class Process {
+public:
+    Process(const std::vector<std::string>& argv, const std::string& workingDirectory, const EnvChanges& env,
+            const std::string& outputPrefix);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // Whether it still runs (reaps it when it ended).
+    bool running();
+    // Waits up to the timeout for the end; nullopt while it still runs.
+    std::optional<ExitStatus> waitFor(std::chrono::milliseconds timeout);
+    // SIGTERM, then SIGKILL when it does not end within the grace time.
+    ExitStatus terminate(std::chrono::milliseconds grace = std::chrono::milliseconds(5000));
+    std::optional<ExitStatus> status() const { return status_; }
+
+    std::string output() const;
+    std::string errors() const;
+
+private:
+    pid_t pid_ = -1;
+    std::optional<ExitStatus> status_;
+    std::string outPath_;
+    std::string errPath_;
+};
+
+// Polls the condition until it holds or the timeout passes (real processes need real time).
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds poll = std::chrono::milliseconds(20));
+
+// Runs a command to its end (killed after the timeout); answers its status.
+ExitStatus runToEnd(const std::vector<std::string>& argv, const EnvChanges& env,
+                    std::chrono::milliseconds timeout, std::string* output = nullptr);
+
+std::string readWholeFile(const std::string& path);
+
+}  // namespace proof
