@@ -121,6 +121,27 @@ void mainMenu(Canvas& c, int r) {
     const Box door{body.cx() - body.w * 0.14, body.bottom() - body.h * 0.4, body.w * 0.28, body.h * 0.4};
     c.roundRect(door, door.w * 0.2, pal::wood, pal::ink, 1.4 * u);
     c.circle(door.right() - door.w * 0.2, door.cy(), door.w * 0.06, pal::gold);
+    // A path to the door, bushes beside it and a few flowers in the grass.
+    cairo_move_to(cr, door.x + door.w * 0.05, body.bottom());
+    cairo_line_to(cr, door.right() - door.w * 0.05, body.bottom());
+    cairo_line_to(cr, door.right() + door.w * 0.5, H);
+    cairo_line_to(cr, door.x - door.w * 0.5, H);
+    cairo_close_path(cr);
+    c.fillPath(Colour::hex(0xE9D3B0), pal::ink.withAlpha(0.4), u);
+    for (double bx : {body.x + body.w * 0.12, body.right() - body.w * 0.12}) {
+        for (int k = -1; k <= 1; ++k) {
+            c.circle(bx + k * body.w * 0.07, body.bottom() - H * 0.025 - (k == 0) * H * 0.02, H * 0.04, pal::leaf, pal::leafDark, u);
+        }
+    }
+    const double flowers[][2] = {{0.6, 0.87}, {0.64, 0.93}, {0.93, 0.86}, {0.97, 0.94}, {0.9, 0.95}};
+    for (int i = 0; i < 5; ++i) {
+        const double fx = W * flowers[i][0], fy = H * flowers[i][1];
+        for (int k = 0; k < 5; ++k) {
+            c.circle(fx + std::cos(k * 1.2566) * H * 0.008, fy + std::sin(k * 1.2566) * H * 0.008, H * 0.007,
+                     i % 2 ? pal::cream : Colour::hex(0xE9A3B5));
+        }
+        c.circle(fx, fy, H * 0.005, pal::gold);
+    }
     widgets::window(c, win, false);
 
     titleAt(c, 0.07, 0.3, "Mewsterra", 0.03, 0.62);

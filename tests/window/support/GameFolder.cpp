@@ -14,7 +14,9 @@ std::string builtGameFolder() { return MEWSTERRA_BIN_DIR; }
 GameFolder::GameFolder() {
     char pattern[] = "/tmp/mewsterra-game-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
+    scratch_ = pattern;
+    path_ = scratch_ + "/game";
+    fs::create_directory(path_);
     const fs::path built = builtGameFolder();
     if (!fs::exists(built / "manifest")) throw std::runtime_error("no generated assets in " + built.string());
     for (const auto& entry : fs::directory_iterator(built)) {
@@ -31,11 +33,16 @@ GameFolder::GameFolder() {
 
 GameFolder::~GameFolder() {
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    fs::remove_all(scratch_, ignored);
 }
 
 void GameFolder::remove(const std::string& relative) const {
     if (!fs::remove(file(relative))) throw std::runtime_error("nothing to remove at " + relative);
+}
+
+void GameFolder::truncate(const std::string& relative) const {
+    auto size = fs::file_size(file(relative));
+    fs::resize_file(file(relative), size / 2);
 }
 
 void GameFolder::corrupt(const std::string& relative, bool keepHeader) const {

@@ -11,7 +11,8 @@ namespace proof {
 
 // The built game copied, with its generated assets, into a fresh temporary folder that a test
 // may damage; removed again at the end. The copy holds the program itself too, because the
-// game finds its assets beside its own file.
+// game finds its assets beside its own file. The game's folder lies inside a scratch folder of
+// the test's own (outside()), where a test can put files the game must not reach.
 class GameFolder {
 public:
     GameFolder();
@@ -20,10 +21,13 @@ public:
     GameFolder& operator=(const GameFolder&) = delete;
 
     const std::string& path() const { return path_; }
+    const std::string& outside() const { return scratch_; }
     std::string file(const std::string& relative) const { return path_ + "/" + relative; }
     std::string program() const { return file("Mewsterra"); }
 
     void remove(const std::string& relative) const;
+    // Keeps the first half of the file.
+    void truncate(const std::string& relative) const;
     // Replaces the file with bytes that are no PNG or Ogg (the header kept, when asked, so the
     // decoder gets past its first check).
     void corrupt(const std::string& relative, bool keepHeader) const;
@@ -39,6 +43,7 @@ public:
     Process start(const EnvChanges& env, const std::vector<std::string>& args = {}) const;
 
 private:
+    std::string scratch_;
     std::string path_;
     mutable int started_ = 0;
 };
