@@ -29,10 +29,10 @@ std::vector<ExpectedPicture> expectedPictures(int r) {
     add(ArtGlobals::catsDirectory, ArtGlobals::catFileNames);
     add(ArtGlobals::roomsDirectory, ArtGlobals::roomFileNames);
     add(ArtGlobals::menusDirectory, ArtGlobals::menuFileNames);
-    for (const auto* list : {&ArtGlobals::mainButtonFileNames, &ArtGlobals::startButtonFileNames,
-                             &ArtGlobals::optionButtonFileNames, &ArtGlobals::hintButtonFileNames,
-                             &ArtGlobals::foundButtonFileNames, &ArtGlobals::gameOverButtonFileNames,
-                             &ArtGlobals::roomButtonFileNames}) {
+    for (const auto* list :
+         {&ArtGlobals::mainButtonFileNames, &ArtGlobals::startButtonFileNames, &ArtGlobals::optionButtonFileNames,
+          &ArtGlobals::hintButtonFileNames, &ArtGlobals::foundButtonFileNames, &ArtGlobals::gameOverButtonFileNames,
+          &ArtGlobals::roomButtonFileNames}) {
         add(ArtGlobals::buttonsDirectory, *list);
     }
     add(ArtGlobals::catNameDirectory, ArtGlobals::catNameButtonFileNames);

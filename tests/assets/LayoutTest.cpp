@@ -45,8 +45,8 @@ const std::vector<Probe>& probes() {
          [](int r) { return spotOf(RoomGlobals::Basement, "Filing Cabinet", r); }, Side::Above},
         {"kitchen fridge", "rooms/", "Kitchen", [](int r) { return spotOf(RoomGlobals::Kitchen, "Fridge", r); },
          Side::Above},
-        {"living room fish tank", "rooms/", "Living",
-         [](int r) { return spotOf(RoomGlobals::Living, "Fish Tank", r); }, Side::Above},
+        {"living room fish tank", "rooms/", "Living", [](int r) { return spotOf(RoomGlobals::Living, "Fish Tank", r); },
+         Side::Above},
         {"den bookcase", "rooms/", "Den", [](int r) { return spotOf(RoomGlobals::Den, "Bookcase", r); }, Side::Above},
         {"bathtub", "rooms/", "Bath", [](int r) { return spotOf(RoomGlobals::Bathroom, "Bathtub", r); }, Side::Above},
         {"hallway door to the kitchen", "rooms/", "MainHall",
@@ -61,8 +61,8 @@ const std::vector<Probe>& probes() {
          Side::Right},
         {"options sound switch", "menus/", "OptionsMenu",
          [](int r) { return OptionsMenuGlobals::optionsMenuButtonSpots(r).at(0); }, Side::Above},
-        {"hint menu first hint", "menus/", "HintMenu", [](int r) { return HintMenuGlobals::hintMenuButtonSpots(r).at(0); },
-         Side::Left},
+        {"hint menu first hint", "menus/", "HintMenu",
+         [](int r) { return HintMenuGlobals::hintMenuButtonSpots(r).at(0); }, Side::Left},
         {"game over Play Again", "menus/", "GameOverMenu",
          [](int r) { return GameOverGlobals::gameOverMenuButtonSpots(r).at(1); }, Side::Below},
         {"quit box Yes", "menus/", "QuitMenu",
@@ -122,18 +122,28 @@ TEST_P(assetLayout, eachProbedPlaceShowsSomethingOtherThanThePlainBackgroundBesi
         const auto rect = p.place(r);
         // The middle of the place, clipped to the picture.
         const double x0 = rect.x + rect.width * 0.2, x1 = rect.x + rect.width * 0.8;
-        const double y0 = rect.y + rect.height * 0.2, y1 = std::min<double>(px.height, rect.y + rect.height) - rect.height * 0.2;
+        const double y0 = rect.y + rect.height * 0.2,
+                     y1 = std::min<double>(px.height, rect.y + rect.height) - rect.height * 0.2;
         const Mean inside = meanOver(px, x0, y0, x1, y1);
         // A strip just beside it, on its plain side.
         const double gap = H * 0.01, depth = H * 0.03;
         Mean outside;
         switch (p.plainSide) {
-            case Side::Left: outside = meanOver(px, rect.x - gap - depth, y0, rect.x - gap, y1); break;
-            case Side::Right: outside = meanOver(px, rect.right() + gap, y0, rect.right() + gap + depth, y1); break;
-            case Side::Above: outside = meanOver(px, x0, rect.y - gap - depth, x1, rect.y - gap); break;
-            case Side::Below: outside = meanOver(px, x0, rect.bottom() + gap, x1, rect.bottom() + gap + depth); break;
+            case Side::Left:
+                outside = meanOver(px, rect.x - gap - depth, y0, rect.x - gap, y1);
+                break;
+            case Side::Right:
+                outside = meanOver(px, rect.right() + gap, y0, rect.right() + gap + depth, y1);
+                break;
+            case Side::Above:
+                outside = meanOver(px, x0, rect.y - gap - depth, x1, rect.y - gap);
+                break;
+            case Side::Below:
+                outside = meanOver(px, x0, rect.bottom() + gap, x1, rect.bottom() + gap + depth);
+                break;
         }
-        const double diff = std::abs(inside.r - outside.r) + std::abs(inside.g - outside.g) + std::abs(inside.b - outside.b);
+        const double diff =
+            std::abs(inside.r - outside.r) + std::abs(inside.g - outside.g) + std::abs(inside.b - outside.b);
         EXPECT_GT(diff, 30.0) << p.name << " at set " << r;
     }
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/globals/MiscGlobals.h"
@@ -32,8 +32,8 @@ protected:
             ASSERT_TRUE(rec.contains("id") && rec["id"].is_string());
             ASSERT_TRUE(rec.contains("path") && rec["path"].is_string());
             ASSERT_TRUE(rec.contains("type") && rec["type"].is_string());
-            const auto inserted = records.emplace(rec["id"].get<std::string>(),
-                                                  Record{rec["path"].get<std::string>(), rec["type"].get<std::string>()});
+            const auto inserted = records.emplace(
+                rec["id"].get<std::string>(), Record{rec["path"].get<std::string>(), rec["type"].get<std::string>()});
             EXPECT_TRUE(inserted.second) << "id listed twice: " << rec["id"];
         }
     }

@@ -75,7 +75,8 @@ TEST(assetPictures, catsAndStampsHaveTheSizeOfTheCatPicturePlaces) {
         ASSERT_EQ(spot.height, found.height);
         std::vector<std::pair<std::string, std::string>> files;
         for (const auto& f : ArtGlobals::catFileNames) files.emplace_back(ArtGlobals::catsDirectory, f);
-        for (const auto& f : GameOverGlobals::foundNotFoundStampFileList) files.emplace_back(ArtGlobals::buttonsDirectory, f);
+        for (const auto& f : GameOverGlobals::foundNotFoundStampFileList)
+            files.emplace_back(ArtGlobals::buttonsDirectory, f);
         for (const auto& [folder, file] : files) {
             const Pixels px = load(r, folder, file);
             EXPECT_EQ(px.width, spot.width) << r << " " << file;
@@ -111,7 +112,8 @@ const std::vector<HighlightCase>& highlightCases() {
          }},
         {"buttons/", "ArrowLeftRed",
          [](int r) {
-             return Rects{StartMenuGlobals::startMenuButtonSpots(r)[8], OptionsMenuGlobals::optionsMenuButtonSpots(r)[3]};
+             return Rects{StartMenuGlobals::startMenuButtonSpots(r)[8],
+                          OptionsMenuGlobals::optionsMenuButtonSpots(r)[3]};
          }},
         {"buttons/", "ArrowRightRed",
          [](int r) {

@@ -41,9 +41,7 @@ protected:
         ASSERT_TRUE(opened) << Mix_GetError();
         ASSERT_EQ(format, AUDIO_S16SYS);
     }
-    static double seconds(const std::string& id) {
-        return double(decoded.at(id).size()) / channels / frequency;
-    }
+    static double seconds(const std::string& id) { return double(decoded.at(id).size()) / channels / frequency; }
 
     static inline bool opened = false;
     static inline int frequency = 0, channels = 0;

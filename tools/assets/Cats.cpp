@@ -62,7 +62,7 @@ struct CatPainter {
         auto path = [&] {
             auto it = pts.begin();
             cairo_move_to(cr(), it[0], it[1]);
-            for (std::size_t i = 2; i + 5 < pts.size() + 0; i += 6) {
+            for (std::size_t i = 2; i + 5 < pts.size(); i += 6) {
                 cairo_curve_to(cr(), it[i], it[i + 1], it[i + 2], it[i + 3], it[i + 4], it[i + 5]);
             }
         };
@@ -90,10 +90,10 @@ struct CatPainter {
     void head(double cx, double cy, double r, double earScale = 1.0) {
         const bool darkEars = look.coat == Coat::Points || look.coat == Coat::Tuxedo;
         const double e = r * earScale;
-        ear(cx - r * 0.85, cy - r * 0.35, cx - r * 0.75 - e * 0.1, cy - r * 0.55 - e * 0.85, cx - r * 0.15, cy - r * 0.85,
-            darkEars);
-        ear(cx + r * 0.85, cy - r * 0.35, cx + r * 0.75 + e * 0.1, cy - r * 0.55 - e * 0.85, cx + r * 0.15, cy - r * 0.85,
-            darkEars);
+        ear(cx - r * 0.85, cy - r * 0.35, cx - r * 0.75 - e * 0.1, cy - r * 0.55 - e * 0.85, cx - r * 0.15,
+            cy - r * 0.85, darkEars);
+        ear(cx + r * 0.85, cy - r * 0.35, cx + r * 0.75 + e * 0.1, cy - r * 0.55 - e * 0.85, cx + r * 0.15,
+            cy - r * 0.85, darkEars);
         ellipsePath(cx, cy, r, r * 0.88);
         shape(look.fur);
         // Markings, kept inside the face.
@@ -147,8 +147,8 @@ struct CatPainter {
         const Colour whisker = look.coat == Coat::Tuxedo ? look.light.withAlpha(0.8) : pal::ink.withAlpha(0.6);
         for (int side = -1; side <= 1; side += 2) {
             for (int k = -1; k <= 1; ++k) {
-                c.line(cx + side * r * 0.3, ny + r * 0.1 + k * r * 0.04, cx + side * r * 1.25,
-                       ny + k * r * 0.18, whisker, line * 0.45);
+                c.line(cx + side * r * 0.3, ny + r * 0.1 + k * r * 0.04, cx + side * r * 1.25, ny + k * r * 0.18,
+                       whisker, line * 0.45);
             }
         }
     }
@@ -209,7 +209,8 @@ struct CatPainter {
             cairo_translate(cr(), cx + legW * 0.9, cy + bodyR * 0.05);
             cairo_rotate(cr(), -2.5);
             c.roundRect({-legW / 2, 0, legW, bodyR * 1.1}, legW * 0.45, look.fur, pal::ink, line);
-            c.roundRect({-legW / 2, bodyR * 1.1 - legW * 0.9, legW, legW * 0.9}, legW * 0.45, look.light, pal::ink, line);
+            c.roundRect({-legW / 2, bodyR * 1.1 - legW * 0.9, legW, legW * 0.9}, legW * 0.45, look.light, pal::ink,
+                        line);
             c.restore();
         } else {
             frontLeg(cx + 1, cy - bodyR * 0.05, 98, legW, socks);
@@ -258,11 +259,21 @@ void drawCat(Canvas& c, const Box& b, int cat) {
     CatPainter p{c, look, std::max(1.0, 1.1 * c.unit()) / scale};
     c.ellipse(50, 97, 44, 4, pal::shadow);
     switch (look.pose) {
-        case Pose::Sitting: p.sitting(26, 22, 1.0, false); break;
-        case Pose::Loaf: p.loaf(); break;
-        case Pose::Kitten: p.sitting(21, 24, 1.35, false); break;
-        case Pose::Waving: p.sitting(27, 21, 0.95, true); break;
-        case Pose::Standing: p.standing(); break;
+        case Pose::Sitting:
+            p.sitting(26, 22, 1.0, false);
+            break;
+        case Pose::Loaf:
+            p.loaf();
+            break;
+        case Pose::Kitten:
+            p.sitting(21, 24, 1.35, false);
+            break;
+        case Pose::Waving:
+            p.sitting(27, 21, 0.95, true);
+            break;
+        case Pose::Standing:
+            p.standing();
+            break;
     }
     c.restore();
 }

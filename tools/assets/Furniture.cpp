@@ -98,11 +98,12 @@ void suitcase(Canvas& c, const Box& r) {
     c.roundRect({b.cx() - b.w * 0.17, b.y + b.h * 0.04, b.w * 0.34, b.h * 0.3}, b.h * 0.1, pal::none, pal::ink,
                 std::max(2.0, b.h * 0.07));
     box(c, body, Colour::hex(0x8C4B2F), b.h * 0.1);
-    for (double f : {0.25, 0.75}) c.rect({body.x + body.w * f - body.w * 0.04, body.y, body.w * 0.08, body.h}, pal::woodDark);
-    c.rect({body.x + body.w * 0.38, body.y + body.h * 0.2, body.w * 0.14, body.h * 0.22}, Colour::hex(0xF2C14E), pal::ink,
-           lw(c) * 0.5);
-    c.rect({body.x + body.w * 0.52, body.y + body.h * 0.55, body.w * 0.12, body.h * 0.18}, Colour::hex(0x6FB0C9), pal::ink,
-           lw(c) * 0.5);
+    for (double f : {0.25, 0.75})
+        c.rect({body.x + body.w * f - body.w * 0.04, body.y, body.w * 0.08, body.h}, pal::woodDark);
+    c.rect({body.x + body.w * 0.38, body.y + body.h * 0.2, body.w * 0.14, body.h * 0.22}, Colour::hex(0xF2C14E),
+           pal::ink, lw(c) * 0.5);
+    c.rect({body.x + body.w * 0.52, body.y + body.h * 0.55, body.w * 0.12, body.h * 0.18}, Colour::hex(0x6FB0C9),
+           pal::ink, lw(c) * 0.5);
 }
 
 void cardboard(Canvas& c, const Box& b) {
@@ -241,7 +242,8 @@ void table(Canvas& c, const Box& r, bool cloth, int tint) {
     const double top = b.y + b.h * 0.28, thick = std::max(3.0, b.h * 0.08);
     const double legW = std::max(3.0, b.w * 0.04);
     for (double f : {0.06, 0.9 - 0.04}) box(c, {b.x + b.w * f, top, legW, b.bottom() - top}, wood.darker(0.1));
-    for (double f : {0.24, 0.72}) box(c, {b.x + b.w * f, top, legW * 0.8, b.bottom() - top - b.h * 0.08}, wood.darker(0.3));
+    for (double f : {0.24, 0.72})
+        box(c, {b.x + b.w * f, top, legW * 0.8, b.bottom() - top - b.h * 0.08}, wood.darker(0.3));
     if (cloth) {
         cairo_move_to(c.cr(), b.x, top);
         cairo_line_to(c.cr(), b.right(), top);
@@ -271,8 +273,9 @@ void table(Canvas& c, const Box& r, bool cloth, int tint) {
     } else {
         const double vh = b.h * 0.26;
         c.roundRect({b.cx() - vh * 0.22, top - vh, vh * 0.44, vh}, vh * 0.15, Colour::hex(0x4F86A8), pal::ink, lw(c));
-        for (int i = -1; i <= 1; ++i) c.circle(b.cx() + i * vh * 0.28, top - vh * 1.12 - std::abs(i) * vh * -0.1, vh * 0.17,
-                                              i ? pal::red : pal::gold, pal::ink, lw(c) * 0.7);
+        for (int i = -1; i <= 1; ++i)
+            c.circle(b.cx() + i * vh * 0.28, top - vh * 1.12 - std::abs(i) * vh * -0.1, vh * 0.17,
+                     i ? pal::red : pal::gold, pal::ink, lw(c) * 0.7);
     }
 }
 
@@ -282,15 +285,15 @@ void stove(Canvas& c, const Box& r) {
     const Box top{b.x, b.y, b.w, b.h * 0.14};
     box(c, {b.x, b.y + top.h * 0.6, b.w, b.h - top.h * 0.6}, pal::white, b.w * 0.03);
     box(c, top, Colour::hex(0x3B3633), b.w * 0.03);
-    for (double f : {0.3, 0.7}) c.ellipse(b.x + b.w * f, top.cy(), b.w * 0.13, top.h * 0.28, Colour::hex(0xD65C4A), pal::ink,
-                                          lw(c) * 0.6);
+    for (double f : {0.3, 0.7})
+        c.ellipse(b.x + b.w * f, top.cy(), b.w * 0.13, top.h * 0.28, Colour::hex(0xD65C4A), pal::ink, lw(c) * 0.6);
     for (int i = 0; i < 4; ++i) knob(c, b.x + b.w * (0.2 + i * 0.2), b.y + b.h * 0.22, b.h * 0.035, pal::metalDark);
     const Box oven{b.x + b.w * 0.1, b.y + b.h * 0.32, b.w * 0.8, b.h * 0.6};
     box(c, oven, Colour::hex(0xE9E3DA), b.w * 0.04);
     c.roundRect({oven.x + oven.w * 0.12, oven.y + oven.h * 0.25, oven.w * 0.76, oven.h * 0.5}, oven.w * 0.05,
                 Colour::hex(0x4A3A33), pal::ink, lw(c) * 0.7);
-    c.roundRect({oven.x + oven.w * 0.15, oven.y + oven.h * 0.07, oven.w * 0.7, oven.h * 0.08}, oven.h * 0.04, pal::metal,
-                pal::ink, lw(c) * 0.6);
+    c.roundRect({oven.x + oven.w * 0.15, oven.y + oven.h * 0.07, oven.w * 0.7, oven.h * 0.08}, oven.h * 0.04,
+                pal::metal, pal::ink, lw(c) * 0.6);
 }
 
 void fridge(Canvas& c, const Box& r) {
@@ -342,8 +345,10 @@ void armchair(Canvas& c, const Box& r) {
     const Colour fabric = Colour::hex(0x5E8FA8);
     box(c, {b.x + b.w * 0.14, b.y, b.w * 0.72, b.h * 0.62}, fabric, b.w * 0.18);
     box(c, {b.x + b.w * 0.1, b.y + b.h * 0.5, b.w * 0.8, b.h * 0.3}, fabric.lighter(0.12), b.h * 0.06);
-    for (double x : {b.x, b.right() - b.w * 0.2}) box(c, {x, b.y + b.h * 0.35, b.w * 0.2, b.h * 0.48}, fabric.darker(0.08), b.w * 0.08);
-    for (double x : {b.x + b.w * 0.08, b.right() - b.w * 0.14}) box(c, {x, b.y + b.h * 0.83, b.w * 0.06, b.h * 0.17}, pal::woodDark);
+    for (double x : {b.x, b.right() - b.w * 0.2})
+        box(c, {x, b.y + b.h * 0.35, b.w * 0.2, b.h * 0.48}, fabric.darker(0.08), b.w * 0.08);
+    for (double x : {b.x + b.w * 0.08, b.right() - b.w * 0.14})
+        box(c, {x, b.y + b.h * 0.83, b.w * 0.06, b.h * 0.17}, pal::woodDark);
 }
 
 void sofa(Canvas& c, const Box& r) {
@@ -357,8 +362,10 @@ void sofa(Canvas& c, const Box& r) {
         box(c, {b.x + b.w * 0.12 + i * w, b.y + b.h * 0.12, w, b.h * 0.42}, fabric.lighter(0.1), b.h * 0.08);
     }
     box(c, {b.x + b.w * 0.08, b.y + b.h * 0.52, b.w * 0.84, b.h * 0.3}, fabric.lighter(0.16), b.h * 0.06);
-    for (double x : {b.x, b.right() - b.w * 0.11}) box(c, {x, b.y + b.h * 0.3, b.w * 0.11, b.h * 0.55}, fabric.darker(0.06), b.w * 0.04);
-    for (double x : {b.x + b.w * 0.06, b.right() - b.w * 0.1}) box(c, {x, b.y + b.h * 0.85, b.w * 0.04, b.h * 0.15}, pal::woodDark);
+    for (double x : {b.x, b.right() - b.w * 0.11})
+        box(c, {x, b.y + b.h * 0.3, b.w * 0.11, b.h * 0.55}, fabric.darker(0.06), b.w * 0.04);
+    for (double x : {b.x + b.w * 0.06, b.right() - b.w * 0.1})
+        box(c, {x, b.y + b.h * 0.85, b.w * 0.04, b.h * 0.15}, pal::woodDark);
     // A cushion thrown on it.
     c.save();
     cairo_translate(c.cr(), b.x + b.w * 0.28, b.y + b.h * 0.42);
@@ -378,7 +385,9 @@ void fishTank(Canvas& c, const Box& r) {
     box(c, tank, Colour::hex(0x7CC3C6));
     c.rect({tank.x, tank.y, tank.w, tank.h * 0.12}, Colour::hex(0x3F6F7A), pal::ink, lw(c));
     c.rect({tank.x + lw(c), tank.bottom() - tank.h * 0.14, tank.w - 2 * lw(c), tank.h * 0.13}, Colour::hex(0xE6D3A3));
-    for (double f : {0.18, 0.82}) leaf(c, tank.x + tank.w * f, tank.bottom() - tank.h * 0.1, tank.h * 0.55, tank.w * 0.05, -kPi / 2 + (f - 0.5) * 0.5, pal::leaf);
+    for (double f : {0.18, 0.82})
+        leaf(c, tank.x + tank.w * f, tank.bottom() - tank.h * 0.1, tank.h * 0.55, tank.w * 0.05,
+             -kPi / 2 + (f - 0.5) * 0.5, pal::leaf);
     // Two fish and some bubbles.
     const double fs = tank.h * 0.14;
     for (int i = 0; i < 2; ++i) {
@@ -392,7 +401,9 @@ void fishTank(Canvas& c, const Box& r) {
         c.fillPath(Colour::hex(0xF08A24), pal::ink, lw(c) * 0.6);
         c.circle(fx + d * fs * 0.45, fy - fs * 0.1, fs * 0.12, pal::ink);
     }
-    for (int i = 0; i < 3; ++i) c.circle(tank.x + tank.w * 0.5, tank.y + tank.h * (0.25 + i * 0.1), fs * 0.15, pal::none, pal::white, lw(c) * 0.5);
+    for (int i = 0; i < 3; ++i)
+        c.circle(tank.x + tank.w * 0.5, tank.y + tank.h * (0.25 + i * 0.1), fs * 0.15, pal::none, pal::white,
+                 lw(c) * 0.5);
 }
 
 void tvStand(Canvas& c, const Box& r) {
@@ -425,8 +436,9 @@ void desk(Canvas& c, const Box& r, int tint) {
     const Box pedestal{b.right() - b.w * 0.36, top + b.h * 0.08, b.w * 0.32, b.bottom() - top - b.h * 0.08};
     box(c, pedestal, wood);
     for (int i = 0; i < 3; ++i) {
-        drawer(c, {pedestal.x + pedestal.w * 0.1, pedestal.y + pedestal.h * (0.06 + i * 0.31), pedestal.w * 0.8,
-                   pedestal.h * 0.26},
+        drawer(c,
+               {pedestal.x + pedestal.w * 0.1, pedestal.y + pedestal.h * (0.06 + i * 0.31), pedestal.w * 0.8,
+                pedestal.h * 0.26},
                wood, 1);
     }
     box(c, {b.x + b.w * 0.04, top + b.h * 0.08, b.w * 0.05, b.bottom() - top - b.h * 0.08}, wood.darker(0.1));
@@ -478,7 +490,8 @@ void bookcase(Canvas& c, const Box& r) {
                 x += h * 0.4 + w;
             } else {
                 box(c, {x, row.bottom() - h, w, h}, spines[k % 7]);
-                c.line(x + w * 0.2, row.bottom() - h * 0.8, x + w * 0.8, row.bottom() - h * 0.8, Colour{1, 1, 1, 0.5}, lw(c) * 0.6);
+                c.line(x + w * 0.2, row.bottom() - h * 0.8, x + w * 0.8, row.bottom() - h * 0.8, Colour{1, 1, 1, 0.5},
+                       lw(c) * 0.6);
                 x += w;
             }
             ++k;
@@ -514,7 +527,9 @@ void bed(Canvas& c, const Box& r, int tint) {
     const Box b = fitRange(r, 1.2, 4.6);
     floorShadow(c, b);
     const Colour wood = tint == 0 ? pal::woodDark : tint == 1 ? Colour::hex(0x4F86A8) : Colour::hex(0xE9A3B5);
-    const Colour blanket = tint == 0 ? Colour::hex(0xB8535A) : tint == 1 ? Colour::hex(0x5A9A6A) : Colour::hex(0xB07CC6);
+    const Colour blanket = tint == 0   ? Colour::hex(0xB8535A)
+                           : tint == 1 ? Colour::hex(0x5A9A6A)
+                                       : Colour::hex(0xB07CC6);
     const bool low = b.w / b.h > 2.6;
     const double headW = b.w * (low ? 0.06 : 0.08);
     box(c, {b.x, b.y, headW, b.h}, wood, headW * 0.4);
@@ -533,7 +548,8 @@ void bed(Canvas& c, const Box& r, int tint) {
     c.line(b.x + headW + b.w * 0.22, mattressTop + (mattressBottom - mattressTop) * 0.3, b.right() - headW,
            mattressTop + (mattressBottom - mattressTop) * 0.3, blanket.lighter(0.3), std::max(1.5, b.h * 0.03));
     box(c, {b.right() - headW, b.y + b.h * (low ? 0.12 : 0.35), headW, b.h * (low ? 0.88 : 0.65)}, wood, headW * 0.4);
-    for (double x : {b.x + headW, b.right() - headW * 2}) box(c, {x, mattressBottom, headW, b.bottom() - mattressBottom}, wood.darker(0.2));
+    for (double x : {b.x + headW, b.right() - headW * 2})
+        box(c, {x, mattressBottom, headW, b.bottom() - mattressBottom}, wood.darker(0.2));
 }
 
 void vanity(Canvas& c, const Box& r) {
@@ -545,7 +561,8 @@ void vanity(Canvas& c, const Box& r) {
     box(c, {b.x, b.y + b.h * 0.47, b.w, b.h * 0.08}, wood.darker(0.08));
     for (double f : {0.0, 0.68}) drawer(c, {b.x + b.w * (f + 0.02), b.y + b.h * 0.55, b.w * 0.3, b.h * 0.2}, wood, 1);
     for (double f : {0.04, 0.9}) box(c, {b.x + b.w * f, b.y + b.h * 0.75, b.w * 0.06, b.h * 0.25}, wood.darker(0.15));
-    c.roundRect({b.x + b.w * 0.2, b.y + b.h * 0.4, b.w * 0.08, b.h * 0.07}, 2, Colour::hex(0xE9A3B5), pal::ink, lw(c) * 0.6);
+    c.roundRect({b.x + b.w * 0.2, b.y + b.h * 0.4, b.w * 0.08, b.h * 0.07}, 2, Colour::hex(0xE9A3B5), pal::ink,
+                lw(c) * 0.6);
 }
 
 void dresser(Canvas& c, const Box& r, int tint) {
@@ -557,13 +574,15 @@ void dresser(Canvas& c, const Box& r, int tint) {
     box(c, {b.x - 1, body.y - b.h * 0.03, b.w + 2, b.h * 0.05}, wood.darker(0.2));
     const int n = 4;
     const double gap = body.h * 0.03, dh = (body.h - gap * (n + 1)) / n;
-    for (int i = 0; i < n; ++i) drawer(c, {body.x + body.w * 0.07, body.y + gap + i * (dh + gap), body.w * 0.86, dh}, wood);
+    for (int i = 0; i < n; ++i)
+        drawer(c, {body.x + body.w * 0.07, body.y + gap + i * (dh + gap), body.w * 0.86, dh}, wood);
     for (double f : {0.05, 0.85}) box(c, {b.x + b.w * f, body.bottom(), b.w * 0.1, b.h * 0.08}, wood.darker(0.3));
     // Something on top.
     const double s = b.h * 0.11;
     if (tint == 1) {
         c.circle(b.x + b.w * 0.3, body.y - s * 0.55, s * 0.5, pal::red, pal::ink, lw(c));
-        c.line(b.x + b.w * 0.3 - s * 0.5, body.y - s * 0.55, b.x + b.w * 0.3 + s * 0.5, body.y - s * 0.55, pal::white, lw(c));
+        c.line(b.x + b.w * 0.3 - s * 0.5, body.y - s * 0.55, b.x + b.w * 0.3 + s * 0.5, body.y - s * 0.55, pal::white,
+               lw(c));
     } else {
         c.roundRect({b.x + b.w * 0.62, body.y - s, s * 0.6, s}, s * 0.2, Colour::hex(0x4F86A8), pal::ink, lw(c));
         c.circle(b.x + b.w * 0.62 + s * 0.3, body.y - s * 1.2, s * 0.3, pal::gold, pal::ink, lw(c) * 0.7);
@@ -578,11 +597,13 @@ void toilet(Canvas& c, const Box& r) {
     c.roundRect({b.x + b.w * 0.18, b.y + b.h * 0.06, b.w * 0.16, b.h * 0.04}, 2, pal::metal, pal::ink, lw(c) * 0.6);
     cairo_move_to(c.cr(), b.x + b.w * 0.1, b.y + b.h * 0.5);
     cairo_line_to(c.cr(), b.right(), b.y + b.h * 0.5);
-    cairo_curve_to(c.cr(), b.right(), b.y + b.h * 0.72, b.x + b.w * 0.8, b.y + b.h * 0.78, b.x + b.w * 0.6, b.y + b.h * 0.8);
+    cairo_curve_to(c.cr(), b.right(), b.y + b.h * 0.72, b.x + b.w * 0.8, b.y + b.h * 0.78, b.x + b.w * 0.6,
+                   b.y + b.h * 0.8);
     cairo_line_to(c.cr(), b.x + b.w * 0.66, b.bottom());
     cairo_line_to(c.cr(), b.x + b.w * 0.22, b.bottom());
     cairo_line_to(c.cr(), b.x + b.w * 0.28, b.y + b.h * 0.78);
-    cairo_curve_to(c.cr(), b.x + b.w * 0.12, b.y + b.h * 0.74, b.x + b.w * 0.1, b.y + b.h * 0.62, b.x + b.w * 0.1, b.y + b.h * 0.5);
+    cairo_curve_to(c.cr(), b.x + b.w * 0.12, b.y + b.h * 0.74, b.x + b.w * 0.1, b.y + b.h * 0.62, b.x + b.w * 0.1,
+                   b.y + b.h * 0.5);
     cairo_close_path(c.cr());
     c.fillPath(porcelain, pal::ink, lw(c));
     box(c, {b.x + b.w * 0.06, b.y + b.h * 0.45, b.w * 0.94, b.h * 0.06}, Colour::hex(0x7CC3C6), b.h * 0.02);
@@ -593,8 +614,10 @@ void sink(Canvas& c, const Box& r) {
     floorShadow(c, b);
     const Box cabinet{b.x + b.w * 0.04, b.y + b.h * 0.42, b.w * 0.92, b.h * 0.58};
     box(c, cabinet, Colour::hex(0xF0E0C8));
-    box(c, {cabinet.x + cabinet.w * 0.07, cabinet.y + cabinet.h * 0.14, cabinet.w * 0.4, cabinet.h * 0.76}, Colour::hex(0xF6EBDA));
-    box(c, {cabinet.cx() + cabinet.w * 0.03, cabinet.y + cabinet.h * 0.14, cabinet.w * 0.4, cabinet.h * 0.76}, Colour::hex(0xF6EBDA));
+    box(c, {cabinet.x + cabinet.w * 0.07, cabinet.y + cabinet.h * 0.14, cabinet.w * 0.4, cabinet.h * 0.76},
+        Colour::hex(0xF6EBDA));
+    box(c, {cabinet.cx() + cabinet.w * 0.03, cabinet.y + cabinet.h * 0.14, cabinet.w * 0.4, cabinet.h * 0.76},
+        Colour::hex(0xF6EBDA));
     knob(c, cabinet.cx() - cabinet.w * 0.07, cabinet.y + cabinet.h * 0.45, std::max(1.5, cabinet.w * 0.025));
     knob(c, cabinet.cx() + cabinet.w * 0.07, cabinet.y + cabinet.h * 0.45, std::max(1.5, cabinet.w * 0.025));
     box(c, {b.x, b.y + b.h * 0.32, b.w, b.h * 0.12}, Colour::hex(0xE9E3DA), b.h * 0.03);
@@ -611,24 +634,28 @@ void bathtub(Canvas& c, const Box& r) {
     floorShadow(c, b);
     // Bubbles over the rim and a rubber duck.
     for (int i = 0; i < 6; ++i) {
-        c.circle(b.x + b.w * (0.18 + i * 0.12), b.y + b.h * (0.3 - 0.05 * (i % 2)), b.h * (0.1 + 0.02 * (i % 3)), pal::white,
-                 Colour::hex(0x9CC9D6), lw(c));
+        c.circle(b.x + b.w * (0.18 + i * 0.12), b.y + b.h * (0.3 - 0.05 * (i % 2)), b.h * (0.1 + 0.02 * (i % 3)),
+                 pal::white, Colour::hex(0x9CC9D6), lw(c));
     }
     c.circle(b.x + b.w * 0.74, b.y + b.h * 0.18, b.h * 0.07, pal::gold, pal::ink, lw(c) * 0.7);
     c.ellipse(b.x + b.w * 0.71, b.y + b.h * 0.26, b.h * 0.1, b.h * 0.06, pal::gold, pal::ink, lw(c) * 0.7);
     cairo_move_to(c.cr(), b.x, b.y + b.h * 0.32);
     cairo_line_to(c.cr(), b.right(), b.y + b.h * 0.32);
-    cairo_curve_to(c.cr(), b.right(), b.y + b.h * 0.82, b.x + b.w * 0.85, b.y + b.h * 0.86, b.x + b.w * 0.5, b.y + b.h * 0.86);
+    cairo_curve_to(c.cr(), b.right(), b.y + b.h * 0.82, b.x + b.w * 0.85, b.y + b.h * 0.86, b.x + b.w * 0.5,
+                   b.y + b.h * 0.86);
     cairo_curve_to(c.cr(), b.x + b.w * 0.15, b.y + b.h * 0.86, b.x, b.y + b.h * 0.82, b.x, b.y + b.h * 0.32);
     cairo_close_path(c.cr());
     // A claw-foot tub painted coral outside.
     c.fillPath(Colour::hex(0xE58A6B), pal::ink, lw(c));
-    c.roundRect({b.x - b.w * 0.01, b.y + b.h * 0.3, b.w * 1.02, b.h * 0.06}, b.h * 0.03, Colour::hex(0xE9E3DA), pal::ink, lw(c));
+    c.roundRect({b.x - b.w * 0.01, b.y + b.h * 0.3, b.w * 1.02, b.h * 0.06}, b.h * 0.03, Colour::hex(0xE9E3DA),
+                pal::ink, lw(c));
     for (double f : {0.18, 0.82}) {
         c.ellipse(b.x + b.w * f, b.bottom() - b.h * 0.06, b.w * 0.05, b.h * 0.06, pal::gold, pal::ink, lw(c));
     }
-    c.line(b.x + b.w * 0.06, b.y + b.h * 0.3, b.x + b.w * 0.06, b.y + b.h * 0.05, pal::metalDark, std::max(2.0, b.w * 0.025));
-    c.line(b.x + b.w * 0.06, b.y + b.h * 0.05, b.x + b.w * 0.14, b.y + b.h * 0.05, pal::metalDark, std::max(2.0, b.w * 0.025));
+    c.line(b.x + b.w * 0.06, b.y + b.h * 0.3, b.x + b.w * 0.06, b.y + b.h * 0.05, pal::metalDark,
+           std::max(2.0, b.w * 0.025));
+    c.line(b.x + b.w * 0.06, b.y + b.h * 0.05, b.x + b.w * 0.14, b.y + b.h * 0.05, pal::metalDark,
+           std::max(2.0, b.w * 0.025));
 }
 
 void chest(Canvas& c, const Box& b, const Colour& wood, bool open) {
@@ -661,7 +688,8 @@ void toyChest(Canvas& c, const Box& r) {
     if (rocket > s) {
         const Box body{b.x + b.w * 0.5, top - rocket, b.w * 0.34, rocket};
         cairo_move_to(c.cr(), body.cx(), body.y);
-        cairo_curve_to(c.cr(), body.right(), body.y + body.h * 0.2, body.right(), body.y + body.h * 0.5, body.right(), body.bottom());
+        cairo_curve_to(c.cr(), body.right(), body.y + body.h * 0.2, body.right(), body.y + body.h * 0.5, body.right(),
+                       body.bottom());
         cairo_line_to(c.cr(), body.x, body.bottom());
         cairo_curve_to(c.cr(), body.x, body.y + body.h * 0.5, body.x, body.y + body.h * 0.2, body.cx(), body.y);
         cairo_close_path(c.cr());
@@ -691,7 +719,8 @@ void hopeChest(Canvas& c, const Box& r) {
     const double qh = std::min(chestBox.h * 0.22, (chestBox.y - b.y) * 0.18 + 1);
     for (int i = 0; i < 3 && y - qh > b.y + b.h * 0.15; ++i) {
         y -= qh;
-        c.roundRect({b.x + b.w * (0.08 + 0.03 * i), y, b.w * (0.84 - 0.06 * i), qh}, qh * 0.4, quilts[i], pal::ink, lw(c));
+        c.roundRect({b.x + b.w * (0.08 + 0.03 * i), y, b.w * (0.84 - 0.06 * i), qh}, qh * 0.4, quilts[i], pal::ink,
+                    lw(c));
     }
     if (y - b.y > b.h * 0.2) {
         const double vh = (y - b.y) * 0.45;
@@ -813,10 +842,12 @@ void stairs(Canvas& c, const Box& b, bool up, const Colour& wood) {
             const double t = double(i) / steps;
             const double y = b.bottom() - b.h * (i + 1) / (steps + 1);
             const double inset = b.w * 0.12 * t;
-            c.rect({b.x + inset, y, b.w - 2 * inset, b.h / (steps + 1) * 0.75}, wood.mix(Colour::hex(0x2E211B), t * 0.85));
+            c.rect({b.x + inset, y, b.w - 2 * inset, b.h / (steps + 1) * 0.75},
+                   wood.mix(Colour::hex(0x2E211B), t * 0.85));
         }
         // Rails on both sides.
-        for (double x : {b.x + b.w * 0.04, b.right() - b.w * 0.04}) c.line(x, b.y + b.h * 0.1, x, b.bottom(), pal::woodDark, std::max(2.0, 2.5 * c.unit()));
+        for (double x : {b.x + b.w * 0.04, b.right() - b.w * 0.04})
+            c.line(x, b.y + b.h * 0.1, x, b.bottom(), pal::woodDark, std::max(2.0, 2.5 * c.unit()));
         c.rect(b, pal::none, pal::ink, lw(c) * 1.5);
     }
 }

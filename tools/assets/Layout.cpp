@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "core/globals/ArtGlobals.h"
+#include "menus/globals/menuGlobals/FoundMenuGlobals.h"
 #include "menus/globals/menuGlobals/GameOverGlobals.h"
 #include "menus/globals/menuGlobals/HintMenuGlobals.h"
+#include "menus/globals/menuGlobals/MainMenuGlobals.h"
+#include "menus/globals/menuGlobals/QuitMenuGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
+#include "rooms/globals/RoomGlobals.h"
 
 namespace assets::layout {
 
@@ -33,6 +38,36 @@ Box smallest(std::initializer_list<platform::Rectangle> rects) {
     }
     return b;
 }
+
+Box logoShape(int r) {
+    return smallest({MainMenuGlobals::mainMenuButtonSpots(r).at(4), StartMenuGlobals::startMenuButtonSpots(r).at(10)});
+}
+
+Box powerShape(int r) {
+    return smallest({MainMenuGlobals::quitButtonSpotList.at(r), HintMenuGlobals::hintMenuButtonSpots(r).at(5),
+                     GameOverGlobals::gameOverMenuButtonSpots(r).at(0), QuitMenuGlobals::quitMenuButtonSpots(r).at(0)});
+}
+
+Box goBackShape(int r) {
+    return smallest({FoundMenuGlobals::foundMenuButtonSpots(r).at(0), QuitMenuGlobals::quitMenuButtonSpots(r).at(1)});
+}
+
+Box pawShape(int r) {
+    return smallest(
+        {StartMenuGlobals::startMenuButtonSpots(r).at(11), globals::RoomGlobals::helpMenuButtonLocationList.at(r)});
+}
+
+Box hintRowShape(int r) {
+    const auto& rows = HintMenuGlobals::hintMenuButtonSpots(r);
+    Box b{0, 0, 1e9, 1e9};
+    for (int i = 0; i < HintMenuGlobals::numberOfHintBoxes; ++i) {
+        b.w = std::min(b.w, rows[i].width);
+        b.h = std::min(b.h, rows[i].height);
+    }
+    return b;
+}
+
+Box placed(const platform::Rectangle& place, const Box& shape) { return {place.x, place.y, shape.w, shape.h}; }
 
 Box congratsBanner(int artRes) {
     const auto& spot = GameOverGlobals::gameOverMenuCongratsSpot(artRes);

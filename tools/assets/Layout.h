@@ -18,6 +18,17 @@ Box largest(std::initializer_list<platform::Rectangle> rects);
 // The art inside it: as small as the smallest, so it fits every place; top-left aligned.
 Box smallest(std::initializer_list<platform::Rectangle> rects);
 
+// Pictures laid at several places share one shape, as large as the smallest place, drawn
+// from the place's top-left corner; the menus draw the normal look of these buttons with the
+// same shape, so that the hovered look covers it exactly.
+Box logoShape(int artRes);
+Box powerShape(int artRes);
+Box goBackShape(int artRes);
+Box pawShape(int artRes);
+Box hintRowShape(int artRes);
+// A shape placed at a place's top-left corner.
+Box placed(const platform::Rectangle& place, const Box& shape);
+
 // The result banner. The high table's 363 x 26 is out of proportion with the other sets;
 // there the banner keeps the medium proportions, centred on the screen from the table's x.
 Box congratsBanner(int artRes);

@@ -1,8 +1,7 @@
 #include "tools/assets/Manifest.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace assets {

@@ -63,7 +63,8 @@ void panel(Canvas& c, const Box& b) {
 }
 
 void titleAt(Canvas& c, double top, double bottom, const std::string& text, double left = 0.08, double right = 0.92) {
-    widgets::title(c, {c.width() * left, c.height() * top, c.width() * (right - left), c.height() * (bottom - top)}, text);
+    widgets::title(c, {c.width() * left, c.height() * top, c.width() * (right - left), c.height() * (bottom - top)},
+                   text);
 }
 
 void subtitle(Canvas& c, const Box& b, const std::string& text) { c.text(text, b, pal::woodDark, b.h); }
@@ -86,10 +87,11 @@ void catFrame(Canvas& c, const platform::Rectangle& r) {
     c.roundRect(b, 10 * c.unit(), pal::woodLight, pal::ink, 1.4 * c.unit());
 }
 
-void logoAndBack(Canvas& c, const platform::Rectangle& back, const platform::Rectangle& logo, const std::string& word) {
+void logoAndBack(Canvas& c, int r, const platform::Rectangle& back, const platform::Rectangle& logo,
+                 const std::string& word) {
     widgets::arrowButton(c, R(back), false, false);
     labelBelow(c, back, word);
-    widgets::logo(c, R(logo), false);
+    widgets::logo(c, layout::placed(logo, layout::logoShape(r)), false);
 }
 
 // ---- The menus ---------------------------------------------------------------------------
@@ -108,8 +110,7 @@ void mainMenu(Canvas& c, int r) {
     widgets::dropShadow(c, body, 0);
     c.rect(body, Colour::hex(0xF6D7A8), pal::ink, 1.4 * u);
     for (int i = 1; i < 9; ++i) {
-        c.line(body.x, body.y + i * body.h / 9, body.right(), body.y + i * body.h / 9,
-               Colour::hex(0xE3BC8A), u);
+        c.line(body.x, body.y + i * body.h / 9, body.right(), body.y + i * body.h / 9, Colour::hex(0xE3BC8A), u);
     }
     cairo_t* cr = c.cr();
     cairo_move_to(cr, body.x - W * 0.025, body.y + u);
@@ -130,7 +131,8 @@ void mainMenu(Canvas& c, int r) {
     c.fillPath(Colour::hex(0xE9D3B0), pal::ink.withAlpha(0.4), u);
     for (double bx : {body.x + body.w * 0.12, body.right() - body.w * 0.12}) {
         for (int k = -1; k <= 1; ++k) {
-            c.circle(bx + k * body.w * 0.07, body.bottom() - H * 0.025 - (k == 0) * H * 0.02, H * 0.04, pal::leaf, pal::leafDark, u);
+            c.circle(bx + k * body.w * 0.07, body.bottom() - H * 0.025 - (k == 0) * H * 0.02, H * 0.04, pal::leaf,
+                     pal::leafDark, u);
         }
     }
     const double flowers[][2] = {{0.6, 0.87}, {0.64, 0.93}, {0.93, 0.86}, {0.97, 0.94}, {0.9, 0.95}};
@@ -147,10 +149,11 @@ void mainMenu(Canvas& c, int r) {
     titleAt(c, 0.07, 0.3, "Mewsterra", 0.03, 0.62);
     const Box sub{W * 0.08, H * 0.3, W * 0.56, H * 0.06};
     subtitle(c, sub, "Find the cats hiding in the house");
-    for (int i = 0; i < 3; ++i) widgets::textButton(c, R(spots.at(i)), MainMenuGlobals::mainMenuButtonNames.at(i), false);
-    widgets::logo(c, R(spots.at(4)), false);
+    for (int i = 0; i < 3; ++i)
+        widgets::textButton(c, R(spots.at(i)), MainMenuGlobals::mainMenuButtonNames.at(i), false);
+    widgets::logo(c, layout::placed(spots.at(4), layout::logoShape(r)), false);
     const auto& quit = MainMenuGlobals::quitButtonSpotList.at(r);
-    widgets::powerButton(c, layout::smallest({quit}).moved(quit.x, quit.y), pal::green);
+    widgets::powerButton(c, layout::placed(quit, layout::powerShape(r)), pal::green);
     labelRightOf(c, quit, "Quit");
 }
 
@@ -166,15 +169,16 @@ void startMenu(Canvas& c, int r) {
     const char* levels[] = {"Easy", "Medium", "Hard"};
     for (int i = 0; i < 3; ++i) {
         const auto& b = buttons.at(5 + i);
-        widgets::label(c, {b.x + b.width + 8 * u, b.y + b.height * 0.1, W * 0.2, b.height * 0.8}, levels[i], Align::Left);
+        widgets::label(c, {b.x + b.width + 8 * u, b.y + b.height * 0.1, W * 0.2, b.height * 0.8}, levels[i],
+                       Align::Left);
     }
     const auto& easy = buttons.at(5);
     widgets::label(c, {W * 0.02, easy.y + easy.height * 0.05, easy.x - W * 0.02 - 10 * u, easy.height * 0.9},
                    "Difficulty:", Align::Right);
-    logoAndBack(c, buttons.at(8), buttons.at(10), "Back");
+    logoAndBack(c, r, buttons.at(8), buttons.at(10), "Back");
     widgets::arrowButton(c, R(buttons.at(9)), true, false);
     labelBelow(c, buttons.at(9), "Play");
-    widgets::pawButton(c, R(buttons.at(11)), false);
+    widgets::pawButton(c, layout::placed(buttons.at(11), layout::pawShape(r)), false);
 }
 
 void optionsMenu(Canvas& c, int r) {
@@ -190,7 +194,7 @@ void optionsMenu(Canvas& c, int r) {
                        Align::Right);
         widgets::toggleSwitch(c, R(s), true);
     }
-    logoAndBack(c, b.at(3), b.at(4), "Done");
+    logoAndBack(c, r, b.at(3), b.at(4), "Done");
 }
 
 void hintMenu(Canvas& c, int r) {
@@ -217,7 +221,8 @@ void hintMenu(Canvas& c, int r) {
 
     const double patchTop = layout::hintPatchTop(r);
     for (int i = 0; i < HintMenuGlobals::numberOfHintBoxes; ++i) {
-        widgets::hintRow(c, R(rows.at(i)), MiscGlobals::catNames.at(i), false, patchTop);
+        widgets::hintRow(c, layout::placed(rows.at(i), layout::hintRowShape(r)), MiscGlobals::catNames.at(i), false,
+                         patchTop);
     }
     // A magnifying glass over a paw print in the space between the two columns.
     {
@@ -239,11 +244,11 @@ void hintMenu(Canvas& c, int r) {
         const auto& t = texts.at(HintMenuGlobals::hintDiscriptionBoxOffset + i);
         widgets::textPatch(c, {t.x - 5 * u, t.y - 2 * u, W - t.x - 0.02 * W, font * 1.45});
     }
-    widgets::powerButton(c, R(rows.at(5)), pal::green);
+    widgets::powerButton(c, layout::placed(rows.at(5), layout::powerShape(r)), pal::green);
     labelBelow(c, rows.at(5), "Quit");
     widgets::arrowButton(c, R(rows.at(6)), true, false);
     labelBelow(c, rows.at(6), "Resume");
-    widgets::logo(c, R(rows.at(7)), false);
+    widgets::logo(c, layout::placed(rows.at(7), layout::logoShape(r)), false);
 }
 
 void foundBox(Canvas& c, int r) {
@@ -261,10 +266,10 @@ void foundBox(Canvas& c, int r) {
     catFrame(c, picture);
     const auto text = local(FoundMenuGlobals::foundMenuTextSpots(r).at(0));
     const double font = gameFontSize(r);
-    widgets::textPatch(c, {text.x - 2 * u, text.y - 2 * u, double(FoundMenuGlobals::foundBoxOffsetList.at(r)) + 4 * u,
-                           font * 1.45});
+    widgets::textPatch(
+        c, {text.x - 2 * u, text.y - 2 * u, double(FoundMenuGlobals::foundBoxOffsetList.at(r)) + 4 * u, font * 1.45});
     const auto ok = local(FoundMenuGlobals::foundMenuButtonSpots(r).at(0));
-    widgets::goBackButton(c, R(ok), false);
+    widgets::goBackButton(c, layout::placed(ok, layout::goBackShape(r)), false);
     labelBelow(c, ok, "OK");
 }
 
@@ -275,25 +280,22 @@ void gameOverMenu(Canvas& c, int r) {
     subtitle(c, {W * 0.1, H * 0.2, W * 0.8, H * 0.055}, "How did the cats do?");
     for (const auto& p : StartMenuGlobals::startMenuPictureSpots(r)) catFrame(c, p);
     const auto& b = GameOverGlobals::gameOverMenuButtonSpots(r);
-    widgets::powerButton(c, R(b.at(0)), pal::green);
+    widgets::powerButton(c, layout::placed(b.at(0), layout::powerShape(r)), pal::green);
     labelBelow(c, b.at(0), "Quit");
     widgets::textButton(c, R(b.at(1)), "Play Again", false);
-    widgets::logo(c, R(b.at(2)), false);
+    widgets::logo(c, layout::placed(b.at(2), layout::logoShape(r)), false);
 }
 
 void helpMenu(Canvas& c, int r) {
-    const double W = c.width(), H = c.height(), u = c.unit();
+    const double W = c.width(), H = c.height();
     backdrop(c);
     titleAt(c, 0.03, 0.2, "How to play");
     const Box p{W * 0.08, H * 0.22, W * 0.84, H * 0.55};
     panel(c, p);
     const char* rules[] = {
-        "Cats are hiding in the house. Find them all!",
-        "Click a hiding spot to search it.",
-        "Each search of a new spot costs one guess.",
-        "A hint names the room a cat is in, for guesses.",
-        "Doors and stairs take you from room to room.",
-        "Space opens the hints. Escape goes back.",
+        "Cats are hiding in the house. Find them all!", "Click a hiding spot to search it.",
+        "Each search of a new spot costs one guess.",   "A hint names the room a cat is in, for guesses.",
+        "Doors and stairs take you from room to room.", "Space opens the hints. Escape goes back.",
     };
     const double lineH = p.h / 6.6;
     for (int i = 0; i < 6; ++i) {
@@ -302,9 +304,8 @@ void helpMenu(Canvas& c, int r) {
         c.text(rules[i], {p.x + lineH * 1.3, y + lineH * 0.12, p.w - lineH * 1.8, lineH * 0.76}, pal::ink, lineH * 0.5,
                Align::Left);
     }
-    (void)u;
     const auto& b = HelpMenuGlobals::helpMenuButtonSpots(r);
-    logoAndBack(c, b.at(0), b.at(1), "Back");
+    logoAndBack(c, r, b.at(0), b.at(1), "Back");
 }
 
 void creditsMenu(Canvas& c, int r) {
@@ -323,7 +324,7 @@ void creditsMenu(Canvas& c, int r) {
     line(4, "Font: Lato by \xC5\x81ukasz Dziedzic", 0.45, pal::ink);
     line(5, "SIL Open Font License 1.1", 0.42, pal::woodDark);
     const auto& b = CreditMenuGlobals::creditsMenuButtonSpots(r);
-    logoAndBack(c, b.at(0), b.at(1), "Back");
+    logoAndBack(c, r, b.at(0), b.at(1), "Back");
 }
 
 void quitBox(Canvas& c, int r) {
@@ -338,9 +339,9 @@ void quitBox(Canvas& c, int r) {
     const auto& b = QuitMenuGlobals::quitMenuButtonSpots(r);
     const platform::Rectangle yes{b.at(0).x - origin.x, b.at(0).y - origin.y, b.at(0).width, b.at(0).height};
     const platform::Rectangle no{b.at(1).x - origin.x, b.at(1).y - origin.y, b.at(1).width, b.at(1).height};
-    widgets::powerButton(c, R(yes), pal::green);
+    widgets::powerButton(c, layout::placed(yes, layout::powerShape(r)), pal::green);
     labelBelow(c, yes, "Yes");
-    widgets::goBackButton(c, R(no), false);
+    widgets::goBackButton(c, layout::placed(no, layout::goBackShape(r)), false);
     labelBelow(c, no, "No");
 }
 
@@ -348,16 +349,36 @@ void quitBox(Canvas& c, int r) {
 
 void drawMenu(Canvas& c, int artRes, int menu) {
     switch (menu) {
-        case MiscGlobals::mainMenu: mainMenu(c, artRes); break;
-        case MiscGlobals::startMenu: startMenu(c, artRes); break;
-        case MiscGlobals::optionsMenu: optionsMenu(c, artRes); break;
-        case MiscGlobals::hintMenu: hintMenu(c, artRes); break;
-        case MiscGlobals::foundMenu: foundBox(c, artRes); break;
-        case MiscGlobals::GameOverMenu: gameOverMenu(c, artRes); break;
-        case MiscGlobals::HelpMenu: helpMenu(c, artRes); break;
-        case MiscGlobals::CreditsMenu: creditsMenu(c, artRes); break;
-        case MiscGlobals::QuitMenu: quitBox(c, artRes); break;
-        default: backdrop(c); break;
+        case MiscGlobals::mainMenu:
+            mainMenu(c, artRes);
+            break;
+        case MiscGlobals::startMenu:
+            startMenu(c, artRes);
+            break;
+        case MiscGlobals::optionsMenu:
+            optionsMenu(c, artRes);
+            break;
+        case MiscGlobals::hintMenu:
+            hintMenu(c, artRes);
+            break;
+        case MiscGlobals::foundMenu:
+            foundBox(c, artRes);
+            break;
+        case MiscGlobals::GameOverMenu:
+            gameOverMenu(c, artRes);
+            break;
+        case MiscGlobals::HelpMenu:
+            helpMenu(c, artRes);
+            break;
+        case MiscGlobals::CreditsMenu:
+            creditsMenu(c, artRes);
+            break;
+        case MiscGlobals::QuitMenu:
+            quitBox(c, artRes);
+            break;
+        default:
+            backdrop(c);
+            break;
     }
 }
 

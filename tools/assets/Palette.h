@@ -6,10 +6,10 @@
 namespace assets::pal {
 
 inline const Colour window = Colour::hex(0xFFBE8D);
-inline const Colour ink = Colour::hex(0x4A2A1C);         // outlines and dark text
-inline const Colour cream = Colour::hex(0xFFF4E4);       // button faces, panels
-inline const Colour paper = Colour::hex(0xFFFBF4);       // plain patches where the game writes
-inline const Colour peach = Colour::hex(0xFFD2AE);       // menu backgrounds
+inline const Colour ink = Colour::hex(0x4A2A1C);    // outlines and dark text
+inline const Colour cream = Colour::hex(0xFFF4E4);  // button faces, panels
+inline const Colour paper = Colour::hex(0xFFFBF4);  // plain patches where the game writes
+inline const Colour peach = Colour::hex(0xFFD2AE);  // menu backgrounds
 inline const Colour peachDeep = Colour::hex(0xF3A77A);
 inline const Colour terracotta = Colour::hex(0xC8553A);  // titles
 inline const Colour hover = Colour::hex(0xE4573B);       // the hovered look of every button

@@ -65,7 +65,7 @@ std::map<std::string, Art> buttonArt(int r) {
     {
         // The maker's logo has one size on the main menu and another on the other menus.
         const Box canvas = layout::largest({main.at(4), start.at(10)});
-        const Box inner = layout::smallest({main.at(4), start.at(10)});
+        const Box inner = layout::logoShape(r);
         art["LogoRed"] = {canvas, false, [inner](Canvas& c) { widgets::logo(c, inner, true); }};
     }
     {
@@ -82,20 +82,20 @@ std::map<std::string, Art> buttonArt(int r) {
     {
         const auto& roomHelp = RoomGlobals::helpMenuButtonLocationList.at(r);
         const Box canvas = layout::largest({start.at(11), roomHelp});
-        const Box inner = layout::smallest({start.at(11), roomHelp});
+        const Box inner = layout::pawShape(r);
         art["PawRed"] = {canvas, false, [inner](Canvas& c) { widgets::pawButton(c, inner, true); }};
     }
     {
         // PowerRed covers PowerGreen on the main menu, so both share one shape, made to fit
         // the smallest of the places the red one is shown.
         const Box canvas = layout::largest({quitMain, hint.at(5), gameOver.at(0), quit.at(0)});
-        const Box inner = layout::smallest({quitMain, hint.at(5), gameOver.at(0), quit.at(0)});
+        const Box inner = layout::powerShape(r);
         art["PowerRed"] = {canvas, false, [inner](Canvas& c) { widgets::powerButton(c, inner, pal::hover); }};
         art["PowerGreen"] = {canvas, false, [inner](Canvas& c) { widgets::powerButton(c, inner, pal::green); }};
     }
     {
         const Box canvas = layout::largest({found.at(0), quit.at(1)});
-        const Box inner = layout::smallest({found.at(0), quit.at(1)});
+        const Box inner = layout::goBackShape(r);
         art["GoBackRed"] = {canvas, false, [inner](Canvas& c) { widgets::goBackButton(c, inner, true); }};
     }
     {
@@ -130,8 +130,8 @@ std::map<std::string, Art> buttonArt(int r) {
             b, false, [b](Canvas& c) { widgets::stamp(c, b, widgets::Stamp::NotHiding); }};
         art[stamps.at(GameOverGlobals::notFoundIndex)] = {
             b, false, [b](Canvas& c) { widgets::stamp(c, b, widgets::Stamp::NotFound); }};
-        art[stamps.at(GameOverGlobals::foundIndex)] = {
-            b, false, [b](Canvas& c) { widgets::stamp(c, b, widgets::Stamp::Found); }};
+        art[stamps.at(GameOverGlobals::foundIndex)] = {b, false,
+                                                       [b](Canvas& c) { widgets::stamp(c, b, widgets::Stamp::Found); }};
     }
     return art;
 }
@@ -188,23 +188,22 @@ std::vector<Picture> picturesOfSet(int r) {
         if (it == buttons.end()) throw std::runtime_error("no drawing for the button file " + file);
         add(folder, file, it->second);
     };
-    for (const auto* list : {&ArtGlobals::mainButtonFileNames, &ArtGlobals::startButtonFileNames,
-                             &ArtGlobals::optionButtonFileNames, &ArtGlobals::hintButtonFileNames,
-                             &ArtGlobals::foundButtonFileNames, &ArtGlobals::gameOverButtonFileNames,
-                             &ArtGlobals::roomButtonFileNames}) {
+    for (const auto* list :
+         {&ArtGlobals::mainButtonFileNames, &ArtGlobals::startButtonFileNames, &ArtGlobals::optionButtonFileNames,
+          &ArtGlobals::hintButtonFileNames, &ArtGlobals::foundButtonFileNames, &ArtGlobals::gameOverButtonFileNames,
+          &ArtGlobals::roomButtonFileNames}) {
         for (const auto& file : *list) addButton(ArtGlobals::buttonsDirectory, file);
     }
 
     // The hint rows' hovered looks, by cat name.
     const auto& hintRows = HintMenuGlobals::hintMenuButtonSpots(r);
     for (std::size_t i = 0; i < ArtGlobals::catNameButtonFileNames.size(); ++i) {
-        Box canvas{0, 0, 0, 0}, inner{0, 0, 1e9, 1e9};
+        Box canvas{0, 0, 0, 0};
         for (int row = 0; row < HintMenuGlobals::numberOfHintBoxes; ++row) {
             canvas.w = std::max(canvas.w, hintRows[row].width);
             canvas.h = std::max(canvas.h, hintRows[row].height);
-            inner.w = std::min(inner.w, hintRows[row].width);
-            inner.h = std::min(inner.h, hintRows[row].height);
         }
+        const Box inner = layout::hintRowShape(r);
         const std::string name = MiscGlobals::catNames.at(i);
         const double patchTop = layout::hintPatchTop(r);
         add(ArtGlobals::catNameDirectory, ArtGlobals::catNameButtonFileNames[i],
@@ -213,8 +212,8 @@ std::vector<Picture> picturesOfSet(int r) {
 
     addButton(ArtGlobals::buttonsDirectory, MainMenuGlobals::quitButtonFile);
     // Loaded directly by file name rather than through the catalogue.
-    addButton(ArtGlobals::buttonsDirectory, StartMenuGlobals::startMenuButtonImageNames.at(
-                                                StartMenuGlobals::checkMarkFileIndex));
+    addButton(ArtGlobals::buttonsDirectory,
+              StartMenuGlobals::startMenuButtonImageNames.at(StartMenuGlobals::checkMarkFileIndex));
     addButton(ArtGlobals::buttonsDirectory, OptionsMenuGlobals::toggleableOffArtName);
     addButton(ArtGlobals::buttonsDirectory, HintMenuGlobals::notHidingFile);
     for (const auto& stamp : GameOverGlobals::foundNotFoundStampFileList) {

@@ -34,28 +34,83 @@ struct RoomStyle {
 
 const RoomStyle& styleOf(int room) {
     static const RoomStyle styles[] = {
-        {Wall::Stone, Colour::hex(0xB9A58F), Floor::Concrete, Colour::hex(0x8E8276), Colour::hex(0x7A5A45),
-         {Decor::SmallWindow, Decor::Lamp, Decor::SmallWindow, Decor::Shelf}, nullptr},
-        {Wall::Wainscot, Colour::hex(0xF4CB94), Floor::Planks, Colour::hex(0xA8683D), Colour::hex(0x8F5532),
-         {Decor::Frame, Decor::Clock, Decor::Frame, Decor::Lamp, Decor::Frame}, nullptr},
-        {Wall::Backsplash, Colour::hex(0xF7DFA2), Floor::Checker, Colour::hex(0xC9704F), Colour::hex(0xA8683D),
-         {Decor::Window, Decor::Shelf, Decor::Clock, Decor::Frame}, nullptr},
-        {Wall::Stripes, Colour::hex(0xC96C4C), Floor::Planks, Colour::hex(0x86522F), Colour::hex(0x6E4026),
-         {Decor::Window, Decor::Frame, Decor::Frame, Decor::Lamp}, "Table"},
-        {Wall::Plain, Colour::hex(0xEEA97A), Floor::Planks, Colour::hex(0xB37B4E), Colour::hex(0x8F5532),
-         {Decor::Window, Decor::Frame, Decor::Clock, Decor::Frame}, "Sofa"},
-        {Wall::Panels, Colour::hex(0x9F7656), Floor::Carpet, Colour::hex(0x6F8F58), Colour::hex(0x5E3A24),
-         {Decor::Frame, Decor::Window, Decor::Clock, Decor::Frame}, "Desk"},
-        {Wall::Dots, Colour::hex(0xEBCA9E), Floor::Carpet, Colour::hex(0xB8694B), Colour::hex(0x8F5532),
-         {Decor::Frame, Decor::Window, Decor::Lamp, Decor::Frame}, nullptr},
-        {Wall::Stripes, Colour::hex(0xDCA5A0), Floor::Carpet, Colour::hex(0xCDAE8E), Colour::hex(0x8F5532),
-         {Decor::Window, Decor::Frame, Decor::Lamp, Decor::Frame}, "Bed"},
-        {Wall::Tiles, Colour::hex(0xF2E4C8), Floor::Tiles, Colour::hex(0xD9C8AE), Colour::hex(0xA8683D),
-         {Decor::Mirror, Decor::SmallWindow, Decor::Shelf, Decor::Frame}, nullptr},
-        {Wall::Dots, Colour::hex(0xA9C0CF), Floor::Planks, Colour::hex(0xBE8C5E), Colour::hex(0x8F5532),
-         {Decor::Window, Decor::Frame, Decor::Shelf, Decor::Clock}, "Bed"},
-        {Wall::Dots, Colour::hex(0xF2B9C3), Floor::Planks, Colour::hex(0xD3A880), Colour::hex(0xA8683D),
-         {Decor::Window, Decor::Frame, Decor::Mirror, Decor::Frame}, "Bed"},
+        {Wall::Stone,
+         Colour::hex(0xB9A58F),
+         Floor::Concrete,
+         Colour::hex(0x8E8276),
+         Colour::hex(0x7A5A45),
+         {Decor::SmallWindow, Decor::Lamp, Decor::SmallWindow, Decor::Shelf},
+         nullptr},
+        {Wall::Wainscot,
+         Colour::hex(0xF4CB94),
+         Floor::Planks,
+         Colour::hex(0xA8683D),
+         Colour::hex(0x8F5532),
+         {Decor::Frame, Decor::Clock, Decor::Frame, Decor::Lamp, Decor::Frame},
+         nullptr},
+        {Wall::Backsplash,
+         Colour::hex(0xF7DFA2),
+         Floor::Checker,
+         Colour::hex(0xC9704F),
+         Colour::hex(0xA8683D),
+         {Decor::Window, Decor::Shelf, Decor::Clock, Decor::Frame},
+         nullptr},
+        {Wall::Stripes,
+         Colour::hex(0xC96C4C),
+         Floor::Planks,
+         Colour::hex(0x86522F),
+         Colour::hex(0x6E4026),
+         {Decor::Window, Decor::Frame, Decor::Frame, Decor::Lamp},
+         "Table"},
+        {Wall::Plain,
+         Colour::hex(0xEEA97A),
+         Floor::Planks,
+         Colour::hex(0xB37B4E),
+         Colour::hex(0x8F5532),
+         {Decor::Window, Decor::Frame, Decor::Clock, Decor::Frame},
+         "Sofa"},
+        {Wall::Panels,
+         Colour::hex(0x9F7656),
+         Floor::Carpet,
+         Colour::hex(0x6F8F58),
+         Colour::hex(0x5E3A24),
+         {Decor::Frame, Decor::Window, Decor::Clock, Decor::Frame},
+         "Desk"},
+        {Wall::Dots,
+         Colour::hex(0xEBCA9E),
+         Floor::Carpet,
+         Colour::hex(0xB8694B),
+         Colour::hex(0x8F5532),
+         {Decor::Frame, Decor::Window, Decor::Lamp, Decor::Frame},
+         nullptr},
+        {Wall::Stripes,
+         Colour::hex(0xDCA5A0),
+         Floor::Carpet,
+         Colour::hex(0xCDAE8E),
+         Colour::hex(0x8F5532),
+         {Decor::Window, Decor::Frame, Decor::Lamp, Decor::Frame},
+         "Bed"},
+        {Wall::Tiles,
+         Colour::hex(0xF2E4C8),
+         Floor::Tiles,
+         Colour::hex(0xD9C8AE),
+         Colour::hex(0xA8683D),
+         {Decor::Mirror, Decor::SmallWindow, Decor::Shelf, Decor::Frame},
+         nullptr},
+        {Wall::Dots,
+         Colour::hex(0xA9C0CF),
+         Floor::Planks,
+         Colour::hex(0xBE8C5E),
+         Colour::hex(0x8F5532),
+         {Decor::Window, Decor::Frame, Decor::Shelf, Decor::Clock},
+         "Bed"},
+        {Wall::Dots,
+         Colour::hex(0xF2B9C3),
+         Floor::Planks,
+         Colour::hex(0xD3A880),
+         Colour::hex(0xA8683D),
+         {Decor::Window, Decor::Frame, Decor::Mirror, Decor::Frame},
+         "Bed"},
     };
     if (room < 0 || room >= int(std::size(styles))) throw std::out_of_range("no such room");
     return styles[room];
@@ -114,7 +169,8 @@ void drawWall(Canvas& c, const RoomStyle& s, double W, double floorY) {
             c.rect({0, top, W, floorY - top}, Colour::hex(0xC98F5A));
             c.rect({0, top - H * 0.012, W, H * 0.016}, Colour::hex(0xA8703F), pal::ink, u * 0.8);
             for (double x = W * 0.02; x < W; x += W * 0.08) {
-                c.rect({x, top + H * 0.03, W * 0.06, floorY - top - H * 0.05}, Colour::hex(0xD39C65), Colour::hex(0xA8703F), u);
+                c.rect({x, top + H * 0.03, W * 0.06, floorY - top - H * 0.05}, Colour::hex(0xD39C65),
+                       Colour::hex(0xA8703F), u);
             }
             for (double x = W * 0.04; x < W; x += W * 0.08) {
                 for (double y = H * 0.06; y < top - H * 0.04; y += H * 0.08) c.circle(x, y, H * 0.006, line);
@@ -221,7 +277,8 @@ void drawDecor(Canvas& c, Decor d, const Box& b, const RoomStyle& s, int variant
             c.rect(w, pal::white, pal::ink, 1.2 * u);
             const Box glass = w.inset(std::max(2.0, w.w * 0.07));
             c.rect(glass, Colour::hex(0x9ED3E6));
-            c.ellipse(glass.x + glass.w * 0.3, glass.y + glass.h * 0.35, glass.w * 0.22, glass.h * 0.1, Colour{1, 1, 1, 0.8});
+            c.ellipse(glass.x + glass.w * 0.3, glass.y + glass.h * 0.35, glass.w * 0.22, glass.h * 0.1,
+                      Colour{1, 1, 1, 0.8});
             c.rect({glass.x, glass.y + glass.h * 0.75, glass.w, glass.h * 0.25}, pal::leaf.lighter(0.3));
             c.line(glass.cx(), glass.y, glass.cx(), glass.bottom(), pal::white, std::max(1.5, w.w * 0.04));
             c.line(glass.x, glass.cy(), glass.right(), glass.cy(), pal::white, std::max(1.5, w.w * 0.04));
@@ -266,15 +323,16 @@ void drawDecor(Canvas& c, Decor d, const Box& b, const RoomStyle& s, int variant
                 default: {  // a flower in a vase
                     c.rect(art, Colour::hex(0xF7E3C9));
                     const double cx = art.cx();
-                    c.line(cx, art.y + art.h * 0.35, cx, art.bottom() - art.h * 0.3, pal::leafDark, std::max(1.0, art.w * 0.05));
+                    c.line(cx, art.y + art.h * 0.35, cx, art.bottom() - art.h * 0.3, pal::leafDark,
+                           std::max(1.0, art.w * 0.05));
                     for (int k = 0; k < 5; ++k) {
                         const double a = k * 1.2566;
                         c.circle(cx + std::cos(a) * art.w * 0.12, art.y + art.h * 0.32 + std::sin(a) * art.w * 0.12,
                                  art.w * 0.1, pal::red);
                     }
                     c.circle(cx, art.y + art.h * 0.32, art.w * 0.08, pal::gold);
-                    c.roundRect({cx - art.w * 0.16, art.bottom() - art.h * 0.32, art.w * 0.32, art.h * 0.3}, art.w * 0.06,
-                                Colour::hex(0x4F86A8));
+                    c.roundRect({cx - art.w * 0.16, art.bottom() - art.h * 0.32, art.w * 0.32, art.h * 0.3},
+                                art.w * 0.06, Colour::hex(0x4F86A8));
                     break;
                 }
             }
@@ -309,7 +367,8 @@ void drawDecor(Canvas& c, Decor d, const Box& b, const RoomStyle& s, int variant
             // A wall light: a plate on the wall, a short arm and a shade glowing upwards.
             const double cx = b.cx();
             c.ellipse(cx, b.y + b.h * 0.3, b.w * 0.5, b.h * 0.32, Colour::hex(0xFFF3C8, 0.35));
-            c.roundRect({cx - b.w * 0.08, b.y + b.h * 0.55, b.w * 0.16, b.h * 0.3}, b.w * 0.05, pal::metalDark, pal::ink, u);
+            c.roundRect({cx - b.w * 0.08, b.y + b.h * 0.55, b.w * 0.16, b.h * 0.3}, b.w * 0.05, pal::metalDark,
+                        pal::ink, u);
             c.line(cx, b.y + b.h * 0.62, cx, b.y + b.h * 0.45, pal::metalDark, std::max(1.5, b.w * 0.06));
             cairo_move_to(c.cr(), cx - b.w * 0.3, b.y + b.h * 0.45);
             cairo_line_to(c.cr(), cx + b.w * 0.3, b.y + b.h * 0.45);
@@ -379,10 +438,10 @@ void drawRoom(Canvas& c, int r, int room) {
     taken.push_back(nameSign(c, roomName, false));
     taken.push_back(guessesPlaque(c, r, false));
     const double margin = W * 0.015;
-    const double places[][4] = {{0.36, 0.14, 0.11, 0.2}, {0.55, 0.14, 0.11, 0.2},  {0.16, 0.16, 0.1, 0.18},
-                                {0.78, 0.17, 0.1, 0.18}, {0.29, 0.21, 0.06, 0.1},  {0.48, 0.21, 0.06, 0.1},
-                                {0.68, 0.23, 0.06, 0.09}, {0.9, 0.26, 0.06, 0.1},   {0.05, 0.26, 0.06, 0.09},
-                                {0.42, 0.3, 0.08, 0.12}, {0.62, 0.32, 0.07, 0.11}};
+    const double places[][4] = {{0.36, 0.14, 0.11, 0.2},  {0.55, 0.14, 0.11, 0.2}, {0.16, 0.16, 0.1, 0.18},
+                                {0.78, 0.17, 0.1, 0.18},  {0.29, 0.21, 0.06, 0.1}, {0.48, 0.21, 0.06, 0.1},
+                                {0.68, 0.23, 0.06, 0.09}, {0.9, 0.26, 0.06, 0.1},  {0.05, 0.26, 0.06, 0.09},
+                                {0.42, 0.3, 0.08, 0.12},  {0.62, 0.32, 0.07, 0.11}};
     std::size_t next = 0;
     for (const auto& p : places) {
         if (next >= style.decor.size()) break;
@@ -402,8 +461,10 @@ void drawRoom(Canvas& c, int r, int room) {
             if (names[i] != style.rugUnder) continue;
             const Box s(spots[i]);
             const Box rug{s.x - s.w * 0.08, s.bottom() - H * 0.05, s.w * 1.16, H * 0.08};
-            c.ellipse(rug.cx(), rug.cy(), rug.w / 2, rug.h / 2, style.wallColour.mix(pal::terracotta, 0.5), pal::ink, u);
-            c.ellipse(rug.cx(), rug.cy(), rug.w / 2 * 0.85, rug.h / 2 * 0.7, pal::none, pal::cream.withAlpha(0.7), 1.5 * u);
+            c.ellipse(rug.cx(), rug.cy(), rug.w / 2, rug.h / 2, style.wallColour.mix(pal::terracotta, 0.5), pal::ink,
+                      u);
+            c.ellipse(rug.cx(), rug.cy(), rug.w / 2 * 0.85, rug.h / 2 * 0.7, pal::none, pal::cream.withAlpha(0.7),
+                      1.5 * u);
             break;
         }
     }
@@ -429,7 +490,10 @@ void drawRoom(Canvas& c, int r, int room) {
     };
     for (std::size_t d = 0; d < doors.size(); ++d) passage(d, false);
 
-    const int tint = room == RoomGlobals::Master ? 0 : room == RoomGlobals::Boys ? 1 : room == RoomGlobals::Girls ? 2 : room;
+    const int tint = room == RoomGlobals::Master  ? 0
+                     : room == RoomGlobals::Boys  ? 1
+                     : room == RoomGlobals::Girls ? 2
+                                                  : room;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!isSpot(names[i])) continue;
         const Box b = clipToScreen(Box(spots[i]), W, H);
@@ -445,7 +509,7 @@ void drawRoom(Canvas& c, int r, int room) {
     nameSign(c, roomName, true);
     guessesPlaque(c, r, true);
     widgets::hintButton(c, Box(RoomGlobals::hintMenuButtonLocationList.at(r)), false);
-    widgets::pawButton(c, Box(RoomGlobals::helpMenuButtonLocationList.at(r)), false);
+    widgets::pawButton(c, layout::placed(RoomGlobals::helpMenuButtonLocationList.at(r), layout::pawShape(r)), false);
 }
 
 }  // namespace assets

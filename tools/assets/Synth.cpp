@@ -148,7 +148,8 @@ Samples bell(double hz, double decay = 0.9) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = i / kRate;
         double v = 0;
-        for (int k = 0; k < 5; ++k) v += gains[k] * std::sin(2 * kPi * hz * ratios[k] * t) * std::exp(-t * (1 + k) / decay);
+        for (int k = 0; k < 5; ++k)
+            v += gains[k] * std::sin(2 * kPi * hz * ratios[k] * t) * std::exp(-t * (1 + k) / decay);
         s[i] = float(v * std::min(1.0, t / 0.002));
     }
     return s;
@@ -202,14 +203,14 @@ Samples knock(Noise& noise, double hz, double decay = 0.06) {
 // ---- Voices (meows and the bark) -----------------------------------------------------------
 
 struct VoiceShape {
-    double pitch;        // Hz at the start
-    double length;       // seconds
-    double rise;         // how far the pitch climbs in the middle (fraction)
-    double fall;         // how far it drops at the end (fraction)
-    double formantScale; // smaller animals: higher formants
-    double trill;        // depth of a rolled "rr" at the start (0 none)
-    double breath;       // noise mixed into the source
-    double attack;       // seconds
+    double pitch;         // Hz at the start
+    double length;        // seconds
+    double rise;          // how far the pitch climbs in the middle (fraction)
+    double fall;          // how far it drops at the end (fraction)
+    double formantScale;  // smaller animals: higher formants
+    double trill;         // depth of a rolled "rr" at the start (0 none)
+    double breath;        // noise mixed into the source
+    double attack;        // seconds
     // Vowel path: from "ee" through "ah" to "oo" for a meow; a bark stays open.
     double startOpen, midOpen, endOpen;
 };
@@ -291,7 +292,8 @@ Samples buttonPressed() {
         const double t = i / kRate;
         const double hz = 520 + 600 * std::exp(-t / 0.018);
         phase += 2 * kPi * hz / kRate;
-        s[i] = float(std::sin(phase) * attackDecay(t, 0.002, 0.035) + 0.15 * noise.next() * attackDecay(t, 0.0005, 0.003));
+        s[i] =
+            float(std::sin(phase) * attackDecay(t, 0.002, 0.035) + 0.15 * noise.next() * attackDecay(t, 0.0005, 0.003));
     }
     fadeEdges(s, 0.002);
     level(s);
@@ -462,13 +464,12 @@ Samples prowl() {
         double beat;
         int midi;
     };
-    const Note phraseA[] = {{0, 74},    {1, 77},    {1.5, 79},  {2, 81},    {3.5, 79},  {4, 77},
-                            {5.5, 74},  {6, 77},    {7, 74},    {8, 79},    {8.5, 82},  {9, 81},
-                            {9.5, 79},  {10, 77},   {12, 76},   {13, 73},   {14, 76},   {14.5, 79},
-                            {15, 81}};
-    const Note phraseB[] = {{0, 81},    {0.5, 79},  {1, 77},    {2, 74},    {3, 77},    {4, 77},
-                            {4.5, 79},  {5, 77},    {6, 74},    {8, 79},    {9, 82},    {10, 81},
-                            {11, 79},   {12, 76},   {12.5, 77}, {13, 76},   {14, 73},   {14.5, 74}};
+    const Note phraseA[] = {{0, 74},  {1, 77},  {1.5, 79}, {2, 81},    {3.5, 79}, {4, 77},   {5.5, 74},
+                            {6, 77},  {7, 74},  {8, 79},   {8.5, 82},  {9, 81},   {9.5, 79}, {10, 77},
+                            {12, 76}, {13, 73}, {14, 76},  {14.5, 79}, {15, 81}};
+    const Note phraseB[] = {{0, 81},   {0.5, 79}, {1, 77},    {2, 74},  {3, 77},  {4, 77},
+                            {4.5, 79}, {5, 77},   {6, 74},    {8, 79},  {9, 82},  {10, 81},
+                            {11, 79},  {12, 76},  {12.5, 77}, {13, 76}, {14, 73}, {14.5, 74}};
     for (const Note& n : phraseA) mixAt(s, (16 + n.beat) * beat, note(3, n.midi), 0.3, true);
     for (const Note& n : phraseA) mixAt(s, (32 + n.beat) * beat, note(4, n.midi + 12), 0.06, true);
     for (const Note& n : phraseB) mixAt(s, (48 + n.beat) * beat, note(3, n.midi), 0.3, true);

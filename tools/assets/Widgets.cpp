@@ -311,7 +311,8 @@ void hintRow(Canvas& c, const Box& b, const std::string& catName, bool hovered, 
     const Box nameBox{b.x + pad * 2.5, b.y + pad * 0.6, b.w - pad * 4, patchTop - pad * 0.8};
     const Colour nameColour = hovered ? pal::hoverText : pal::ink;
     // Paw, name, and what pressing does.
-    pawPrint(c, nameBox.x + nameBox.h * 0.2, nameBox.cy(), nameBox.h * 0.62, hovered ? pal::hoverText : pal::terracotta);
+    pawPrint(c, nameBox.x + nameBox.h * 0.2, nameBox.cy(), nameBox.h * 0.62,
+             hovered ? pal::hoverText : pal::terracotta);
     c.text(catName, {nameBox.x + nameBox.h * 0.7, nameBox.y, nameBox.w * 0.62, nameBox.h}, nameColour, nameBox.h * 0.9,
            Align::Left);
     c.text("hint", {nameBox.x + nameBox.w * 0.72, nameBox.y, nameBox.w * 0.28, nameBox.h},
@@ -342,8 +343,6 @@ void title(Canvas& c, const Box& b, const std::string& text) {
     c.fillPath(pal::terracotta);
 }
 
-void label(Canvas& c, const Box& b, const std::string& text, Align align) {
-    c.text(text, b, pal::ink, b.h, align);
-}
+void label(Canvas& c, const Box& b, const std::string& text, Align align) { c.text(text, b, pal::ink, b.h, align); }
 
 }  // namespace assets::widgets

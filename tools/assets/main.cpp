@@ -91,15 +91,14 @@ int main(int argc, char** argv) {
             }
             for (std::size_t i = 0; i < sounds.size(); ++i) {
                 // Songs take about as long as the largest pictures; effects much less.
-                jobs.push_back({sounds[i].music ? 4e6 : 2e5,
-                                [&, i] { assets::writeSound(sounds[i], std::uint32_t(i), outDir); }});
+                jobs.push_back(
+                    {sounds[i].music ? 4e6 : 2e5, [&, i] { assets::writeSound(sounds[i], std::uint32_t(i), outDir); }});
             }
             runAll(jobs);
         }
 
         assets::writeManifest(manifest, outDir / "manifest");
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << "mewsterra_assets: " << manifest.size() << " assets written to " << outDir.string() << " in "
                   << seconds << " s\n";
     } catch (const std::exception& e) {

@@ -76,10 +76,11 @@ std::vector<std::string> GameFolder::everySet(const std::string& picture) {
     return {"low_" + picture, "med_" + picture, "high_" + picture};
 }
 
-Process GameFolder::start(const EnvChanges& env, const std::vector<std::string>& args) const {
+std::unique_ptr<Process> GameFolder::start(const EnvChanges& env, const std::vector<std::string>& args) const {
     std::vector<std::string> argv{program()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return Process(argv, path_, env, file("run-" + std::to_string(++started_)));
+    // The output files lie beside the game folder, not in it: the game must not see them.
+    return std::make_unique<Process>(argv, path_, env, scratch_ + "/run-" + std::to_string(++started_));
 }
 
 }  // namespace proof

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
     static std::vector<std::string> everySet(const std::string& picture);
 
     // Starts the game in its folder (the working directory holds the manifest and the font).
-    Process start(const EnvChanges& env, const std::vector<std::string>& args = {}) const;
+    std::unique_ptr<Process> start(const EnvChanges& env, const std::vector<std::string>& args = {}) const;
 
 private:
     std::string scratch_;

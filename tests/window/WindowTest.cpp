@@ -1,0 +1,362 @@
+// The real program in a real window: an Xvfb server of the test's own, real X input through
+// xdotool, and screens told apart by probing the screenshot against the generated pictures at
+// the places the game's tables give. Set MEWSTERRA_SCREENSHOTS to a folder to keep small
+// screenshots of the main menu, a room and the game-over menu there.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/globals/ArtGlobals.h"
+#include "menus/globals/menuGlobals/FoundMenuGlobals.h"
+#include "menus/globals/menuGlobals/HintMenuGlobals.h"
+#include "menus/globals/menuGlobals/MainMenuGlobals.h"
+#include "menus/globals/menuGlobals/QuitMenuGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
+#include "rooms/globals/RoomGlobals.h"
+#include "tests/window/support/GameFolder.h"
+#include "tests/window/support/Screen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using globals::ArtGlobals;
+using globals::RoomGlobals;
+using globals::menuGlobals::FoundMenuGlobals;
+using globals::menuGlobals::HintMenuGlobals;
+using globals::menuGlobals::MainMenuGlobals;
+using globals::menuGlobals::QuitMenuGlobals;
+using globals::menuGlobals::StartMenuGlobals;
+using proof::Picture;
+using proof::Place;
+
+constexpr int kHigh = ArtGlobals::highSizeDef;  // every test screen is 1080 pixels high or more
+constexpr std::uint32_t kStageColour = 0xFFBE8D;
+constexpr int kDesignWidth = 1920;
+constexpr int kDesignHeight = 1080;
+
+const Picture& picture(const std::string& id) {
+    static std::map<std::string, Picture> cache;
+    auto it = cache.find(id);
+    if (it == cache.end()) it = cache.emplace(id, proof::loadPng(proof::builtGameFolder() + "/" + id)).first;
+    return it->second;
+}
+
+std::string menuPicture(const std::string& file) { return "high_menus/" + file + ".png"; }
+std::string roomPicture(const std::string& file) { return "high_rooms/" + file + ".png"; }
+std::string buttonPicture(const std::string& file) { return "high_buttons/" + file + ".png"; }
+
+// The two menus that are boxes over a dimmed screen, where the tables put them.
+struct Box {
+    std::string file;
+    platform::Rectangle at;
+};
+const std::vector<Box>& boxes() {
+    static const std::vector<Box> list = {{"FoundMenu", FoundMenuGlobals::foundMenuPositionList[kHigh]},
+                                          {"QuitMenu", QuitMenuGlobals::quitMenuPositionList[kHigh]}};
+    return list;
+}
+
+// Every picture that fills the design area: the menus but the two boxes, and the rooms.
+std::vector<std::string> fullScreens() {
+    std::vector<std::string> names;
+    for (const auto& m : ArtGlobals::menuFileNames) {
+        if (m != "FoundMenu" && m != "QuitMenu") names.push_back(m);
+    }
+    for (const auto& r : ArtGlobals::roomFileNames) names.push_back(r);
+    return names;
+}
+std::string fullScreenPicture(const std::string& name) {
+    for (const auto& r : ArtGlobals::roomFileNames) {
+        if (r == name) return roomPicture(name);
+    }
+    return menuPicture(name);
+}
+
+// What the screen shows: a box when one stands there, else the full picture that agrees best.
+struct Seen {
+    std::string name;
+    double score = 0;
+    double runnerUp = 0;
+    std::string describe() const {
+        return name + " (" + std::to_string(score) + ", next best " + std::to_string(runnerUp) + ")";
+    }
+};
+
+Seen whatIsShown(const Picture& screen, const Place& design, int tolerance) {
+    for (const auto& box : boxes()) {
+        Place at{design.screenX(box.at.x), design.screenY(box.at.y), design.scale};
+        double score = proof::agreement(screen, picture(menuPicture(box.file)), at, tolerance);
+        if (score >= 0.9) return {box.file, score, 0};
+    }
+    Seen seen;
+    for (const auto& name : fullScreens()) {
+        double score = proof::agreement(screen, picture(fullScreenPicture(name)), design, tolerance);
+        if (score > seen.score) {
+            seen.runnerUp = seen.score;
+            seen.score = score;
+            seen.name = name;
+        } else if (score > seen.runnerUp) {
+            seen.runnerUp = score;
+        }
+    }
+    return seen;
+}
+
+platform::Point centre(const platform::Rectangle& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+platform::Rectangle named(const std::vector<std::string>& names, const std::vector<platform::Rectangle>& spots,
+                          const std::string& name) {
+    for (std::size_t i = 0; i < names.size() && i < spots.size(); ++i) {
+        if (names[i] == name) return spots[i];
+    }
+    ADD_FAILURE() << "no button " << name << " in the table";
+    return {};
+}
+
+platform::Rectangle roomSpot(int room, const std::string& name) {
+    return named(RoomGlobals::hiddingSpotNames(room), RoomGlobals::hiddingSpotPositions(room, kHigh), name);
+}
+platform::Rectangle roomDoor(int room, const std::string& name) {
+    return named(RoomGlobals::doorNames(room), RoomGlobals::doorPositions(room, kHigh), name);
+}
+
+// Where the design area lands in a stage of that size (the game's own scale and offset).
+Place designInStage(int stageWidth, int stageHeight) {
+    double scale = std::min(static_cast<double>(stageHeight) / kDesignHeight, static_cast<double>(stageWidth) / kDesignWidth);
+    return {(stageWidth - kDesignWidth * scale) / 2, (stageHeight - kDesignHeight * scale) / 2, scale};
+}
+
+// Where the stage lands in a window: scaled uniformly, centred, bars around it.
+Place stageInWindow(const proof::XServer::Window& window, int stageWidth, int stageHeight) {
+    double scale = std::min(static_cast<double>(window.width) / stageWidth, static_cast<double>(window.height) / stageHeight);
+    return {window.x + (window.width - stageWidth * scale) / 2, window.y + (window.height - stageHeight * scale) / 2,
+            scale};
+}
+
+Place compose(const Place& outer, const Place& inner) {
+    return {outer.screenX(inner.x), outer.screenY(inner.y), outer.scale * inner.scale};
+}
+
+class RealWindow : public ::testing::Test {
+protected:
+    void startGame(int screenWidth, int screenHeight) {
+        x_ = std::make_unique<proof::XServer>(screenWidth, screenHeight);
+        game_ = std::make_unique<proof::GameFolder>();
+        process_ = game_->start({{"DISPLAY", x_->display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}});
+        design_ = designInStage(screenWidth, screenHeight);
+    }
+
+    void TearDown() override {
+        if (process_ && process_->running()) {
+            auto end = process_->terminate();
+            EXPECT_FALSE(end.signalled) << end.describe();
+        }
+        if (process_) {
+            EXPECT_EQ(process_->errors().find("runtime error:"), std::string::npos) << process_->errors();
+        }
+    }
+
+    // Waits until the screen shows the picture (at the design place; scaled screens are
+    // sampled, so they get a wider tolerance and a lower bar). Answers the screenshot.
+    Picture expectScreen(const std::string& name, std::chrono::milliseconds timeout = 15000ms) {
+        const bool scaled = std::abs(design_.scale - 1.0) > 1e-9;
+        const int tolerance = scaled ? 40 : 12;
+        const double bar = scaled ? 0.75 : 0.9;
+        Picture screen;
+        Seen seen;
+        bool shown = proof::waitUntil(
+            [&] {
+                screen = x_->screenshot();
+                seen = whatIsShown(screen, design_, tolerance);
+                return seen.name == name && seen.score >= bar && seen.score - seen.runnerUp >= 0.1;
+            },
+            timeout, 100ms);
+        if (!shown) {
+            std::string kept = ::testing::TempDir() + "mewsterra-unexpected-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+            proof::savePng(screen.halved(), kept);
+            ADD_FAILURE() << "expected " << name << ", the screen shows " << seen.describe() << "; screenshot "
+                          << kept << "\n"
+                          << process_->output() << process_->errors();
+        }
+        return screen;
+    }
+
+    // How well the picture stands at a design point of the screen right now.
+    double pictureAt(const std::string& id, double designX, double designY) {
+        Place at{design_.screenX(designX), design_.screenY(designY), design_.scale};
+        return proof::agreement(x_->screenshot(), picture(id), at, 12, 7);
+    }
+
+    void clickDesign(const platform::Rectangle& r) {
+        auto c = centre(r);
+        x_->click(static_cast<int>(design_.screenX(c.x)), static_cast<int>(design_.screenY(c.y)));
+    }
+    void hoverDesign(const platform::Rectangle& r) {
+        auto c = centre(r);
+        x_->moveMouse(static_cast<int>(design_.screenX(c.x)), static_cast<int>(design_.screenY(c.y)));
+    }
+
+    void keep(const Picture& screen, const std::string& file) {
+        const char* folder = std::getenv("MEWSTERRA_SCREENSHOTS");
+        if (folder && *folder) proof::savePng(screen.halved(), std::string(folder) + "/" + file);
+    }
+
+    std::unique_ptr<proof::XServer> x_;
+    std::unique_ptr<proof::GameFolder> game_;
+    std::unique_ptr<proof::Process> process_;
+    Place design_;
+};
+
+const auto& startSpots() { return StartMenuGlobals::startMenuButtonSpots(kHigh); }
+const auto& startNames() { return StartMenuGlobals::startMenuButtonNames; }
+const auto& mainSpots() { return MainMenuGlobals::mainMenuButtonSpots(kHigh); }
+const auto& mainNames() { return MainMenuGlobals::mainMenuButtonNames; }
+
+TEST_F(RealWindow, aPlayerGoesFromTheMainMenuIntoARoomAndQuitsWithYes) {
+    startGame(1920, 1080);
+    keep(expectScreen("MainMenu"), "main-menu.png");
+
+    // Hover: the red Start picture stands on the button's corner; leaving takes it away.
+    const auto start = named(mainNames(), mainSpots(), "Start");
+    const std::string startRed = buttonPicture(ArtGlobals::mainButtonFileNames[0]);
+    EXPECT_LT(pictureAt(startRed, start.x, start.y), 0.6) << "highlighted before any hover";
+    hoverDesign(start);
+    EXPECT_TRUE(proof::waitUntil([&] { return pictureAt(startRed, start.x, start.y) >= 0.9; }, 5000ms))
+        << "no highlight on hover";
+    hoverDesign({5, 5, 1, 1});
+    EXPECT_TRUE(proof::waitUntil([&] { return pictureAt(startRed, start.x, start.y) < 0.6; }, 5000ms))
+        << "the highlight stayed after the pointer left";
+
+    clickDesign(start);
+    expectScreen("PlayMenu");
+
+    clickDesign(named(startNames(), startSpots(), "Play"));
+    Picture room = expectScreen(ArtGlobals::roomFileNames[RoomGlobals::defaultStartingRoom]);  // the Main Hallway
+    keep(room, "room.png");
+    // The guesses-left number: blue ink at its corner of the table.
+    const auto corner = RoomGlobals::numberOfGuesesLeftPositionList[kHigh];
+    int ink = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            int sx = static_cast<int>(design_.screenX(corner.x)) + x, sy = static_cast<int>(design_.screenY(corner.y)) + y;
+            if (room.contains(sx, sy) && proof::near(room.at(sx, sy), {0, 0, 255}, 60)) ++ink;
+        }
+    }
+    EXPECT_GT(ink, 40) << "no guesses-left text at its place";
+
+    x_->key("Escape");
+    expectScreen("HintMenu");
+    x_->key("Escape");
+    expectScreen(ArtGlobals::roomFileNames[RoomGlobals::defaultStartingRoom]);
+    x_->key("Escape");
+    expectScreen("HintMenu");
+    clickDesign(named(HintMenuGlobals::hintMenuButtonNames, HintMenuGlobals::hintMenuButtonSpots(kHigh), "Quit Game"));
+    expectScreen("MainMenu");
+
+    x_->key("Escape");
+    expectScreen("QuitMenu");
+    clickDesign(named(QuitMenuGlobals::quitMenuButtonNames, QuitMenuGlobals::quitMenuButtonSpots(kHigh), "Yes"));
+    auto end = process_->waitFor(10000ms);
+    ASSERT_TRUE(end) << "still running after Yes";
+    EXPECT_FALSE(end->signalled) << end->describe();
+    EXPECT_EQ(end->code, 0);
+}
+
+TEST_F(RealWindow, aGameWithOneCatEndsOnTheGameOverMenu) {
+    startGame(1920, 1080);
+    expectScreen("MainMenu");
+    clickDesign(named(mainNames(), mainSpots(), "Start"));
+    expectScreen("PlayMenu");
+    // Only the first cat plays: four guesses, so four searches end the game, found or not.
+    for (const char* check : {"Cat Two Check", "Cat Three Check", "Cat Four Check", "Cat Five Check"}) {
+        clickDesign(named(startNames(), startSpots(), check));
+    }
+    clickDesign(named(startNames(), startSpots(), "Play"));
+    const int hall = RoomGlobals::defaultStartingRoom;
+    const int kitchen = RoomGlobals::Kitchen;
+    expectScreen(ArtGlobals::roomFileNames[hall]);
+
+    struct Step {
+        std::string screen;  // where the step is taken
+        platform::Rectangle target;
+    };
+    const std::vector<Step> road = {
+        {ArtGlobals::roomFileNames[hall], roomSpot(hall, "Plant")},
+        {ArtGlobals::roomFileNames[hall], roomDoor(hall, "HallwayKitchenDoor")},
+        {ArtGlobals::roomFileNames[kitchen], roomSpot(kitchen, "Table")},
+        {ArtGlobals::roomFileNames[kitchen], roomSpot(kitchen, "Stove")},
+        {ArtGlobals::roomFileNames[kitchen], roomSpot(kitchen, "Fridge")},
+    };
+    const auto ok = FoundMenuGlobals::foundMenuButtonSpots(kHigh)[0];
+    bool over = false;
+    for (std::size_t i = 0; i <= road.size() && !over; ++i) {
+        Seen seen;
+        proof::waitUntil(
+            [&] {
+                seen = whatIsShown(x_->screenshot(), design_, 12);
+                bool settled = seen.score >= 0.9;
+                return settled && (seen.name == "GameOverMenu" || seen.name == "FoundMenu" ||
+                                   (i < road.size() && seen.name == road[i].screen));
+            },
+            10000ms, 100ms);
+        if (seen.name == "GameOverMenu") {
+            over = true;
+        } else if (seen.name == "FoundMenu") {
+            clickDesign(ok);  // the one cat found: OK ends the game
+            --i;
+        } else {
+            ASSERT_LT(i, road.size()) << "no game over after every step; the screen shows " << seen.describe();
+            ASSERT_EQ(seen.name, road[i].screen) << "step " << i << ": " << seen.describe();
+            clickDesign(road[i].target);
+        }
+    }
+    ASSERT_TRUE(over);
+    keep(expectScreen("GameOverMenu"), "game-over.png");
+    x_->key("Escape");
+    expectScreen("MainMenu");
+}
+
+TEST_F(RealWindow, altEnterLeavesFullScreenLetterboxedAndClicksStillLand) {
+    // A screen taller than the design: full screen, the game centres the design itself.
+    constexpr int W = 1920, H = 1200;
+    startGame(W, H);
+    expectScreen("MainMenu");
+    Picture full = x_->screenshot();
+    EXPECT_EQ(full.pixels[10 * W + 10] & 0xFFFFFF, kStageColour) << "no stage colour above the design area";
+
+    x_->key("alt+Return");
+    proof::XServer::Window window;
+    ASSERT_TRUE(proof::waitUntil(
+        [&] {
+            window = x_->gameWindow();
+            return window.width > 0 && (window.width != W || window.height != H);
+        },
+        10000ms))
+        << "the window kept the whole screen";
+    // The stage keeps its size and is drawn scaled into the window, centred, bars around it.
+    Place stage = stageInWindow(window, W, H);
+    design_ = compose(stage, designInStage(W, H));
+    Picture boxed = expectScreen("MainMenu");
+    if (stage.x - window.x >= 4) {
+        auto bar = boxed.at(window.x + 2, window.y + window.height / 2);
+        EXPECT_TRUE(proof::near(bar, {0xFF, 0xBE, 0x8D}, 2)) << "the bar is not in the stage colour";
+    }
+
+    clickDesign(named(mainNames(), mainSpots(), "Start"));
+    expectScreen("PlayMenu");
+
+    x_->key("alt+Return");
+    design_ = designInStage(W, H);
+    expectScreen("PlayMenu");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/window/support/Process.h"
+
+namespace proof {
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 255;
+};
+
+// A picture as plain pixels: a screenshot or a generated PNG.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, row by row
+
+    Rgba at(int x, int y) const;
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    bool empty() const { return pixels.empty(); }
+    // Half the size in both directions (each pixel the mean of four), for small screenshots.
+    Picture halved() const;
+};
+
+Picture loadPng(const std::string& path);
+void savePng(const Picture& picture, const std::string& path);
+
+// Whether two colours differ by at most the tolerance in every channel.
+bool near(Rgba a, Rgba b, int tolerance);
+
+// Where a picture of the game's design pixels lands on the screen: its top-left corner and scale.
+struct Place {
+    double x = 0, y = 0, scale = 1;
+    // The screen point of a design point.
+    double screenX(double designX) const { return x + designX * scale; }
+    double screenY(double designY) const { return y + designY * scale; }
+};
+
+// The share of probe points (a grid every `step` picture pixels, opaque ones only) where the
+// screen shows the picture placed there, within the tolerance per channel. 1.0: all agree.
+double agreement(const Picture& screen, const Picture& picture, const Place& place, int tolerance = 12,
+                 int step = 23);
+
+// An Xvfb server of the test's own, on a free display number, removed at the end.
+class XServer {
+public:
+    XServer(int width, int height);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& display() const { return display_; }  // ":N"
+    // The whole screen as it is now.
+    Picture screenshot() const;
+
+    // Real X input through xdotool (the XTEST extension, as a player's device would).
+    void moveMouse(int x, int y) const;
+    void click(int x, int y) const;
+    void key(const std::string& keys) const;  // xdotool key names: "Escape", "alt+Return"
+    // The game's window: its id, position and size (0 when none is mapped).
+    struct Window {
+        unsigned long id = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Window gameWindow() const;
+
+private:
+    void xdotool(const std::vector<std::string>& args) const;
+    std::string scratch_;
+    std::string display_;
+    std::unique_ptr<Process> server_;
+};
+
+}  // namespace proof
