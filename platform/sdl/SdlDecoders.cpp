@@ -158,7 +158,11 @@ void SdlDecoders::work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) return;
+            if (queue_.empty()) {
+                // SDL keeps this thread's error text until told the thread is done.
+                SDL_TLSCleanup();
+                return;
+            }
             job = std::move(queue_.front());
             queue_.pop_front();
         }
