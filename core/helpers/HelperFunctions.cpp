@@ -83,6 +83,8 @@ void HelperFunctions::checkHidingSpot(int spot) {
 void HelperFunctions::isCatFound(int cat) {
     auto& rules = GameManager::getInstance();
     if (cat != globals::menuGlobals::HintMenuGlobals::catNotHere) {
+        // Only a cat of the list can be found; any other answer is no search at all.
+        if (!GameManager::cat(cat)) return;
         // A cat found before is not announced again and costs nothing.
         if (!rules.isCatFound(cat)) {
             rules.setCatToFound(cat);

@@ -29,7 +29,8 @@ struct HelperFunctions {
 
     // The whole search of one spot: already searched, a find, or a miss.
     static void checkHidingSpot(int spot);
-    // The answer of a search (a cat index or 999) turned into a find or a miss.
+    // The answer of a search (a cat index or 999) turned into a find or a miss; any other
+    // number does nothing.
     static void isCatFound(int cat);
     // A uniform whole number from min to max, both included.
     static int randomNumber(int min, int max);

@@ -88,6 +88,10 @@ void SoundManager::playSoundEffect(int index) {
     if (!_effectsEnabled || !_soundEnabled) {
         return;
     }
+    // An effect number that names no effect leaves the playing one alone.
+    if (index < 0 || index >= static_cast<int>(_soundEffectList.size())) {
+        return;
+    }
     if (_soundEffectPlaying) {
         stopChannel(_soundEffectChannel);
         _soundEffectPlaying = false;

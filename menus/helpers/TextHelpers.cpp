@@ -1,5 +1,7 @@
 #include "menus/helpers/TextHelpers.h"
 
+#include <cstdint>
+
 #include "menus/managers/MenuManager.h"
 
 namespace helpers {

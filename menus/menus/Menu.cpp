@@ -10,9 +10,10 @@ namespace menus {
 
 namespace {
 
-// The child of the root container bearing the name, or null (no root, no such child).
+// The child of the root container bearing the name, or null (no root, no name, no such child).
+// An empty name is no name: it must not pick whichever unnamed child comes first.
 std::shared_ptr<platform::DisplayObject> childOnScreen(const std::string& name) {
-    if (!Main::Instance) return nullptr;
+    if (!Main::Instance || name.empty()) return nullptr;
     return Main::Instance->getChildByName(name);
 }
 

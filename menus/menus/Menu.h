@@ -27,7 +27,7 @@ public:
     virtual void setActive(bool overlay = false);
     virtual void actavateButtons(std::optional<DisplayList> list);
     // These act on the child of Main::Instance with that name (not on the menu's lists);
-    // a name no child bears is ignored.
+    // an empty name, or one no child bears, is ignored.
     virtual void hideActavatedButton(const std::string& name);
     virtual void showActavatedButton(const std::string& name);
     virtual void toggleActavatedButton(const std::string& name);

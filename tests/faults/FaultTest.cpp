@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -38,7 +39,7 @@ std::vector<std::string> lines(const std::string& text) {
 // The ids of every picture or sound the game reported it could not have.
 std::set<std::string> lostAssets(const std::string& output) {
     static const std::regex lost(
-        R"(\[Assets\] INFO: (?:Could not load the \w+ asset|There is no \w+ asset with an ID of) "([^"]+)")");
+        R"re(\[Assets\] INFO: (?:Could not load the \w+ asset|There is no \w+ asset with an ID of) "([^"]+)")re");
     std::set<std::string> ids;
     for (const auto& line : lines(output)) {
         std::smatch match;
@@ -63,6 +64,9 @@ struct FaultCase {
     EnvChanges env;                     // on top of SDL's dummy video and audio drivers
     std::vector<std::string> expected;  // lines (regular expressions) that must be on standard output
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 
 void removeEverySet(const GameFolder& game, const std::string& picture) {
     for (const auto& file : GameFolder::everySet(picture)) game.remove(file);
@@ -233,7 +237,9 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
         EXPECT_TRUE(allowed) << "lost an asset that was not damaged: " << id;
     }
     // Only one art resolution is loaded, so one of the damaged ids is enough.
-    if (loss.mustReport && !loss.ids.empty()) EXPECT_FALSE(lost.empty()) << "the damage was not reported:\n" << output;
+    if (loss.mustReport && !loss.ids.empty()) {
+        EXPECT_FALSE(lost.empty()) << "the damage was not reported:\n" << output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, FaultTest, ::testing::ValuesIn(faultCases()),

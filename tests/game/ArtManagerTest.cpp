@@ -9,6 +9,7 @@
 
 #include "core/Main.h"
 #include "core/managers/ArtManager.h"
+#include "core/helpers/HelperFunctions.h"
 #include "core/managers/GameManager.h"
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
 #include "menus/globals/menuGlobals/MainMenuGlobals.h"
@@ -532,6 +533,66 @@ TEST(ScreenComposition, QuitGreenAddedTwiceStandsOnceOnTop) {
     const Names names = c.names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Quit Green"), 1);
     EXPECT_EQ(names.back(), "Quit Green");
+}
+
+// ------------------------------------------------------------------ what a rescale touches
+
+// A rescale scales every catalogued picture and moves the room and menu pictures; what was
+// placed elsewhere (cat, highlight, "Quit Green"), pictures outside the catalogue and hit
+// areas stay where they are, and the screen keeps its contents and the dimmed alpha.
+TEST(Rescale, ScalesTheCatalogueMovesRoomsAndMenusAndLeavesEverythingElse) {
+    Composition c(1600, 900);  // medium set, scale 1.25
+    c.art.changeCurrentMenu(0);
+    c.art.showOverlayMenu(8);
+    c.art.addEnemyToScreen("Mouse", 100, 100);
+    c.art.changeCurrentSelectedButton("OK", 40, 80);
+    c.art.addMiscMainMenuImagesToScreen();
+    auto loose = helpers::HelperFunctions::getBitmapFromAssets("CheckMark");
+    loose->setScaleX(1.25);
+    loose->setScaleY(1.25);
+    loose->setX(7);
+    loose->setY(9);
+    Main::Instance->addChild(loose);
+    auto hitArea = helpers::HelperFunctions::makeButton({80, 396, 37, 35}, true, "Back");
+    Main::Instance->addChild(hitArea);
+    const platform::Rectangle drawn = hitArea->graphics().fills().front().rect;
+    const Names onScreen = c.names();
+
+    struct Kept {
+        const char* what;
+        std::shared_ptr<platform::DisplayObject> picture;
+        double scaleAfter;
+        double x;
+        double y;
+    };
+    const std::vector<Kept> kept = {
+        {"found cat", ArtManager::_enemyImageList[2], 1.0, 125, 125},
+        {"highlight", ArtManager::_menuButtonImageList[12], 1.0, 50, 100},
+        {"Quit Green", ArtManager::_menuButtonImageList[25], 1.0, MainMenuGlobals::quitButtonSpotList[1].x * 1.25,
+         MainMenuGlobals::quitButtonSpotList[1].y * 1.25},
+        {"picture outside the catalogue", loose, 1.25, 7, 9},
+        {"hit area", hitArea, 1.0, 0, 0},
+    };
+
+    c.rt.runtime.stage().setSize(1280, 720);  // scale 1.0, offset (0, 0)
+    c.art.updateDisplayScale();
+    c.art.peformScaleRelatedUpdates();
+
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.what);
+        EXPECT_DOUBLE_EQ(k.picture->scaleX(), k.scaleAfter);
+        EXPECT_DOUBLE_EQ(k.picture->scaleY(), k.scaleAfter);
+        EXPECT_DOUBLE_EQ(k.picture->x(), k.x);
+        EXPECT_DOUBLE_EQ(k.picture->y(), k.y);
+    }
+    EXPECT_EQ(hitArea->graphics().fills().front().rect, drawn);
+    EXPECT_EQ(c.names(), onScreen);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->x(), 0);
+    const auto& quitBox = QuitMenuGlobals::quitMenuPositionList[1];
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->x(), quitBox.x);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->y(), quitBox.y);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->scaleX(), 1.0);
 }
 
 }  // namespace

@@ -182,6 +182,20 @@ TEST_F(AssetLibraryTest, LiveReloadReadsAGrownManifestAndNotifiesOnce) {
     EXPECT_EQ(notices, 1) << "an older time does nothing";
 }
 
+TEST_F(AssetLibraryTest, LiveReloadReadsAManifestThatAppearsAfterStartUp) {
+    platform::Sys::setArgs({"-livereload"});
+    DefaultAssetLibrary library;
+    EXPECT_EQ(library.lastModified, 0) << "a missing manifest counts as time 0";
+    int notices = 0;
+    library.onChange.add([&] { ++notices; });
+
+    writeManifest(R"([{"id":"a","path":"a","type":"IMAGE"}])");
+    rt.advance(2000);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(library.exists("a", std::string("IMAGE")));
+    EXPECT_EQ(log.count(kNoManifest), 1) << "only the read at start-up missed it";
+}
+
 TEST_F(AssetLibraryTest, LiveReloadIsOnlyForTheExactArgument) {
     platform::Sys::setArgs({"-livereload2", "livereload"});
     DefaultAssetLibrary library;

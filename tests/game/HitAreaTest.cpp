@@ -8,12 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgramEntry.h"
+#include "core/globals/MiscGlobals.h"
 #include "core/helpers/HelperFunctions.h"
 #include "core/helpers/MouseHelperRegistry.h"
 #include "core/managers/ArtManager.h"
+#include "rooms/helpers/roomHelpers/BasementMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/MainHallwayMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/KitchenMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/DiningRoomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/LivingRoomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/DenMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/UpstairsHallwayMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/MasterBedroomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/BathRoomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/BoysRoomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/GirlsRoomMouseHelpers.h"
+#include "menus/helpers/menuHelpers/MainMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/StartMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/OptionsMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/HintMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/FoundMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/GameOverMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/HelpMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/CreditsMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/QuitMenuMouseHelpers.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
 #include "platform/testing/Fakes.h"
+#include "rooms/globals/RoomGlobals.h"
 #include "tests/game/ArtTestLibrary.h"
 
 namespace {
@@ -187,6 +210,62 @@ TEST(SetButtonListners, AClassNobodyRegisteredWiresNothing) {
     EXPECT_FALSE(button->hasEventListener(platform::MouseEvent::CLICK));
     stage.rt.click(120, 10);
     EXPECT_TRUE(seen.empty());
+}
+
+// ------------------------------------------------------------------ the tables' classes
+
+// A handler class as the tables name it, with the three functions it must resolve to.
+struct ClassHandlers {
+    MouseHelperClass cls;
+    helpers::MouseHandler over, out, pressed;
+};
+
+template <typename T>
+ClassHandlers handlersOf(const char* name) {
+    return {MouseHelperClass{name}, &T::menuButtonRollOver, &T::menuButtonRollOut, &T::menuButtonPressed};
+}
+
+void expectResolvesToItsOwnHandlers(const std::vector<helpers::MouseHelperClass>& table,
+                                    const std::vector<ClassHandlers>& classes) {
+    ASSERT_EQ(table.size(), classes.size());
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const ClassHandlers& c = classes[i];
+        SCOPED_TRACE(std::string(c.cls.name));
+        EXPECT_EQ(table[i], c.cls);
+        EXPECT_EQ(MouseHelperRegistry::find(table[i], "menuButtonRollOver"), c.over);
+        EXPECT_EQ(MouseHelperRegistry::find(table[i], "menuButtonRollOut"), c.out);
+        EXPECT_EQ(MouseHelperRegistry::find(table[i], "menuButtonPressed"), c.pressed);
+    }
+}
+
+// After the start-up registration every class of the two tables finds, by name, exactly the
+// three handlers of that class: a hit area can only ever get its own room's or menu's handlers.
+TEST(MouseHelperClasses, EveryTableClassFindsItsOwnThreeHandlersByName) {
+    registerClasses();
+    expectResolvesToItsOwnHandlers(globals::RoomGlobals::roomMouseHelpers, {
+        handlersOf<helpers::roomHelpers::BasementMouseHelpers>("BasementMouseHelpers"),
+        handlersOf<helpers::roomHelpers::MainHallwayMouseHelpers>("MainHallwayMouseHelpers"),
+        handlersOf<helpers::roomHelpers::KitchenMouseHelpers>("KitchenMouseHelpers"),
+        handlersOf<helpers::roomHelpers::DiningRoomMouseHelpers>("DiningRoomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::LivingRoomMouseHelpers>("LivingRoomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::DenMouseHelpers>("DenMouseHelpers"),
+        handlersOf<helpers::roomHelpers::UpstairsHallwayMouseHelpers>("UpstairsHallwayMouseHelpers"),
+        handlersOf<helpers::roomHelpers::MasterBedroomMouseHelpers>("MasterBedroomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::BathRoomMouseHelpers>("BathRoomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::BoysRoomMouseHelpers>("BoysRoomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::GirlsRoomMouseHelpers>("GirlsRoomMouseHelpers"),
+    });
+    expectResolvesToItsOwnHandlers(globals::MiscGlobals::menuMouseHelperList, {
+        handlersOf<helpers::menuHelpers::MainMenuMouseHelpers>("MainMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::StartMenuMouseHelpers>("StartMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::OptionsMenuMouseHelpers>("OptionsMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::HintMenuMouseHelpers>("HintMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::FoundMenuMouseHelpers>("FoundMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::GameOverMenuMouseHelpers>("GameOverMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::HelpMenuMouseHelpers>("HelpMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::CreditsMenuMouseHelpers>("CreditsMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::QuitMenuMouseHelpers>("QuitMenuMouseHelpers"),
+    });
 }
 
 // ------------------------------------------------------------------ button pictures

@@ -101,6 +101,25 @@ TEST(WindowCat, TheTimerLeavesTheHighlightOfAnotherButton) {
     EXPECT_GE(menutest::screenIndex(credits), 0);
 }
 
+// Every hover starts its own timer: the first to expire takes the cat away, however recently the
+// pointer came back.
+TEST(WindowCat, HoveringAgainStartsASecondTimerAndTheFirstToExpireRemovesTheCat) {
+    GameHarness game;
+    ASSERT_TRUE(game.hover("Window Cat"));
+    game.rt.advance(1000);
+    moveAway(game);
+    game.rt.advance(1000);
+    ASSERT_TRUE(game.hover("Window Cat"));
+    const auto cat = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    ASSERT_EQ(cat->name(), "Window Cat");
+
+    game.rt.advance(2999);
+    EXPECT_GE(menutest::screenIndex(cat), 0);
+    game.rt.advance(1);
+    EXPECT_EQ(menutest::screenIndex(cat), -1);
+    EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "");
+}
+
 // ---- The maker button, on every menu that has one -------------------------------------------------
 
 // Brings the screen to the menu: through the game for the hint and game-over menus.
@@ -233,6 +252,23 @@ TEST(StartMenuDifficulty, HoveringShowsACheckMarkWhereTheButtonsOwnMarkStands) {
     EXPECT_DOUBLE_EQ(highlight->y(), mark->y());
 }
 
+TEST(StartMenuEffectsOff, ChecksAndDifficultiesStillChangeTheGameButPlayNothing) {
+    GameHarness game;
+    SoundManager::toggleEffects();
+    ASSERT_TRUE(game.click("Start"));
+    const auto before = voiceCount(game);
+
+    ASSERT_TRUE(game.click(catChecks[3]));
+    EXPECT_FALSE(GameManager::isCatActive(3));
+    EXPECT_FALSE(visibleOnScreen("check 3"));
+    ASSERT_TRUE(game.click("Easy Difficulty Check"));
+    EXPECT_EQ(GameManager::getDificulty(), 0);
+    EXPECT_TRUE(visibleOnScreen("check 5"));
+    EXPECT_FALSE(visibleOnScreen("check 6"));
+
+    EXPECT_TRUE(effectsSince(game.rt, before).empty());
+}
+
 struct StartButton {
     std::string name;
     std::string bottom;
@@ -269,7 +305,9 @@ TEST(OptionsSound, HoverPressAndLeaveShowWhatThePressDoes) {
 
     ASSERT_TRUE(game.hover("Sound On/Off"));
     EXPECT_EQ(marks(), (Marks{true, true, true}));
+    auto before = voiceCount(game);
     ASSERT_TRUE(game.click("Sound On/Off"));
+    EXPECT_TRUE(effectsSince(game.rt, before).empty());  // sound off silences the switch sound too
     EXPECT_FALSE(SoundManager::isSoundEnabled());
     EXPECT_FALSE(SoundManager::isMusicPlaying());
     EXPECT_EQ(marks(), (Marks{false, true, true}));
@@ -278,7 +316,9 @@ TEST(OptionsSound, HoverPressAndLeaveShowWhatThePressDoes) {
 
     ASSERT_TRUE(game.hover("Sound On/Off"));
     EXPECT_EQ(marks(), (Marks{false, false, false}));
+    before = voiceCount(game);
     ASSERT_TRUE(game.click("Sound On/Off"));
+    EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{3});
     EXPECT_TRUE(SoundManager::isSoundEnabled());
     EXPECT_TRUE(SoundManager::isMusicPlaying());
     EXPECT_EQ(marks(), (Marks{true, false, false}));
@@ -309,6 +349,7 @@ struct SubSwitch {
     std::string name;
     int mark;
     bool (*enabled)();
+    std::vector<int> effectsWhenTurnedOff;  // turning effects off is silent
 };
 
 class OptionsSubSwitch : public ::testing::TestWithParam<SubSwitch> {};
@@ -321,8 +362,10 @@ TEST_P(OptionsSubSwitch, PressFlipsTheOptionAndItsMarkAndLeavingShowsTheRest) {
 
     ASSERT_TRUE(game.hover(c.name));
     EXPECT_TRUE(marks()[c.mark]);  // preview: a press turns it off
+    const auto first = voiceCount(game);
     ASSERT_TRUE(game.click(c.name));
     EXPECT_FALSE(c.enabled());
+    EXPECT_EQ(effectsSince(game.rt, first), c.effectsWhenTurnedOff);
     EXPECT_FALSE(marks()[c.mark]);  // preview: a press turns it back on
     moveAway(game);
     EXPECT_TRUE(marks()[c.mark]);
@@ -337,8 +380,8 @@ TEST_P(OptionsSubSwitch, PressFlipsTheOptionAndItsMarkAndLeavingShowsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, OptionsSubSwitch,
-                         ::testing::Values(SubSwitch{"Music On/Off", 1, &SoundManager::isMusicEnabled},
-                                           SubSwitch{"Effects On/Off", 2, &SoundManager::isEffectsEnabled}),
+                         ::testing::Values(SubSwitch{"Music On/Off", 1, &SoundManager::isMusicEnabled, {3}},
+                                           SubSwitch{"Effects On/Off", 2, &SoundManager::isEffectsEnabled, {}}),
                          [](const auto& info) { return menutest::testName(info.param.name); });
 
 TEST(OptionsSound, APreviewLeftByLeavingTheMenuIsGoneOnTheNextVisit) {
@@ -448,6 +491,23 @@ TEST(HintMenu, APressBuysTheHintAndTheButtonGoesDead) {
     EXPECT_NE(ArtManager::getCurrentSelectedButtonName(), "Ginger");
 }
 
+// The hovered hint button goes dead when its hint is bought; the pointer leaving it must still
+// take the cat's name picture away.
+TEST(HintMenu, TheNamePictureGoesWhenThePointerLeavesTheButtonItsPressKilled) {
+    GameHarness game;
+    GameManager::getInstance().playGame();
+    MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
+    ASSERT_TRUE(game.hover("Hint 1"));
+    const auto name = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    ASSERT_EQ(name->name(), "Patience");
+
+    ASSERT_TRUE(game.click("Hint 1"));
+    ASSERT_TRUE(GameManager::wasHintGiven(0));
+    moveAway(game);
+
+    EXPECT_EQ(menutest::screenIndex(name), -1);
+}
+
 TEST(HintMenu, BackToGameReturnsToTheRoomAndQuitGameEndsIt) {
     GameHarness game;
     GameManager::getInstance().playGame();
@@ -509,6 +569,152 @@ INSTANTIATE_TEST_SUITE_P(Buttons, GameOverButtons,
                          ::testing::Values(GameOverButton{"Quit Game", "Main Menu"},
                                            GameOverButton{"Play Again", "Start Menu"}),
                          [](const auto& info) { return menutest::testName(info.param.name); });
+
+// ---- Every highlight, on every menu, at two art resolutions --------------------------------------
+
+// Design sizes, so scale 1 and no offset: a highlight's corner is its design spot. An empty
+// picture means the hover shows nothing.
+struct HighlightRow {
+    std::string button;
+    std::string picture;
+    double x, y;
+};
+
+struct MenuHighlights {
+    int width, height;
+    int menu;
+    std::vector<HighlightRow> rows;
+};
+
+class Highlight : public ::testing::TestWithParam<MenuHighlights> {};
+
+TEST_P(Highlight, IsTheButtonsPictureAtItsSpotAndGoesWhenThePointerLeaves) {
+    const auto& c = GetParam();
+    GameHarness game(c.width, c.height);
+    ASSERT_DOUBLE_EQ(ArtManager::_displayScale, 1.0);
+    ASSERT_DOUBLE_EQ(ArtManager::_drawOffset.x, 0.0);
+    ASSERT_DOUBLE_EQ(ArtManager::_drawOffset.y, 0.0);
+    auto& manager = GameManager::getInstance();
+    if (c.menu == MiscGlobals::hintMenu || c.menu == MiscGlobals::foundMenu || c.menu == MiscGlobals::GameOverMenu)
+        manager.playGame();
+    if (c.menu == MiscGlobals::GameOverMenu) {
+        manager.gameOver();
+    } else if (c.menu != MiscGlobals::mainMenu) {
+        const bool overlay = c.menu == MiscGlobals::foundMenu || c.menu == MiscGlobals::QuitMenu;
+        MenuManager::getInstance().setCurrentMenu(c.menu, overlay);
+    }
+
+    for (const auto& row : c.rows) {
+        moveAway(game);
+        const int before = Main::Instance->numChildren();
+        ASSERT_TRUE(game.hover(row.button)) << row.button;
+        if (row.picture.empty()) {
+            EXPECT_EQ(Main::Instance->numChildren(), before) << row.button;
+            EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "") << row.button;
+            continue;
+        }
+        const auto top = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+        EXPECT_EQ(top->name(), row.picture) << row.button;
+        EXPECT_DOUBLE_EQ(top->x(), row.x) << row.button;
+        EXPECT_DOUBLE_EQ(top->y(), row.y) << row.button;
+        moveAway(game);
+        EXPECT_EQ(menutest::screenIndex(top), -1) << row.button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMenu, Highlight,
+    ::testing::Values(
+        MenuHighlights{1920,
+                       1080,
+                       0,
+                       {{"Start", "Start", 482, 453},
+                        {"Options", "Options", 482, 619},
+                        {"Credits", "Credits", 482, 789},
+                        {"Window Cat", "Window Cat", 1445, 419},
+                        {"Quorvel Games", "Quorvel Games", 543, 943},
+                        {"Quit", "Quit Red", 60, 951}}},
+        MenuHighlights{1280,
+                       720,
+                       0,
+                       {{"Start", "Start", 322, 302},
+                        {"Options", "Options", 322, 413},
+                        {"Credits", "Credits", 322, 526},
+                        {"Window Cat", "Window Cat", 970, 281},
+                        {"Quorvel Games", "Quorvel Games", 361, 628},
+                        {"Quit", "Quit Red", 29, 647}}},
+        MenuHighlights{1920,
+                       1080,
+                       1,
+                       {{"Cat Three Check", "", 0, 0},
+                        {"Easy Difficulty Check", "CheckMark", 510, 668},
+                        {"Medium Difficulty Check", "CheckMark", 510, 731},
+                        {"Hard Difficulty Check", "CheckMark", 510, 793},
+                        {"Back", "Back Red", 238, 866},
+                        {"Play", "Play Red", 1614, 867},
+                        {"Quorvel Games", "Quorvel Games", 422, 890},
+                        {"Test Help", "Large Paw Red", 1291, 775}}},
+        MenuHighlights{1280,
+                       720,
+                       1,
+                       {{"Cat One Check", "", 0, 0},
+                        {"Easy Difficulty Check", "CheckMark", 337, 437},
+                        {"Medium Difficulty Check", "CheckMark", 337, 479},
+                        {"Hard Difficulty Check", "CheckMark", 337, 521},
+                        {"Back", "Back Red", 158, 579},
+                        {"Play", "Play Red", 1076, 579},
+                        {"Quorvel Games", "Quorvel Games", 281, 590},
+                        {"Test Help", "Large Paw Red", 857, 513}}},
+        MenuHighlights{
+            1920,
+            1080,
+            2,
+            {{"Music On/Off", "", 0, 0}, {"Done", "Back Red", 238, 866}, {"Quorvel Games", "Quorvel Games", 422, 890}}},
+        MenuHighlights{1280,
+                       720,
+                       2,
+                       {{"Effects On/Off", "", 0, 0},
+                        {"Done", "Back Red", 158, 579},
+                        {"Quorvel Games", "Quorvel Games", 281, 590}}},
+        MenuHighlights{1920,
+                       1080,
+                       3,
+                       {{"Hint 1", "Patience", 339, 335},
+                        {"Hint 5", "Drizzit", 339, 785},
+                        {"Quit Game", "Quit Red", 238, 866},
+                        {"Back To Game", "Play Red", 1614, 867},
+                        {"Quorvel Games", "Quorvel Games", 422, 890}}},
+        MenuHighlights{1280,
+                       720,
+                       3,
+                       {{"Hint 2", "Ginger", 228, 297},
+                        {"Hint 4", "Morik", 228, 447},
+                        {"Quit Game", "Quit Red", 158, 579},
+                        {"Back To Game", "Play Red", 1076, 579},
+                        {"Quorvel Games", "Quorvel Games", 281, 590}}},
+        MenuHighlights{1920, 1080, 4, {{"OK", "OK", 922, 653}}}, MenuHighlights{1280, 720, 4, {{"OK", "OK", 609, 464}}},
+        MenuHighlights{1920,
+                       1080,
+                       5,
+                       {{"Quit Game", "Quit Red", 238, 866},
+                        {"Play Again", "Play Again Red", 738, 867},
+                        {"Quorvel Games", "Quorvel Games", 422, 890}}},
+        MenuHighlights{
+            1280,
+            720,
+            5,
+            {{"Quit Game", "Quit Red", 157, 580},
+             {"Play Again", "Play Again Red", 492, 580},
+             {"Quorvel Games", "Quorvel Games", 281, 590}}},
+        MenuHighlights{1920, 1080, 6, {{"Back", "Back Red", 238, 866}, {"Quorvel Games", "Quorvel Games", 422, 890}}},
+        MenuHighlights{1280, 720, 6, {{"Back", "Back Red", 157, 580}, {"Quorvel Games", "Quorvel Games", 281, 590}}},
+        MenuHighlights{1920, 1080, 7, {{"Back", "Back Red", 238, 866}, {"Quorvel Games", "Quorvel Games", 422, 890}}},
+        MenuHighlights{1280, 720, 7, {{"Back", "Back Red", 158, 579}, {"Quorvel Games", "Quorvel Games", 281, 590}}},
+        MenuHighlights{1920, 1080, 8, {{"Yes", "Quit Red", 747, 643}, {"No", "OK", 1053, 643}}},
+        MenuHighlights{1280, 720, 8, {{"Yes", "Quit Red", 508, 428}, {"No", "OK", 712, 428}}}),
+    [](const auto& info) {
+        return menutest::testName(MiscGlobals::menuNames[info.param.menu]) + std::to_string(info.param.height);
+    });
 
 // ---- Every menu's rollOut ---------------------------------------------------------------------------------
 

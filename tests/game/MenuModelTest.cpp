@@ -14,13 +14,20 @@
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/SoundManager.h"
+#include "menus/globals/menuGlobals/CreditMenuGlobals.h"
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
+#include "menus/globals/menuGlobals/GameOverGlobals.h"
+#include "menus/globals/menuGlobals/HelpMenuGlobals.h"
 #include "menus/globals/menuGlobals/HintMenuGlobals.h"
+#include "menus/globals/menuGlobals/MainMenuGlobals.h"
+#include "menus/globals/menuGlobals/OptionsMenuGlobals.h"
+#include "menus/globals/menuGlobals/QuitMenuGlobals.h"
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "menus/managers/MenuManager.h"
 #include "menus/menus/FoundMenu.h"
 #include "menus/menus/HintMenu.h"
 #include "platform/Error.h"
+#include "platform/events/Event.h"
 #include "platform/text/TextField.h"
 #include "tests/game/MenuTestSupport.h"
 
@@ -102,6 +109,51 @@ TEST(MenuStack, ShowingAMenuAgainKeepsAMarkItHidBefore) {
     EXPECT_FALSE(visibleOnScreen("check 2"));
     EXPECT_TRUE(visibleOnScreen("check 1"));
 }
+
+// What each menu puts on screen, bottom first, when shown as a full menu (the hint and
+// game-over menus during a game, with every cat playing). The quit and found overlays are above.
+struct StackCase {
+    int menu;
+    bool duringGame;
+    std::vector<std::string> names;
+};
+
+class MenuStacks : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(MenuStacks, AreThePictureThenTheButtonsThenThePicturesThenTheMarks) {
+    testing_game::GameHarness game;
+    const auto& c = GetParam();
+    if (c.duringGame) GameManager::getInstance().playGame();
+
+    menus().setCurrentMenu(c.menu);
+
+    EXPECT_EQ(screenNames(), c.names);
+    EXPECT_EQ(GameManager::getGameState(), MiscGlobals::menuState);
+    EXPECT_EQ(MenuManager::getCurrentMenu(), c.menu);
+}
+
+const std::vector<std::string> hintStack = {"Hint Menu", "Hint 1", "Hint 2", "Hint 3", "Hint 4", "Hint 5", "Quit Game",
+                                            "Back To Game", "Quorvel Games",
+                                            // the eleven text boxes, then the guesses-left text, all unnamed
+                                            "", "", "", "", "", "", "", "", "", "", "", ""};
+
+INSTANTIATE_TEST_SUITE_P(EveryFullMenu, MenuStacks,
+                         ::testing::Values(StackCase{0,
+                                                     false,
+                                                     {"Main Menu", "Start", "Options", "Credits", "Window Cat",
+                                                      "Quorvel Games", "Quit", "Quit Green"}},
+                                           StackCase{2,
+                                                     false,
+                                                     {"Options Menu", "Sound On/Off", "Music On/Off", "Effects On/Off",
+                                                      "Done", "Quorvel Games", "toggle 0", "toggle 1", "toggle 2"}},
+                                           StackCase{3, true, hintStack},
+                                           StackCase{5,
+                                                     true,
+                                                     {"Game Over Menu", "Quit Game", "Play Again", "Quorvel Games",
+                                                      "Patience", "Ginger", "Mouse", "Morik", "Drizzit"}},
+                                           StackCase{6, false, {"Help Menu", "Back", "Quorvel Games"}},
+                                           StackCase{7, false, {"Credits Menu", "Back", "Quorvel Games"}}),
+                         [](const auto& info) { return menutest::testName(MiscGlobals::menuNames[info.param.menu]); });
 
 TEST(MenuManagerList, HoldsNineMenusAndNothingPastThem) {
     testing_game::GameHarness game;
@@ -206,6 +258,119 @@ INSTANTIATE_TEST_SUITE_P(Switches, OptionsMarksOnShow,
                              return std::string(c.sound ? "Sound" : "NoSound") + (c.music ? "Music" : "NoMusic") +
                                     (c.effects ? "Effects" : "NoEffects");
                          });
+
+// ---- The hit areas the builders make ---------------------------------------------------------
+
+// Every menu's hit areas, in list order, named and placed by its tables (the main menu's "Quit"
+// last), each with the three mouse listeners. The medium set at a scale that is not 1, with the
+// design area moved down, so a rectangle taken unscaled or without the offset shows.
+struct HitAreaCase {
+    int menu;
+    std::vector<std::string> names;
+    std::vector<platform::Rectangle> spots;
+};
+
+std::vector<platform::Rectangle> withQuit(std::vector<platform::Rectangle> spots) {
+    spots.push_back(globals::menuGlobals::MainMenuGlobals::quitButtonSpotList[1]);
+    return spots;
+}
+
+class BuiltHitAreas : public ::testing::TestWithParam<HitAreaCase> {};
+
+TEST_P(BuiltHitAreas, FollowTheTablesScaledAndOffsetWithTheThreeListeners) {
+    testing_game::GameHarness game(1400, 1000);
+    GameManager::getInstance().playGame();
+    const double s = ArtManager::_displayScale;
+    const auto offset = ArtManager::_drawOffset;
+    ASSERT_EQ(ArtManager::_displaySizeDef, 1);
+    ASSERT_NE(s, 1.0);
+    ASSERT_NE(offset.y, 0.0);
+
+    const auto& c = GetParam();
+    const auto& buttons = MenuManager::getMenu(c.menu)->getButtonList();
+    ASSERT_TRUE(buttons.has_value());
+    ASSERT_EQ(buttons->size(), c.names.size());
+    ASSERT_EQ(c.spots.size(), c.names.size());
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+        const auto& button = *(*buttons)[i];
+        EXPECT_EQ(button.name(), c.names[i]) << i;
+        ASSERT_EQ(button.graphics().fills().size(), 1u) << i;
+        const auto& r = c.spots[i];
+        EXPECT_EQ(button.graphics().fills().front().rect,
+                  (platform::Rectangle{r.x * s + offset.x, r.y * s + offset.y, r.width * s, r.height * s}))
+            << c.names[i];
+        for (const auto type :
+             {platform::MouseEvent::ROLL_OVER, platform::MouseEvent::ROLL_OUT, platform::MouseEvent::CLICK}) {
+            EXPECT_TRUE(button.hasEventListener(type)) << c.names[i] << " " << type;
+        }
+    }
+}
+
+std::vector<std::string> withQuitName(std::vector<std::string> names) {
+    names.push_back("Quit");
+    return names;
+}
+
+namespace mg = globals::menuGlobals;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMenu, BuiltHitAreas,
+    ::testing::Values(
+        HitAreaCase{0, withQuitName(mg::MainMenuGlobals::mainMenuButtonNames),
+                    withQuit(mg::MainMenuGlobals::mainMenuButtonSpotsMed)},
+        HitAreaCase{1, mg::StartMenuGlobals::startMenuButtonNames, mg::StartMenuGlobals::startMenuButtonSpotsMed},
+        HitAreaCase{2, mg::OptionsMenuGlobals::optionsMenuButtonNames,
+                    mg::OptionsMenuGlobals::optionsMenuButtonSpotsMed},
+        HitAreaCase{3, mg::HintMenuGlobals::hintMenuButtonNames, mg::HintMenuGlobals::hintMenuButtonSpotsMed},
+        HitAreaCase{4, mg::FoundMenuGlobals::foundMenuButtonNames, mg::FoundMenuGlobals::foundMenuButtonSpotsMed},
+        HitAreaCase{5, mg::GameOverGlobals::gameOverMenuButtonNames, mg::GameOverGlobals::gameOverMenuButtonSpotsMed},
+        HitAreaCase{6, mg::HelpMenuGlobals::helpMenuButtonNames, mg::HelpMenuGlobals::helpMenuButtonSpotsMed},
+        HitAreaCase{7, mg::CreditMenuGlobals::creditsMenuButtonNames, mg::CreditMenuGlobals::creditsMenuButtonSpotsMed},
+        HitAreaCase{8, mg::QuitMenuGlobals::quitMenuButtonNames, mg::QuitMenuGlobals::quitMenuButtonSpotsMed}),
+    [](const auto& info) { return menutest::testName(MiscGlobals::menuNames[info.param.menu]); });
+
+// ---- Where the builders put the marks --------------------------------------------------------
+
+// Design sizes (scale 1, no offset): check marks cx right of and cy above their box, off marks
+// on their switch's corner. Check marks start visible, off marks hidden.
+struct MarkCase {
+    int width, height;
+    std::string mark;
+    double x, y;
+};
+
+class BuiltMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(BuiltMarks, StandWhereTheirButtonIsAndStartAsBuilt) {
+    const auto& c = GetParam();
+    testing_game::GameHarness game(c.width, c.height);
+    ASSERT_DOUBLE_EQ(ArtManager::_displayScale, 1.0);
+    ASSERT_DOUBLE_EQ(ArtManager::_drawOffset.x, 0.0);
+    ASSERT_DOUBLE_EQ(ArtManager::_drawOffset.y, 0.0);
+
+    const bool isCheck = c.mark.rfind("check", 0) == 0;
+    const auto& list = isCheck ? MenuManager::getMenu(MiscGlobals::startMenu)->getActavatedButtonList()
+                               : MenuManager::getMenu(MiscGlobals::optionsMenu)->getPictureList();
+    ASSERT_TRUE(list.has_value());
+    const auto found = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o->name() == c.mark; });
+    ASSERT_NE(found, list->end());
+    EXPECT_DOUBLE_EQ((*found)->x(), c.x);
+    EXPECT_DOUBLE_EQ((*found)->y(), c.y);
+    EXPECT_DOUBLE_EQ((*found)->scaleX(), 1.0);
+    EXPECT_EQ((*found)->visible(), isCheck);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignSizes, BuiltMarks,
+    ::testing::Values(MarkCase{700, 500, "check 0", 152, 264}, MarkCase{700, 500, "check 5", 189, 308},
+                      MarkCase{700, 500, "check 7", 189, 367}, MarkCase{1280, 720, "check 0", 273, 376},
+                      MarkCase{1280, 720, "check 6", 337, 479}, MarkCase{1920, 1080, "check 4", 1535, 570},
+                      MarkCase{1920, 1080, "check 5", 510, 668}, MarkCase{700, 500, "toggle 0", 213, 190},
+                      MarkCase{1280, 720, "toggle 1", 428, 349}, MarkCase{1920, 1080, "toggle 2", 659, 645}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+               menutest::testName(info.param.mark);
+    });
 
 // ---- Hint and found menu texts -------------------------------------------------------------
 
@@ -353,14 +518,32 @@ TEST(MenuOperations, TheHintAndFoundOperationsAreNotThoseOfAPlainMenu) {
     EXPECT_THROW(plain->setText("Mouse"), platform::Error);
 }
 
-TEST(MenuOperations, MarksByANameNoChildBearsAreIgnored) {
+// The hint menu has unnamed children (its text boxes, the guesses-left text): an empty name must
+// not pick one of them.
+TEST(MenuOperations, MarksByAnEmptyNameOrOneNoChildBearsAreIgnored) {
     testing_game::GameHarness game;
-    const auto before = screenNames();
-    auto menu = MenuManager::getMenu(MiscGlobals::startMenu);
-    menu->hideActavatedButton("check 99");
-    menu->showActavatedButton("");
-    menu->toggleActavatedButton("no such mark");
-    EXPECT_EQ(screenNames(), before);
+    GameManager::getInstance().playGame();
+    menus().setCurrentMenu(MiscGlobals::hintMenu);
+    ASSERT_NE(onScreen(""), nullptr);
+    ASSERT_TRUE(onScreen("")->visible());
+    const auto visibility = [] {
+        std::vector<bool> shown;
+        for (const auto& child : Main::Instance->children()) shown.push_back(child->visible());
+        return shown;
+    };
+    const auto before = visibility();
+    auto menu = MenuManager::getMenu(MiscGlobals::hintMenu);
+
+    using Operation = void (menus::Menu::*)(const std::string&);
+    const std::vector<std::pair<const char*, Operation>> operations = {{"hide", &menus::Menu::hideActavatedButton},
+                                                                       {"show", &menus::Menu::showActavatedButton},
+                                                                       {"toggle", &menus::Menu::toggleActavatedButton}};
+    for (const auto& [what, operation] : operations) {
+        for (const std::string name : {"", "check 99"}) {
+            ((*menu).*operation)(name);
+            EXPECT_EQ(visibility(), before) << what << " \"" << name << "\"";
+        }
+    }
 }
 
 TEST(MenuOperations, ListsGivenAsNulloptKeepTheMenuOwn) {

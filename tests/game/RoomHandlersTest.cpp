@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/globals/MiscGlobals.h"
@@ -14,6 +15,7 @@
 #include "core/managers/GameManager.h"
 #include "core/objects/Player.h"
 #include "menus/managers/MenuManager.h"
+#include "platform/input/InputRouter.h"
 #include "rooms/globals/RoomGlobals.h"
 #include "rooms/helpers/roomHelpers/BasementMouseHelpers.h"
 #include "rooms/helpers/roomHelpers/BathRoomMouseHelpers.h"
@@ -94,6 +96,40 @@ TEST(RoomSpots, EachNameSearchesItsOwnRoomsSpotAndNoOther) {
         EXPECT_EQ(Player::getNumberOfGuesses(), guesses - 1);
     }
 }
+
+// The same table through the stage: each room's built hit areas are wired to that room's own
+// class, so "Bed" clicked in three rooms searches three different spots.
+class RoomSpotsOnScreen : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(RoomSpotsOnScreen, AClickOnEachBuiltSpotSearchesThatRoomsSpot) {
+    GameHarness game(GetParam().first, GetParam().second);
+    roomtest::playWithNoCats();
+    std::vector<int> searched;
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(std::to_string(s.room) + " " + s.name);
+        Player::setRoom(s.room);
+        RoomManager::setCurrentRoom(s.room);
+        const auto area = game.hitArea(s.name);
+        ASSERT_NE(area, nullptr);
+        const platform::Point p = game.centreOf(s.name);
+        // No later hit area covers a spot's centre at these sizes.
+        ASSERT_EQ(game.rt.runtime.input().hitTarget(p.x, p.y), area);
+
+        const int guesses = Player::getNumberOfGuesses();
+        game.rt.click(p.x, p.y);
+        searched.push_back(s.spot);
+        std::sort(searched.begin(), searched.end());
+        EXPECT_EQ(roomtest::searchedSpots(), searched);
+        EXPECT_EQ(Player::getNumberOfGuesses(), guesses - 1);
+        EXPECT_EQ(RoomManager::getCurrentRoom(), s.room);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoomSpotsOnScreen,
+                         ::testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{700, 500}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST(RoomSpots, FirstSpotOfEachRoomFollowsTheSpotsOfTheRoomsBefore) {
     const std::vector<int> first = {0, 6, 7, 10, 13, 18, 21, 22, 25, 28, 32};
@@ -232,6 +268,35 @@ INSTANTIATE_TEST_SUITE_P(Screens, RoomButtonHover,
                              return menutest::testName(info.param.name) + std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+TEST(RoomHover, EveryRoomHighlightsItsHintAndHelpButtonsAndNothingElse) {
+    GameHarness game(1280, 720);
+    roomtest::playWithNoCats();
+    for (int r = 0; r < RoomGlobals::numberOfRooms; ++r) {
+        SCOPED_TRACE(RoomGlobals::roomNames[r]);
+        Player::setRoom(r);
+        RoomManager::setCurrentRoom(r);
+        const auto shown = roomtest::screen();
+        for (const auto& [name, place] : {std::pair{"Hint/Pause", RoomGlobals::hintMenuButtonLocationList[1]},
+                                          std::pair{"Help", RoomGlobals::helpMenuButtonLocationList[1]}}) {
+            ASSERT_TRUE(game.hover(name)) << name;
+            ASSERT_EQ(roomtest::screen().size(), shown.size() + 1) << name;
+            const auto picture = roomtest::screen().back();
+            EXPECT_EQ(picture->name(), name);
+            EXPECT_DOUBLE_EQ(picture->x(), place.x);
+            EXPECT_DOUBLE_EQ(picture->y(), place.y);
+            // Off every hit area: the picture goes and nothing else changed.
+            game.rt.moveTo(640, 719);
+            EXPECT_EQ(roomtest::screen(), shown) << name;
+        }
+        // The room's spots and passages show nothing on hover.
+        const auto& names = RoomGlobals::hiddingSpotNames(r);
+        ASSERT_TRUE(game.hover(names.back()));
+        ASSERT_TRUE(game.hover(RoomGlobals::doorNames(r).front()));
+        EXPECT_EQ(roomtest::screen(), shown);
+        game.rt.moveTo(640, 719);
+    }
+}
 
 TEST(RoomHover, DoorsStairsAndSpotsLeaveTheScreenAsItIsEvenWithAHighlightShowing) {
     GameHarness game;

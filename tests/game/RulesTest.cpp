@@ -274,6 +274,16 @@ TEST_F(InGameTest, ACatThatDoesNotTakePartIsAnEmptySpot) {
     EXPECT_EQ(startedSince(m), (std::vector{effect(SoundGlobals::NotFoundEffect)}));
 }
 
+TEST_F(InGameTest, AnAnswerThatIsNeitherACatNor999TakesNoGuessAndPlaysNothing) {
+    auto m = mark();
+    for (int answer : {-1, 5, 998, 1000}) HelperFunctions::isCatFound(answer);
+    EXPECT_EQ(Player::getNumberOfGuesses(), 20);
+    EXPECT_EQ(GameManager::getNumberOfCatsFound(), 0);
+    EXPECT_TRUE(startedSince(m).empty());
+    EXPECT_EQ(GameManager::getGameState(), 1);
+    EXPECT_EQ(MenuManager::getCurrentMenu(), 0);
+}
+
 struct HintCase {
     int difficulty;
     int guesses;

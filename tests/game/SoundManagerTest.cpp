@@ -298,6 +298,14 @@ TEST_F(SoundManagerTest, StoppingBeforeAnySongOrEffectAndIndicesOutsideTheListsD
     EXPECT_FALSE(SoundManager::isSoundPlaying());
 }
 
+TEST_F(SoundManagerTest, AnEffectNumberOutsideTheListLeavesThePlayingEffectAlone) {
+    SoundManager::playSoundEffect(SoundGlobals::SwitchOnEffect);
+    for (int index : {-1, 11, 99}) SoundManager::playSoundEffect(index);
+    EXPECT_EQ(sounding(), (std::vector{effect(SoundGlobals::SwitchOnEffect)}));
+    EXPECT_TRUE(SoundManager::isSoundPlaying());
+    EXPECT_EQ(started(), 1);
+}
+
 TEST(SoundManagerInstance, OnlyGetInstanceMakesOne) {
     SoundManager& first = SoundManager::getInstance();
     EXPECT_EQ(&first, &SoundManager::getInstance());

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "GameHarness.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
@@ -12,6 +17,119 @@ using testing_game::GameHarness;
 
 int resizeCount = 0;
 void countResize(platform::Event&) { ++resizeCount; }
+
+// What reached the stage's listeners, in order, with the flags of each event.
+std::vector<std::string> stageEvents;
+void recordStageEvent(platform::Event& event) {
+    std::string line = event.type() + (event.bubbles() ? " bubbling" : "") + (event.cancelable() ? " cancelable" : "");
+    if (auto* full = dynamic_cast<platform::FullScreenEvent*>(&event)) {
+        line += std::string(full->fullScreen ? " fullScreen" : "") + (full->interactive ? " interactive" : "");
+    }
+    stageEvents.push_back(line);
+}
+
+// The set-up and rescale calls that reached the picture layer, in order.
+std::vector<std::string> artCalls;
+
+struct RecordingArtManager : managers::ArtManager {
+    void setUpArt() override {
+        artCalls.push_back("setUpArt");
+        ArtManager::setUpArt();
+    }
+    void updateDisplayScale() override {
+        artCalls.push_back("updateDisplayScale");
+        ArtManager::updateDisplayScale();
+    }
+    void peformScaleRelatedUpdates() override {
+        artCalls.push_back("peformScaleRelatedUpdates");
+        ArtManager::peformScaleRelatedUpdates();
+    }
+};
+
+// Puts the recording picture layer in place of the one getInstance would make.
+void useRecordingArtManager() {
+    managers::ArtManager::_allowInstantiation = true;
+    managers::ArtManager::_instance.reset(new RecordingArtManager());
+    managers::ArtManager::_allowInstantiation = false;
+}
+
+using Calls = std::vector<std::string>;
+const Calls oneRescale = {"updateDisplayScale", "peformScaleRelatedUpdates"};
+
+TEST(Startup, TheGameIsSetUpOnceAndThenRescaledOnceByStart) {
+    useRecordingArtManager();
+    GameHarness game;
+    EXPECT_EQ(artCalls, (Calls{"updateDisplayScale", "setUpArt", "peformScaleRelatedUpdates", "updateDisplayScale",
+                               "peformScaleRelatedUpdates"}));
+    EXPECT_DOUBLE_EQ(managers::ArtManager::getDisplayScale(), 1.0);
+}
+
+struct AfterStartCase {
+    const char* what;
+    std::function<void(GameHarness&)> action;
+    Calls expected;
+};
+
+class AfterStart : public ::testing::TestWithParam<AfterStartCase> {};
+
+// Whatever happens after start, the game is never set up again: each event reaches the
+// pictures as exactly the rescales listed.
+TEST_P(AfterStart, LeadsToItsRescalesAndNeverToASecondSetUp) {
+    const AfterStartCase& c = GetParam();
+    useRecordingArtManager();
+    GameHarness game;
+    auto root = Main::Instance;
+    const auto onScreen = root->children();
+    artCalls.clear();
+    c.action(game);
+    EXPECT_EQ(artCalls, c.expected);
+    EXPECT_EQ(Main::Instance, root);
+    EXPECT_EQ(root->children(), onScreen) << "a rescale leaves the screen's contents alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, AfterStart,
+    ::testing::Values(
+        AfterStartCase{"ARealSizeChange", [](GameHarness& g) { g.rt.resize(1000, 600); }, oneRescale},
+        AfterStartCase{"TheSameSizeAgain", [](GameHarness& g) { g.rt.resize(1920, 1080); }, {}},
+        AfterStartCase{"TwoSizeChanges",
+                       [](GameHarness& g) {
+                           g.rt.resize(1000, 600);
+                           g.rt.resize(1920, 1080);
+                       },
+                       {"updateDisplayScale", "peformScaleRelatedUpdates", "updateDisplayScale",
+                        "peformScaleRelatedUpdates"}},
+        AfterStartCase{"ASecondMainOnTheStage",
+                       [](GameHarness& g) { g.rt.runtime.root().addChild(std::make_shared<Main>()); }, oneRescale},
+        AfterStartCase{"AResizeReachingAMainBeforeItsInit",
+                       [](GameHarness&) {
+                           auto other = std::make_shared<Main>();
+                           platform::Event resize(platform::Event::RESIZE);
+                           other->resize(resize);
+                       },
+                       oneRescale},
+        AfterStartCase{"AnotherFullScreenEvent",
+                       [](GameHarness& g) {
+                           platform::FullScreenEvent full(platform::FullScreenEvent::FULL_SCREEN, false, false, false,
+                                                          true);
+                           g.rt.runtime.stage().dispatchEvent(full);
+                       },
+                       {}}),
+    [](const ::testing::TestParamInfo<AfterStartCase>& info) { return std::string(info.param.what); });
+
+TEST(Startup, StartSendsOneResizeThenOneFullScreenToTheStage) {
+    platform::testing::TestRuntime rt(1920, 1080);
+    auto& stage = rt.runtime.stage();
+    stage.addEventListener(platform::Event::RESIZE, &recordStageEvent);
+    stage.addEventListener(platform::FullScreenEvent::FULL_SCREEN, &recordStageEvent);
+    platform::Sys::setProgramPath((std::filesystem::current_path() / "Mewsterra").string());
+    registerClasses();
+    ApplicationMain::config = ApplicationMain::appConfig();
+    ApplicationMain::createApplication();
+    ApplicationMain::application()->step(0);
+    ASSERT_NE(Main::Instance, nullptr);
+    EXPECT_EQ(stageEvents, (std::vector<std::string>{"resize", "fullScreen fullScreen interactive"}));
+}
 
 TEST(Startup, TheLibraryIsRegisteredBeforeMainIsSetUp) {
     GameHarness game;

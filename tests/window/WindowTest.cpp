@@ -16,6 +16,7 @@
 
 #include "core/globals/ArtGlobals.h"
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
+#include "menus/globals/menuGlobals/GameOverGlobals.h"
 #include "menus/globals/menuGlobals/HintMenuGlobals.h"
 #include "menus/globals/menuGlobals/MainMenuGlobals.h"
 #include "menus/globals/menuGlobals/QuitMenuGlobals.h"
@@ -30,6 +31,7 @@ using namespace std::chrono_literals;
 using globals::ArtGlobals;
 using globals::RoomGlobals;
 using globals::menuGlobals::FoundMenuGlobals;
+using globals::menuGlobals::GameOverGlobals;
 using globals::menuGlobals::HintMenuGlobals;
 using globals::menuGlobals::MainMenuGlobals;
 using globals::menuGlobals::QuitMenuGlobals;
@@ -80,33 +82,79 @@ std::string fullScreenPicture(const std::string& name) {
     return menuPicture(name);
 }
 
-// What the screen shows: a box when one stands there, else the full picture that agrees best.
+const auto& startSpots() { return StartMenuGlobals::startMenuButtonSpots(kHigh); }
+const auto& startNames() { return StartMenuGlobals::startMenuButtonNames; }
+const auto& mainSpots() { return MainMenuGlobals::mainMenuButtonSpots(kHigh); }
+const auto& mainNames() { return MainMenuGlobals::mainMenuButtonNames; }
+
+// Where a full-screen menu has the game draw its own pictures over it (cats, check marks,
+// stamps): no probe point there.
+std::vector<proof::Area> drawnOver(const std::string& name) {
+    std::vector<proof::Area> areas;
+    auto add = [&](const std::vector<platform::Rectangle>& rects) {
+        for (const auto& r : rects) areas.push_back({r.x, r.y, r.width, r.height});
+    };
+    if (name == "PlayMenu" || name == "GameOverMenu") add(StartMenuGlobals::startMenuPictureSpots(kHigh));
+    if (name == "PlayMenu") add(startSpots());
+    if (name == "GameOverMenu") add({GameOverGlobals::gameOverMenuCongratsSpot(kHigh)});
+    return areas;
+}
+
+// What the screen shows: a box when one stands at its place, else the full picture that the
+// screen agrees with, also at every probe point where it differs from each other full picture
+// (menus share their backgrounds, so plain agreement alone tells them apart poorly).
 struct Seen {
-    std::string name;
-    double score = 0;
-    double runnerUp = 0;
+    std::string name;  // empty when nothing is shown clearly
+    double score = 0;  // plain agreement of the best candidate
+    std::string best;
+    std::string doubt;  // why the best candidate was not taken
     std::string describe() const {
-        return name + " (" + std::to_string(score) + ", next best " + std::to_string(runnerUp) + ")";
+        return (name.empty() ? "nothing clearly (best " + best + ", " + doubt + ")" : name) + ", agreement " +
+               std::to_string(score);
     }
 };
 
-Seen whatIsShown(const Picture& screen, const Place& design, int tolerance) {
+struct Bars {
+    int tolerance;
+    double plain;     // agreement at least this
+    double distinct;  // agreement where it differs from each other picture above this
+};
+Bars barsFor(const Place& design) {
+    // Scaled screens are sampled (nearest pixel): a wider tolerance and lower bars. Where two
+    // pictures differ by more than twice the tolerance, the screen can be near only one of them,
+    // so more than half of those points still decides between the two.
+    return std::abs(design.scale - 1.0) > 1e-9 ? Bars{40, 0.7, 0.5} : Bars{12, 0.8, 0.6};
+}
+
+Seen whatIsShown(const Picture& screen, const Place& design) {
+    const Bars bars = barsFor(design);
+    Seen seen;
     for (const auto& box : boxes()) {
         Place at{design.screenX(box.at.x), design.screenY(box.at.y), design.scale};
-        double score = proof::agreement(screen, picture(menuPicture(box.file)), at, tolerance);
-        if (score >= 0.9) return {box.file, score, 0};
+        double score = proof::agreement(screen, picture(menuPicture(box.file)), at, bars.tolerance);
+        if (score >= 0.9) return {box.file, score, box.file, ""};
     }
-    Seen seen;
-    for (const auto& name : fullScreens()) {
-        double score = proof::agreement(screen, picture(fullScreenPicture(name)), design, tolerance);
+    const auto names = fullScreens();
+    for (const auto& name : names) {
+        const Picture& candidate = picture(fullScreenPicture(name));
+        double score = proof::agreement(screen, candidate, design, bars.tolerance, 23, drawnOver(name));
         if (score > seen.score) {
-            seen.runnerUp = seen.score;
             seen.score = score;
-            seen.name = name;
-        } else if (score > seen.runnerUp) {
-            seen.runnerUp = score;
+            seen.best = name;
         }
     }
+    if (seen.score < bars.plain) return seen;
+    const Picture& best = picture(fullScreenPicture(seen.best));
+    for (const auto& other : names) {
+        if (other == seen.best) continue;
+        double distinct = proof::agreementWhereDifferent(screen, best, picture(fullScreenPicture(other)), design,
+                                                         bars.tolerance, 23, drawnOver(seen.best));
+        if (distinct <= bars.distinct) {
+            seen.doubt = "where it differs from " + other + " only " + std::to_string(distinct);
+            return seen;
+        }
+    }
+    seen.name = seen.best;
     return seen;
 }
 
@@ -149,6 +197,7 @@ class RealWindow : public ::testing::Test {
 protected:
     void startGame(int screenWidth, int screenHeight) {
         x_ = std::make_unique<proof::XServer>(screenWidth, screenHeight);
+        x_->startWindowManager();
         game_ = std::make_unique<proof::GameFolder>();
         process_ = game_->start({{"DISPLAY", x_->display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}});
         design_ = designInStage(screenWidth, screenHeight);
@@ -164,19 +213,15 @@ protected:
         }
     }
 
-    // Waits until the screen shows the picture (at the design place; scaled screens are
-    // sampled, so they get a wider tolerance and a lower bar). Answers the screenshot.
+    // Waits until the screen shows the picture at the design place. Answers the screenshot.
     Picture expectScreen(const std::string& name, std::chrono::milliseconds timeout = 15000ms) {
-        const bool scaled = std::abs(design_.scale - 1.0) > 1e-9;
-        const int tolerance = scaled ? 40 : 12;
-        const double bar = scaled ? 0.75 : 0.9;
         Picture screen;
         Seen seen;
         bool shown = proof::waitUntil(
             [&] {
                 screen = x_->screenshot();
-                seen = whatIsShown(screen, design_, tolerance);
-                return seen.name == name && seen.score >= bar && seen.score - seen.runnerUp >= 0.1;
+                seen = whatIsShown(screen, design_);
+                return seen.name == name;
             },
             timeout, 100ms);
         if (!shown) {
@@ -188,6 +233,23 @@ protected:
                           << process_->output() << process_->errors();
         }
         return screen;
+    }
+
+    // The game's window once the condition has held for half a second (0 id when it never did).
+    proof::XServer::Window settledWindow(const std::function<bool(const proof::XServer::Window&)>& condition) {
+        proof::XServer::Window window, last;
+        int steady = 0;
+        proof::waitUntil(
+            [&] {
+                window = x_->gameWindow();
+                bool same = window.x == last.x && window.y == last.y && window.width == last.width &&
+                            window.height == last.height;
+                last = window;
+                steady = condition(window) && same ? steady + 1 : 0;
+                return steady >= 5;
+            },
+            10000ms, 100ms);
+        return steady >= 5 ? window : proof::XServer::Window{};
     }
 
     // How well the picture stands at a design point of the screen right now.
@@ -216,10 +278,6 @@ protected:
     Place design_;
 };
 
-const auto& startSpots() { return StartMenuGlobals::startMenuButtonSpots(kHigh); }
-const auto& startNames() { return StartMenuGlobals::startMenuButtonNames; }
-const auto& mainSpots() { return MainMenuGlobals::mainMenuButtonSpots(kHigh); }
-const auto& mainNames() { return MainMenuGlobals::mainMenuButtonNames; }
 
 TEST_F(RealWindow, aPlayerGoesFromTheMainMenuIntoARoomAndQuitsWithYes) {
     startGame(1920, 1080);
@@ -302,10 +360,9 @@ TEST_F(RealWindow, aGameWithOneCatEndsOnTheGameOverMenu) {
         Seen seen;
         proof::waitUntil(
             [&] {
-                seen = whatIsShown(x_->screenshot(), design_, 12);
-                bool settled = seen.score >= 0.9;
-                return settled && (seen.name == "GameOverMenu" || seen.name == "FoundMenu" ||
-                                   (i < road.size() && seen.name == road[i].screen));
+                seen = whatIsShown(x_->screenshot(), design_);
+                return seen.name == "GameOverMenu" || seen.name == "FoundMenu" ||
+                       (i < road.size() && seen.name == road[i].screen);
             },
             10000ms, 100ms);
         if (seen.name == "GameOverMenu") {
@@ -333,15 +390,13 @@ TEST_F(RealWindow, altEnterLeavesFullScreenLetterboxedAndClicksStillLand) {
     Picture full = x_->screenshot();
     EXPECT_EQ(full.pixels[10 * W + 10] & 0xFFFFFF, kStageColour) << "no stage colour above the design area";
 
+    // The window manager settles the window in steps: toggle only once it stands still.
+    ASSERT_TRUE(settledWindow([&](const proof::XServer::Window& w) { return w.width == W && w.height == H; }).id)
+        << "the window never covered the screen";
     x_->key("alt+Return");
-    proof::XServer::Window window;
-    ASSERT_TRUE(proof::waitUntil(
-        [&] {
-            window = x_->gameWindow();
-            return window.width > 0 && (window.width != W || window.height != H);
-        },
-        10000ms))
-        << "the window kept the whole screen";
+    proof::XServer::Window window =
+        settledWindow([&](const proof::XServer::Window& w) { return w.width > 0 && (w.width != W || w.height != H); });
+    ASSERT_TRUE(window.id) << "the window kept the whole screen";
     // The stage keeps its size and is drawn scaled into the window, centred, bars around it.
     Place stage = stageInWindow(window, W, H);
     design_ = compose(stage, designInStage(W, H));
@@ -355,6 +410,8 @@ TEST_F(RealWindow, altEnterLeavesFullScreenLetterboxedAndClicksStillLand) {
     expectScreen("PlayMenu");
 
     x_->key("alt+Return");
+    EXPECT_TRUE(settledWindow([&](const proof::XServer::Window& w) { return w.width == W && w.height == H; }).id)
+        << "the window did not cover the screen again";
     design_ = designInStage(W, H);
     expectScreen("PlayMenu");
 }

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -75,21 +76,54 @@ bool near(Rgba a, Rgba b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-double agreement(const Picture& screen, const Picture& picture, const Place& place, int tolerance, int step) {
-    int total = 0;
-    int agreeing = 0;
-    for (int py = step / 2; py < picture.height; py += step) {
-        for (int px = step / 2; px < picture.width; px += step) {
-            Rgba want = picture.at(px, py);
-            if (want.a < 255) continue;  // shows what lies below
-            ++total;
-            // The screen pixel whose centre falls on this picture pixel.
+namespace {
+
+// Walks a grid of screen pixels over the placed picture and hands each with the picture pixel
+// that a nearest-pixel scaler draws there (so a scaled screen compares exactly, not blurred).
+template <class Visit>
+void probe(const Picture& screen, int width, int height, const Place& place, int step, const std::vector<Area>& skip,
+           Visit visit) {
+    for (int py = step / 2; py < height; py += step) {
+        for (int px = step / 2; px < width; px += step) {
+            if (std::any_of(skip.begin(), skip.end(), [&](const Area& a) { return a.contains(px, py); })) continue;
             int sx = static_cast<int>(place.screenX(px + 0.5));
             int sy = static_cast<int>(place.screenY(py + 0.5));
-            if (screen.contains(sx, sy) && near(screen.at(sx, sy), want, tolerance)) ++agreeing;
+            int qx = static_cast<int>((sx + 0.5 - place.x) / place.scale);
+            int qy = static_cast<int>((sy + 0.5 - place.y) / place.scale);
+            if (qx < 0 || qy < 0 || qx >= width || qy >= height) continue;
+            visit(screen.contains(sx, sy), sx, sy, qx, qy);
         }
     }
+}
+
+}  // namespace
+
+double agreement(const Picture& screen, const Picture& picture, const Place& place, int tolerance, int step,
+                 const std::vector<Area>& skip) {
+    int total = 0;
+    int agreeing = 0;
+    probe(screen, picture.width, picture.height, place, step, skip, [&](bool onScreen, int sx, int sy, int qx, int qy) {
+        Rgba want = picture.at(qx, qy);
+        if (want.a < 255) return;  // shows what lies below
+        ++total;
+        if (onScreen && near(screen.at(sx, sy), want, tolerance)) ++agreeing;
+    });
     return total == 0 ? 0.0 : static_cast<double>(agreeing) / total;
+}
+
+double agreementWhereDifferent(const Picture& screen, const Picture& expected, const Picture& other,
+                               const Place& place, int tolerance, int step, const std::vector<Area>& skip) {
+    int total = 0;
+    int agreeing = 0;
+    int width = std::min(expected.width, other.width), height = std::min(expected.height, other.height);
+    probe(screen, width, height, place, step, skip, [&](bool onScreen, int sx, int sy, int qx, int qy) {
+        Rgba want = expected.at(qx, qy);
+        Rgba not_ = other.at(qx, qy);
+        if (want.a < 255 || not_.a < 255 || near(want, not_, 2 * tolerance)) return;
+        ++total;
+        if (onScreen && near(screen.at(sx, sy), want, tolerance)) ++agreeing;
+    });
+    return total == 0 ? 1.0 : static_cast<double>(agreeing) / total;
 }
 
 XServer::XServer(int width, int height) {
@@ -111,7 +145,34 @@ XServer::XServer(int width, int height) {
     display_ = ":" + number.substr(0, number.find('\n'));
 }
 
+void XServer::startWindowManager() {
+    windowManager_ = std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"}, scratch_,
+                                               EnvChanges{{"DISPLAY", display_}}, scratch_ + "/openbox");
+    // A window manager announces itself with a check window on the root.
+    Display* x = XOpenDisplay(display_.c_str());
+    if (!x) throw std::runtime_error("cannot open display " + display_);
+    Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+    bool managing = waitUntil(
+        [&] {
+            Atom type;
+            int format;
+            unsigned long items, after;
+            unsigned char* data = nullptr;
+            bool found = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type,
+                                            &format, &items, &after, &data) == Success &&
+                         items > 0;
+            if (data) XFree(data);
+            return found || !windowManager_->running();
+        },
+        15000ms);
+    XCloseDisplay(x);
+    if (!managing || !windowManager_->running()) {
+        throw std::runtime_error("openbox did not start: " + windowManager_->errors());
+    }
+}
+
 XServer::~XServer() {
+    if (windowManager_) windowManager_->terminate();
     server_->terminate();
     std::error_code ignored;
     std::filesystem::remove_all(scratch_, ignored);
@@ -120,7 +181,7 @@ XServer::~XServer() {
 Picture XServer::screenshot() const {
     Display* x = XOpenDisplay(display_.c_str());
     if (!x) throw std::runtime_error("cannot open display " + display_);
-    Window root = DefaultRootWindow(x);
+    ::Window root = DefaultRootWindow(x);
     XWindowAttributes attributes;
     XGetWindowAttributes(x, root, &attributes);
     XImage* image = XGetImage(x, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
@@ -167,25 +228,44 @@ void XServer::click(int x, int y) const {
 
 void XServer::key(const std::string& keys) const { xdotool({"key", keys}); }
 
-XServer::Window XServer::gameWindow() const {
-    std::string output;
-    auto status = runToEnd({"xdotool", "search", "--onlyvisible", "--name", "^Mewsterra$", "getwindowgeometry",
-                            "--shell", "%1"},
-                           {{"DISPLAY", display_}}, 10000ms, &output);
-    Window window;
-    if (status.signalled || status.code != 0) return window;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        std::string key = line.substr(0, eq);
-        long value = std::strtol(line.c_str() + eq + 1, nullptr, 10);
-        if (key == "WINDOW") window.id = static_cast<unsigned long>(value);
-        if (key == "X") window.x = static_cast<int>(value);
-        if (key == "Y") window.y = static_cast<int>(value);
-        if (key == "WIDTH") window.width = static_cast<int>(value);
-        if (key == "HEIGHT") window.height = static_cast<int>(value);
+namespace {
+
+// The first mapped window of that name under the given one, depth first.
+::Window findByName(Display* x, ::Window under, const std::string& name) {
+    char* title = nullptr;
+    if (XFetchName(x, under, &title) && title) {
+        bool same = name == title;
+        XFree(title);
+        XWindowAttributes attributes;
+        if (same && XGetWindowAttributes(x, under, &attributes) && attributes.map_state == IsViewable) return under;
     }
+    ::Window root, parent;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    ::Window found = 0;
+    if (XQueryTree(x, under, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i) found = findByName(x, children[i], name);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+}  // namespace
+
+XServer::Window XServer::gameWindow() const {
+    // Asked of the server itself: a window manager's frame moves the window inside its own.
+    Window window;
+    Display* x = XOpenDisplay(display_.c_str());
+    if (!x) return window;
+    ::Window found = findByName(x, DefaultRootWindow(x), "Mewsterra");
+    XWindowAttributes attributes;
+    if (found && XGetWindowAttributes(x, found, &attributes)) {
+        int rootX = 0, rootY = 0;
+        ::Window child;
+        XTranslateCoordinates(x, found, DefaultRootWindow(x), 0, 0, &rootX, &rootY, &child);
+        window = {found, rootX, rootY, attributes.width, attributes.height};
+    }
+    XCloseDisplay(x);
     return window;
 }
 

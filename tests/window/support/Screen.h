@@ -40,10 +40,23 @@ struct Place {
     double screenY(double designY) const { return y + designY * scale; }
 };
 
+// A rectangle of picture pixels.
+struct Area {
+    double x = 0, y = 0, width = 0, height = 0;
+    bool contains(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+};
+
 // The share of probe points (a grid every `step` picture pixels, opaque ones only) where the
 // screen shows the picture placed there, within the tolerance per channel. 1.0: all agree.
+// Points in the skipped areas (where the game draws something over the picture) do not count.
 double agreement(const Picture& screen, const Picture& picture, const Place& place, int tolerance = 12,
-                 int step = 23);
+                 int step = 23, const std::vector<Area>& skip = {});
+
+// The same, only at the probe points where `expected` and `other` differ clearly: there the
+// screen cannot agree with both. 1.0 when the two pictures do not differ anywhere probed.
+double agreementWhereDifferent(const Picture& screen, const Picture& expected, const Picture& other,
+                               const Place& place, int tolerance = 12, int step = 23,
+                               const std::vector<Area>& skip = {});
 
 // An Xvfb server of the test's own, on a free display number, removed at the end.
 class XServer {
@@ -54,6 +67,9 @@ public:
     XServer& operator=(const XServer&) = delete;
 
     const std::string& display() const { return display_; }  // ":N"
+    // Starts openbox on the server and waits until it manages windows (full screen on and off
+    // as a desktop does it).
+    void startWindowManager();
     // The whole screen as it is now.
     Picture screenshot() const;
 
@@ -73,6 +89,7 @@ private:
     std::string scratch_;
     std::string display_;
     std::unique_ptr<Process> server_;
+    std::unique_ptr<Process> windowManager_;
 };
 
 }  // namespace proof
