@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ struct AfterStartCase {
     std::function<void(GameHarness&)> action;
     Calls expected;
 };
+
+void PrintTo(const AfterStartCase& c, std::ostream* os) { *os << c.what; }
 
 class AfterStart : public ::testing::TestWithParam<AfterStartCase> {};
 
