@@ -219,7 +219,8 @@ void XServer::xdotool(const std::vector<std::string>& args) const {
     if (status.signalled || status.code != 0) throw std::runtime_error("xdotool failed: " + status.describe());
 }
 
-void XServer::moveMouse(int x, int y) const { xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)}); }
+// No --sync: it waits for a motion that never comes when the pointer is already there.
+void XServer::moveMouse(int x, int y) const { xdotool({"mousemove", std::to_string(x), std::to_string(y)}); }
 
 void XServer::click(int x, int y) const {
     moveMouse(x, y);

@@ -1,0 +1,332 @@
+// The benchmarks of the real program, measured side by side in one run under Xvfb servers of
+// their own (scripts/bench builds and runs it):
+//   start-up  process start -> the main menu on screen, game against the floor program, at the
+//             three picture sets, runs alternating between the two, median quoted;
+//   idle      CPU time over 10 s while the main menu stands still;
+//   click     a real X click (xdotool) -> the next screen on screen;
+//   memory    peak resident memory at the high set after the main menu, start menu, a room and
+//             the hint menu, against the decoded pixel bytes of the pictures;
+//   frame     the in-process frame benchmark (mewsterra_frame_bench), passed through.
+//   mewsterra_bench FLOOR_PROGRAM FRAME_BENCH [RUNS]
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "menus/globals/menuGlobals/MainMenuGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
+#include "tests/window/support/GameFolder.h"
+#include "tests/window/support/Process.h"
+#include "tests/window/support/Screen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using proof::Picture;
+using proof::Place;
+
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Set {
+    const char* name;
+    const char* prefix;
+    int width, height;  // design size; the screen is made this size
+};
+const Set kSets[] = {{"high", "high_", 1920, 1080}, {"medium", "med_", 1280, 720}, {"low", "low_", 700, 500}};
+
+// Screen pixels that a picture fills, chosen where it differs from the stage colour, so that
+// an empty window cannot pass for it.
+struct ProbePoint {
+    int x, y;
+    proof::Rgba colour;
+};
+
+std::vector<ProbePoint> probesOf(const Picture& picture, const Place& place, const Picture* unlike = nullptr) {
+    std::vector<ProbePoint> points;
+    const proof::Rgba stage{0xFF, 0xBE, 0x8D, 255};
+    for (int y = picture.height / 20; y < picture.height; y += picture.height / 10) {
+        for (int x = picture.width / 40; x < picture.width; x += picture.width / 20) {
+            auto c = picture.at(x, y);
+            if (c.a < 255 || proof::near(c, stage, 60)) continue;
+            if (unlike && proof::near(c, unlike->at(x, y), 60)) continue;
+            points.push_back({static_cast<int>(place.screenX(x + 0.5)), static_cast<int>(place.screenY(y + 0.5)), c});
+        }
+    }
+    return points;
+}
+
+// Whether (nearly) every probe shows its colour, asked pixel by pixel (cheap enough to poll).
+bool showing(Display* x, const std::vector<ProbePoint>& probes) {
+    int agreeing = 0;
+    for (const auto& p : probes) {
+        XImage* image = XGetImage(x, DefaultRootWindow(x), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) continue;
+        unsigned long v = XGetPixel(image, 0, 0);
+        proof::Rgba c{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF), 255};
+        XDestroyImage(image);
+        if (proof::near(c, p.colour, 16)) ++agreeing;
+    }
+    return !probes.empty() && agreeing >= static_cast<int>(probes.size() * 0.9);
+}
+
+bool waitShowing(Display* x, const std::vector<ProbePoint>& probes, double timeoutMs) {
+    double end = nowMs() + timeoutMs;
+    while (nowMs() < end) {
+        if (showing(x, probes)) return true;
+        std::this_thread::sleep_for(500us);
+    }
+    return false;
+}
+
+// CPU time of every thread of a process so far, in ms (scheduler statistics, in ns).
+double cpuMsOf(pid_t pid) {
+    double total = 0;
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "schedstat");
+        double ns = 0;
+        if (in >> ns) total += ns / 1e6;
+    }
+    return total;
+}
+
+long peakRssKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+// Width and height from a PNG's header.
+std::pair<long, long> pngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    auto be = [&](int at) { return (long(head[at]) << 24) | (long(head[at + 1]) << 16) | (long(head[at + 2]) << 8) | head[at + 3]; };
+    return {be(16), be(20)};
+}
+
+proof::EnvChanges envFor(const proof::XServer& x) {
+    return {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}};
+}
+
+struct Runner {
+    std::string floorProgram;
+    std::string frameBench;
+    int runs = 7;
+    proof::GameFolder game;
+
+    // Every screen is made the set's design size: its pictures lie at (0, 0), unscaled.
+    static Place designPlace(const Set&) { return {}; }
+
+    // Milliseconds from the start of the process to the main menu on screen (negative: never).
+    double startUp(const Set& set, bool floor) {
+        proof::XServer x(set.width, set.height);
+        Display* d = XOpenDisplay(x.display().c_str());
+        const Picture& menu = picture(std::string(set.prefix) + "menus/MainMenu.png");
+        auto probes = probesOf(menu, designPlace(set));
+        std::vector<std::string> argv = floor ? std::vector<std::string>{floorProgram, game.path()}
+                                              : std::vector<std::string>{game.program()};
+        double t0 = nowMs();
+        proof::Process process(argv, game.path(), envFor(x), game.outside() + "/startup");
+        bool shown = waitShowing(d, probes, 20000);
+        double elapsed = nowMs() - t0;
+        process.terminate();
+        XCloseDisplay(d);
+        return shown ? elapsed : -1;
+    }
+
+    const Picture& picture(const std::string& id) {
+        static std::map<std::string, Picture> cache;
+        auto it = cache.find(id);
+        if (it == cache.end()) it = cache.emplace(id, proof::loadPng(game.file(id))).first;
+        return it->second;
+    }
+
+    void startUps() {
+        std::printf("## Start-up: process start -> main menu on screen (%d runs each, alternating)\n\n", runs);
+        std::printf("| set | screen | floor median ms | game median ms | ratio | floor runs | game runs |\n|---|---|---|---|---|---|---|\n");
+        for (const auto& set : kSets) {
+            std::vector<double> floor, gameRuns;
+            for (int r = 0; r < runs; ++r) {
+                // Alternate which goes first, so neither always meets a warm cache.
+                if (r % 2 == 0) {
+                    floor.push_back(startUp(set, true));
+                    gameRuns.push_back(startUp(set, false));
+                } else {
+                    gameRuns.push_back(startUp(set, false));
+                    floor.push_back(startUp(set, true));
+                }
+            }
+            auto list = [](const std::vector<double>& v) {
+                std::string s;
+                for (double t : v) s += (s.empty() ? "" : " ") + std::to_string(static_cast<int>(t));
+                return s;
+            };
+            double f = median(floor), g = median(gameRuns);
+            std::printf("| %s | %dx%d | %.0f | %.0f | %.2f | %s | %s |\n", set.name, set.width, set.height, f, g,
+                        f > 0 ? g / f : 0.0, list(floor).c_str(), list(gameRuns).c_str());
+            std::fflush(stdout);
+        }
+        std::printf("\n");
+    }
+
+    void idle() {
+        std::printf("## Idle: CPU time over 10 s with the main menu standing still (high set)\n\n");
+        std::printf("| program | run | CPU ms in 10 s | share of one core |\n|---|---|---|---|\n");
+        for (bool floor : {false, true}) {
+            for (int r = 0; r < 3; ++r) {
+                const Set& set = kSets[0];
+                proof::XServer x(set.width, set.height);
+                Display* d = XOpenDisplay(x.display().c_str());
+                auto probes = probesOf(picture("high_menus/MainMenu.png"), designPlace(set));
+                std::vector<std::string> argv = floor ? std::vector<std::string>{floorProgram, game.path()}
+                                                      : std::vector<std::string>{game.program()};
+                proof::Process process(argv, game.path(), envFor(x), game.outside() + "/idle");
+                waitShowing(d, probes, 20000);
+                std::this_thread::sleep_for(2s);  // let the start settle: music started, caches warm
+                double c0 = cpuMsOf(process.pid());
+                std::this_thread::sleep_for(10s);
+                double used = cpuMsOf(process.pid()) - c0;
+                std::printf("| %s | %d | %.1f | %.3f %% |\n", floor ? "floor" : "game", r + 1, used, used / 100.0);
+                std::fflush(stdout);
+                process.terminate();
+                XCloseDisplay(d);
+            }
+        }
+        std::printf("\n");
+    }
+
+    // Clicks Start on the main menu and waits for the start menu; Escape goes back.
+    void clicksAndMemory() {
+        const Set& set = kSets[0];
+        proof::XServer x(set.width, set.height);
+        Display* d = XOpenDisplay(x.display().c_str());
+        const Picture& mainMenu = picture("high_menus/MainMenu.png");
+        const Picture& startMenu = picture("high_menus/PlayMenu.png");
+        auto mainProbes = probesOf(mainMenu, designPlace(set), &startMenu);
+        auto startProbes = probesOf(startMenu, designPlace(set), &mainMenu);
+        proof::Process process({game.program()}, game.path(), envFor(x), game.outside() + "/click");
+        waitShowing(d, probesOf(mainMenu, designPlace(set)), 20000);
+        std::this_thread::sleep_for(1s);
+
+        const auto& start = globals::menuGlobals::MainMenuGlobals::mainMenuButtonSpotsHigh[0];
+        const int cx = static_cast<int>(start.x + start.width / 2), cy = static_cast<int>(start.y + start.height / 2);
+        x.moveMouse(cx, cy);
+        std::vector<double> clickToScreen, injection;
+        for (int i = 0; i < 15; ++i) {
+            double t0 = nowMs();
+            proof::runToEnd({"xdotool", "click", "1"}, {{"DISPLAY", x.display()}}, 10000ms);
+            double sent = nowMs();
+            bool shown = waitShowing(d, startProbes, 5000);
+            double t1 = nowMs();
+            if (shown) {
+                clickToScreen.push_back(t1 - t0);
+                injection.push_back(sent - t0);
+            }
+            x.key("Escape");
+            waitShowing(d, mainProbes, 5000);
+            x.moveMouse(cx, cy);
+            std::this_thread::sleep_for(100ms);
+        }
+        std::printf("## Click to screen (high set, real window): Start on the main menu -> the start menu\n\n");
+        std::printf("%zu clicks: median %.1f ms from starting xdotool to the start menu on screen; xdotool itself "
+                    "(start to exit, the click sent) median %.1f ms; so about %.1f ms from the click to the screen.\n\n",
+                    clickToScreen.size(), median(clickToScreen), median(injection),
+                    median(clickToScreen) - median(injection));
+
+        // Memory: on to a room and the hint menu, then the peak.
+        x.click(cx, cy);
+        waitShowing(d, startProbes, 5000);
+        const auto& play = globals::menuGlobals::StartMenuGlobals::startMenuButtonSpotsHigh[9];
+        x.click(static_cast<int>(play.x + play.width / 2), static_cast<int>(play.y + play.height / 2));
+        std::this_thread::sleep_for(1s);
+        x.key("Escape");
+        std::this_thread::sleep_for(1s);
+        long gameKb = peakRssKb(process.pid());
+        process.terminate();
+
+        proof::Process floorProcess({floorProgram, game.path()}, game.path(), envFor(x), game.outside() + "/floor");
+        waitShowing(d, probesOf(mainMenu, designPlace(set)), 20000);
+        std::this_thread::sleep_for(1s);
+        long floorKb = peakRssKb(floorProcess.pid());
+        floorProcess.terminate();
+        XCloseDisplay(d);
+
+        double all = 0, drawn = 0;
+        const std::vector<std::string> shown = {"high_menus/MainMenu.png", "high_menus/PlayMenu.png",
+                                                "high_rooms/MainHall.png", "high_menus/HintMenu.png"};
+        for (const auto& entry : fs::recursive_directory_iterator(game.path())) {
+            auto rel = fs::relative(entry.path(), game.path()).string();
+            if (rel.rfind("high_", 0) != 0 || entry.path().extension() != ".png") continue;
+            auto [w, h] = pngSize(entry.path());
+            double bytes = 4.0 * w * h;
+            all += bytes;
+            if (std::find(shown.begin(), shown.end(), rel) != shown.end() || rel.rfind("high_cats/", 0) == 0 ||
+                rel.rfind("high_buttons/", 0) == 0 || rel.rfind("high_catNames/", 0) == 0) {
+                drawn += bytes;
+            }
+        }
+        std::printf("## Memory (high set)\n\n");
+        std::printf("| what | MB |\n|---|---|\n");
+        std::printf("| game peak resident (main menu, start menu, room, hint menu) | %.1f |\n", gameKb / 1024.0);
+        std::printf("| floor peak resident (main menu) | %.1f |\n", floorKb / 1024.0);
+        std::printf("| decoded pixels of every high picture | %.1f |\n", all / 1048576.0);
+        std::printf("| decoded pixels of the pictures those screens draw (4 full screens, cats, buttons, names) | %.1f |\n",
+                    drawn / 1048576.0);
+        std::printf("| bar: 2 x the drawn pictures | %.1f |\n\n", 2 * drawn / 1048576.0);
+    }
+
+    void frames() {
+        std::printf("## Frames (in the game's process, real SDL renderer, high set)\n\n```\n");
+        std::fflush(stdout);
+        for (int r = 0; r < 3; ++r) {
+            proof::XServer x(1920, 1080);
+            proof::Process floor({floorProgram, game.path(), "--frames"}, game.path(), envFor(x), game.outside() + "/ff");
+            floor.waitFor(120000ms);
+            proof::Process bench({frameBench}, game.path(), envFor(x), game.outside() + "/frames");
+            bench.waitFor(120000ms);
+            std::printf("run %d\n%s%s", r + 1, floor.output().c_str(), bench.output().c_str());
+            std::fflush(stdout);
+        }
+        std::printf("```\n\n");
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: mewsterra_bench FLOOR_PROGRAM FRAME_BENCH [RUNS]\n");
+        return 2;
+    }
+    // The programs run in the game's folder: their paths must not depend on ours.
+    Runner runner{fs::absolute(argv[1]).string(), fs::absolute(argv[2]).string(), argc > 3 ? std::atoi(argv[3]) : 7, {}};
+    const char* only = std::getenv("MEWSTERRA_BENCH_ONLY");  // startup, idle, click, frames
+    auto want = [&](const char* part) { return !only || std::string(only).find(part) != std::string::npos; };
+    if (want("startup")) runner.startUps();
+    if (want("idle")) runner.idle();
+    if (want("click")) runner.clicksAndMemory();
+    if (want("frames")) runner.frames();
+    return 0;
+}

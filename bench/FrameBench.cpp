@@ -1,0 +1,193 @@
+// The cost of a frame, measured inside the game: the real SDL window and renderer, the game
+// started as the program starts it, driven through the input router (the path real input
+// takes after the window maps it). Run it in the folder of the generated assets, with a
+// display (scripts/bench gives it an Xvfb server).
+//
+// For each screen: the first frame after the change (pictures and texts still to upload) and
+// the median of 200 redraws, in CPU time of the whole process and in wall time. Then the time
+// from a synthetic click to the next presented frame, over 40 clicks.
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ApplicationMain.h"
+#include "core/Main.h"
+#include "core/ProgramEntry.h"
+#include "core/managers/GameManager.h"
+#include "platform/app/Application.h"
+#include "platform/app/Runtime.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputRouter.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlVideo.h"
+#include "platform/sys/Random.h"
+#include "platform/sys/Sys.h"
+#include "rooms/globals/RoomGlobals.h"
+
+namespace {
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double wallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Bench {
+    platform::sdl::SdlPlatform& sdl;
+    platform::Runtime& runtime;
+    platform::Application& app;
+
+    // Runs the loop for a while (timers, sounds, frames), as the program would.
+    void run(double ms) {
+        double end = wallMs() + ms;
+        while (wallMs() < end) app.step(5);
+    }
+
+    platform::Point centreOf(const std::string& name) {
+        const auto& children = Main::Instance->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto sprite = std::dynamic_pointer_cast<platform::Sprite>(*it);
+            if (sprite && sprite->buttonMode() && sprite->name() == name && !sprite->graphics().fills().empty()) {
+                const auto& r = sprite->graphics().fills().front().rect;
+                return {r.x + r.width / 2, r.y + r.height / 2};
+            }
+        }
+        std::fprintf(stderr, "frame bench: no hit area %s on screen\n", name.c_str());
+        std::exit(1);
+    }
+
+    void click(const std::string& name) {
+        auto p = centreOf(name);
+        runtime.input().mouseMove(p.x, p.y);
+        runtime.input().mouseDown(p.x, p.y);
+        runtime.input().mouseUp(p.x, p.y);
+    }
+    void key(unsigned code) {
+        runtime.input().keyDown(code, false, false, false);
+        runtime.input().keyUp(code, false, false, false);
+    }
+
+    // The first frame of the screen as it stands, then 200 redraws of it.
+    void measureFrames(const char* screen) {
+        double c0 = cpuMs(), w0 = wallMs();
+        sdl.video().present(runtime.stage());
+        double coldCpu = cpuMs() - c0, coldWall = wallMs() - w0;
+        std::vector<double> cpu, mainThread, wall;
+        for (int i = 0; i < 200; ++i) {
+            c0 = cpuMs();
+            double t0 = threadCpuMs();
+            w0 = wallMs();
+            sdl.video().present(runtime.stage());
+            cpu.push_back(cpuMs() - c0);
+            mainThread.push_back(threadCpuMs() - t0);
+            wall.push_back(wallMs() - w0);
+        }
+        std::printf("frame\t%s\tfirst %.2f ms CPU (%.2f ms wall)\tthen median %.2f ms CPU, %.2f ms of it on the "
+                    "game's thread (%.2f ms wall)\n",
+                    screen, coldCpu, coldWall, median(cpu), median(mainThread), median(wall));
+    }
+
+    // From the click (or key) to the next presented frame, through the loop.
+    double toNextFrame(const std::function<void()>& input) {
+        int frames = sdl.video().framesPresented();
+        double w0 = wallMs();
+        input();
+        while (sdl.video().framesPresented() == frames) {
+            app.step(0);
+            if (wallMs() - w0 > 1000) break;
+        }
+        return wallMs() - w0;
+    }
+};
+
+// The room and the name of the hit area of a spot number (spots counted through the rooms).
+std::pair<int, std::string> spotPlace(int spot) {
+    for (int room = 0; room < globals::RoomGlobals::numberOfRooms; ++room) {
+        const auto& names = globals::RoomGlobals::hiddingSpotNames(room);
+        int spots = static_cast<int>(names.size()) - 2;  // "Hint/Pause" and "Help" come first
+        if (spot < spots) return {room, names[spot + 2]};
+        spot -= spots;
+    }
+    return {-1, ""};
+}
+
+}  // namespace
+
+int main() {
+    platform::Sys::setArgs({});
+    platform::Sys::setProgramPath((std::filesystem::current_path() / "Mewsterra").string());
+    platform::Random::seed(11);
+
+    platform::sdl::SdlPlatform sdl;
+    platform::Runtime runtime(sdl.backends());
+    registerClasses();
+    ApplicationMain::config = ApplicationMain::appConfig();
+    ApplicationMain::createApplication();
+    Bench bench{sdl, runtime, *ApplicationMain::application()};
+    bench.run(1500);
+    std::printf("stage\t%dx%d\n", runtime.stage().stageWidth(), runtime.stage().stageHeight());
+
+    bench.measureFrames("main menu");
+    bench.click("Start");
+    bench.run(300);
+    bench.measureFrames("start menu (five cat pictures, check marks)");
+    bench.click("Play");
+    bench.run(300);
+    bench.measureFrames("room (Main Hallway, guesses-left text)");
+    bench.key(27);
+    bench.run(300);
+    bench.measureFrames("hint menu over the game (its texts)");
+    bench.key(27);
+    bench.run(300);
+
+    // A cat's spot: go to its room and search it, for the found menu over the dimmed room.
+    for (const auto& cat : managers::GameManager::_catList) {
+        if (!cat->getActive()) continue;
+        auto [room, name] = spotPlace(cat->getHidingSpot());
+        if (room < 0) continue;
+        managers::GameManager::getInstance().changeRoomViaDoor(room);
+        bench.run(300);
+        bench.click(name);
+        bench.run(300);
+        bench.measureFrames("found menu over the dimmed room (name, picture, text)");
+        break;
+    }
+    bench.click("OK");
+    bench.run(300);
+
+    // Click to frame: into the hint menu and back, forty times.
+    std::vector<double> latencies;
+    for (int i = 0; i < 20; ++i) {
+        latencies.push_back(bench.toNextFrame([&] { bench.click("Hint/Pause"); }));
+        bench.run(50);
+        latencies.push_back(bench.toNextFrame([&] { bench.click("Back To Game"); }));
+        bench.run(50);
+    }
+    std::printf("click-to-frame\t%zu clicks\tmedian %.2f ms, worst %.2f ms\n", latencies.size(), median(latencies),
+                *std::max_element(latencies.begin(), latencies.end()));
+    std::fflush(stdout);
+    std::_Exit(0);  // as the game ends: its single instances live to the end of the process
+}
