@@ -75,7 +75,8 @@ std::vector<ProbePoint> probesOf(const Picture& picture, const Place& place, con
 }
 
 // Whether (nearly) every probe shows its colour, asked pixel by pixel (cheap enough to poll).
-bool showing(Display* x, const std::vector<ProbePoint>& probes) {
+// A menu that draws pictures over its own (the start menu's cats) needs a lower share.
+bool showing(Display* x, const std::vector<ProbePoint>& probes, double share = 0.9) {
     int agreeing = 0;
     for (const auto& p : probes) {
         XImage* image = XGetImage(x, DefaultRootWindow(x), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
@@ -85,23 +86,27 @@ bool showing(Display* x, const std::vector<ProbePoint>& probes) {
         XDestroyImage(image);
         if (proof::near(c, p.colour, 16)) ++agreeing;
     }
-    return !probes.empty() && agreeing >= static_cast<int>(probes.size() * 0.9);
+    return !probes.empty() && agreeing >= static_cast<int>(probes.size() * share);
 }
 
-bool waitShowing(Display* x, const std::vector<ProbePoint>& probes, double timeoutMs) {
+bool waitShowing(Display* x, const std::vector<ProbePoint>& probes, double timeoutMs, double share = 0.9) {
     double end = nowMs() + timeoutMs;
     while (nowMs() < end) {
-        if (showing(x, probes)) return true;
+        if (showing(x, probes, share)) return true;
         std::this_thread::sleep_for(500us);
     }
     return false;
 }
 
-// CPU time of every thread of a process so far, in ms (scheduler statistics, in ns).
-double cpuMsOf(pid_t pid) {
+// CPU time of the threads of a process so far, in ms (scheduler statistics, in ns): every
+// thread, or those whose name starts with `only`.
+double cpuMsOf(pid_t pid, const std::string& only = "") {
     double total = 0;
     std::error_code error;
     for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (!only.empty() && name.rfind(only, 0) != 0) continue;
         std::ifstream in(task.path() / "schedstat");
         double ns = 0;
         if (in >> ns) total += ns / 1e6;
@@ -193,9 +198,10 @@ struct Runner {
 
     void idle() {
         std::printf("## Idle: CPU time over 10 s with the main menu standing still (high set)\n\n");
-        std::printf("| program | run | CPU ms in 10 s | share of one core |\n|---|---|---|---|\n");
+        std::printf("| program | run | CPU ms in 10 s | share of one core | of it SDL's audio thread (music mixing) |\n"
+                    "|---|---|---|---|---|\n");
         for (bool floor : {false, true}) {
-            for (int r = 0; r < 3; ++r) {
+            for (int r = 0; r < 5; ++r) {
                 const Set& set = kSets[0];
                 proof::XServer x(set.width, set.height);
                 Display* d = XOpenDisplay(x.display().c_str());
@@ -205,10 +211,11 @@ struct Runner {
                 proof::Process process(argv, game.path(), envFor(x), game.outside() + "/idle");
                 waitShowing(d, probes, 20000);
                 std::this_thread::sleep_for(2s);  // let the start settle: music started, caches warm
-                double c0 = cpuMsOf(process.pid());
+                double c0 = cpuMsOf(process.pid()), a0 = cpuMsOf(process.pid(), "SDLAudio");
                 std::this_thread::sleep_for(10s);
-                double used = cpuMsOf(process.pid()) - c0;
-                std::printf("| %s | %d | %.1f | %.3f %% |\n", floor ? "floor" : "game", r + 1, used, used / 100.0);
+                double used = cpuMsOf(process.pid()) - c0, audio = cpuMsOf(process.pid(), "SDLAudio") - a0;
+                std::printf("| %s | %d | %.1f | %.3f %% | %.1f ms |\n", floor ? "floor" : "game", r + 1, used, used / 100.0,
+                            audio);
                 std::fflush(stdout);
                 process.terminate();
                 XCloseDisplay(d);
@@ -238,7 +245,8 @@ struct Runner {
             double t0 = nowMs();
             proof::runToEnd({"xdotool", "click", "1"}, {{"DISPLAY", x.display()}}, 10000ms);
             double sent = nowMs();
-            bool shown = waitShowing(d, startProbes, 5000);
+            // Where the two menus differ: the start menu's own pictures cover some of its points.
+            bool shown = waitShowing(d, startProbes, 5000, 0.7);
             double t1 = nowMs();
             if (shown) {
                 clickToScreen.push_back(t1 - t0);
@@ -250,6 +258,7 @@ struct Runner {
             std::this_thread::sleep_for(100ms);
         }
         std::printf("## Click to screen (high set, real window): Start on the main menu -> the start menu\n\n");
+        if (clickToScreen.empty()) std::fprintf(stderr, "click: the start menu never showed (%zu probes)\n", startProbes.size());
         std::printf("%zu clicks: median %.1f ms from starting xdotool to the start menu on screen; xdotool itself "
                     "(start to exit, the click sent) median %.1f ms; so about %.1f ms from the click to the screen.\n\n",
                     clickToScreen.size(), median(clickToScreen), median(injection),
@@ -257,7 +266,7 @@ struct Runner {
 
         // Memory: on to a room and the hint menu, then the peak.
         x.click(cx, cy);
-        waitShowing(d, startProbes, 5000);
+        waitShowing(d, startProbes, 5000, 0.7);
         const auto& play = globals::menuGlobals::StartMenuGlobals::startMenuButtonSpotsHigh[9];
         x.click(static_cast<int>(play.x + play.width / 2), static_cast<int>(play.y + play.height / 2));
         std::this_thread::sleep_for(1s);

@@ -3,8 +3,8 @@
 // takes after the window maps it). Run it in the folder of the generated assets, with a
 // display (scripts/bench gives it an Xvfb server).
 //
-// For each screen: the first frame after the change (pictures and texts still to upload) and
-// the median of 200 redraws, in CPU time of the whole process and in wall time. Then the time
+// For each screen: the first frame after the change (its pictures and texts still to upload;
+// the main menu's was drawn by the loop already) and the median of 200 redraws, in CPU time of the whole process and in wall time. Then the time
 // from a synthetic click to the next presented frame, over 40 clicks.
 
 #include <time.h>
@@ -150,16 +150,18 @@ int main() {
     bench.run(1500);
     std::printf("stage\t%dx%d\n", runtime.stage().stageWidth(), runtime.stage().stageHeight());
 
+    // Each input changes the screen at once; its first frame is drawn here, before the loop
+    // runs again (the loop would draw it otherwise).
     bench.measureFrames("main menu");
     bench.click("Start");
-    bench.run(300);
     bench.measureFrames("start menu (five cat pictures, check marks)");
+    bench.run(300);
     bench.click("Play");
-    bench.run(300);
     bench.measureFrames("room (Main Hallway, guesses-left text)");
-    bench.key(27);
     bench.run(300);
+    bench.key(27);
     bench.measureFrames("hint menu over the game (its texts)");
+    bench.run(300);
     bench.key(27);
     bench.run(300);
 
@@ -171,8 +173,8 @@ int main() {
         managers::GameManager::getInstance().changeRoomViaDoor(room);
         bench.run(300);
         bench.click(name);
-        bench.run(300);
         bench.measureFrames("found menu over the dimmed room (name, picture, text)");
+        bench.run(300);
         break;
     }
     bench.click("OK");

@@ -203,6 +203,35 @@ TEST(assetPictures, backgroundsAreOpaqueAndLaidOverPicturesLetTheArtBelowShow) {
     }
 }
 
+// The game lays each check mark at its box moved right and up by the set's corrections (up
+// by 17 of a 35-pixel box in the medium set): the tick drawn must still land on that box, or
+// the medium difficulty's tick sits between "Easy" and "Medium".
+TEST(assetPictures, theCheckMarkLandsOnItsOwnBoxWhereTheGameLaysIt) {
+    for (int r = 0; r < kArtResolutions; ++r) {
+        const Pixels px = load(r, ArtGlobals::buttonsDirectory, "CheckMark");
+        ASSERT_GT(px.width, 0);
+        double sx = 0, sy = 0, n = 0;
+        for (int y = 0; y < px.height; ++y) {
+            for (int x = 0; x < px.width; ++x) {
+                if (px.at(x, y).a > 128) {
+                    sx += x + 0.5;
+                    sy += y + 0.5;
+                    n += 1;
+                }
+            }
+        }
+        ASSERT_GT(n, 0) << "set " << r;
+        const auto& box = StartMenuGlobals::startMenuButtonSpots(r)[5];
+        // The tick's centre, relative to its box, once laid where the game lays it.
+        const double cx = StartMenuGlobals::checkMarkCorrectionX[r] + sx / n;
+        const double cy = -StartMenuGlobals::checkMarkCorrectionY[r] + sy / n;
+        EXPECT_GT(cx, box.width * 0.25) << "set " << r;
+        EXPECT_LT(cx, box.width * 0.75) << "set " << r;
+        EXPECT_GT(cy, box.height * 0.25) << "set " << r;
+        EXPECT_LT(cy, box.height * 0.75) << "set " << r;
+    }
+}
+
 // PowerRed is laid over PowerGreen on the main menu: the green one must vanish under it.
 TEST(assetPictures, greenAndRedPowerButtonsHaveOneShape) {
     for (int r = 0; r < kArtResolutions; ++r) {

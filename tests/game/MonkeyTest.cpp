@@ -3,8 +3,8 @@
 //
 // Each seed is one test (one process, so the game's single instances start fresh), at one of
 // the three art resolutions. CI runs 2 000 events for each of five seeds; MEWSTERRA_MONKEY_EVENTS and MEWSTERRA_MONKEY_SEED
-// change the count and the seed (scripts/monkey runs long ones). A seed that once failed is
-// kept in the regression list below.
+// change the count and the seed (scripts/monkey runs long ones). A seed that fails is added to
+// the seed list at the bottom, so that it is run from then on.
 
 #include <gtest/gtest.h>
 

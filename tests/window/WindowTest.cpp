@@ -195,10 +195,12 @@ Place compose(const Place& outer, const Place& inner) {
 
 class RealWindow : public ::testing::Test {
 protected:
-    void startGame(int screenWidth, int screenHeight) {
+    void startGame(int screenWidth, int screenHeight,
+                   const std::function<void(const proof::GameFolder&)>& damage = nullptr) {
         x_ = std::make_unique<proof::XServer>(screenWidth, screenHeight);
         x_->startWindowManager();
         game_ = std::make_unique<proof::GameFolder>();
+        if (damage) damage(*game_);
         process_ = game_->start({{"DISPLAY", x_->display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}});
         design_ = designInStage(screenWidth, screenHeight);
     }
@@ -380,6 +382,37 @@ TEST_F(RealWindow, aGameWithOneCatEndsOnTheGameOverMenu) {
     keep(expectScreen("GameOverMenu"), "game-over.png");
     x_->key("Escape");
     expectScreen("MainMenu");
+}
+
+TEST_F(RealWindow, withoutAManifestTheWindowShowsTheStageColourAndStaysOpen) {
+    startGame(1920, 1080, [](const proof::GameFolder& game) { game.remove("manifest"); });
+    proof::XServer::Window window;
+    ASSERT_TRUE(proof::waitUntil(
+        [&] {
+            window = x_->gameWindow();
+            return window.width == 1920;
+        },
+        15000ms))
+        << "no window";
+    // Nothing to draw but the stage: every probe in the stage colour, once the first frame is up.
+    int coloured = 0, total = 0;
+    proof::waitUntil(
+        [&] {
+            Picture screen = x_->screenshot();
+            coloured = total = 0;
+            for (int y = 10; y < screen.height; y += 50) {
+                for (int x = 10; x < screen.width; x += 50, ++total) {
+                    coloured += proof::near(screen.at(x, y), {0xFF, 0xBE, 0x8D}, 2) ? 1 : 0;
+                }
+            }
+            return coloured == total;
+        },
+        10000ms, 100ms);
+    EXPECT_EQ(coloured, total) << "something other than the stage colour is drawn";
+    EXPECT_TRUE(process_->running()) << "the game ended without its manifest";
+    EXPECT_NE(process_->output().find("[DefaultAssetLibrary] WARNING: Could not load asset manifest (bytes was null)"),
+              std::string::npos)
+        << process_->output();
 }
 
 TEST_F(RealWindow, altEnterLeavesFullScreenLetterboxedAndClicksStillLand) {

@@ -271,7 +271,8 @@ void table(Canvas& c, const Box& r, bool cloth, int tint) {
         cairo_close_path(c.cr());
         c.fillPath(pal::white, pal::ink, lw(c));
     } else {
-        const double vh = b.h * 0.26;
+        // The flowers stay below the top of the table's place, or they would be cut off.
+        const double vh = std::min(b.h * 0.26, (top - r.y - lw(c)) / 1.32);
         c.roundRect({b.cx() - vh * 0.22, top - vh, vh * 0.44, vh}, vh * 0.15, Colour::hex(0x4F86A8), pal::ink, lw(c));
         for (int i = -1; i <= 1; ++i)
             c.circle(b.cx() + i * vh * 0.28, top - vh * 1.12 - std::abs(i) * vh * -0.1, vh * 0.17,
@@ -577,15 +578,22 @@ void dresser(Canvas& c, const Box& r, int tint) {
     for (int i = 0; i < n; ++i)
         drawer(c, {body.x + body.w * 0.07, body.y + gap + i * (dh + gap), body.w * 0.86, dh}, wood);
     for (double f : {0.05, 0.85}) box(c, {b.x + b.w * f, body.bottom(), b.w * 0.1, b.h * 0.08}, wood.darker(0.3));
-    // Something on top.
-    const double s = b.h * 0.11;
+    // Something standing on the top board, low enough to stay inside the dresser's place.
+    const double topY = body.y - b.h * 0.03;
+    const double s = std::min(b.h * 0.11, (topY - r.y - lw(c)) / 1.45);
     if (tint == 1) {
-        c.circle(b.x + b.w * 0.3, body.y - s * 0.55, s * 0.5, pal::red, pal::ink, lw(c));
-        c.line(b.x + b.w * 0.3 - s * 0.5, body.y - s * 0.55, b.x + b.w * 0.3 + s * 0.5, body.y - s * 0.55, pal::white,
-               lw(c));
+        const double bx = b.x + b.w * 0.3, by = topY - s * 0.5;
+        c.circle(bx, by, s * 0.5, pal::red, pal::ink, lw(c));
+        c.line(bx - s * 0.5, by, bx + s * 0.5, by, pal::white, lw(c));
     } else {
-        c.roundRect({b.x + b.w * 0.62, body.y - s, s * 0.6, s}, s * 0.2, Colour::hex(0x4F86A8), pal::ink, lw(c));
-        c.circle(b.x + b.w * 0.62 + s * 0.3, body.y - s * 1.2, s * 0.3, pal::gold, pal::ink, lw(c) * 0.7);
+        const double vx = b.x + b.w * 0.7;
+        for (int k = -1; k <= 1; ++k) {
+            const double fx = vx + k * s * 0.28, fy = topY - s * (1.2 - 0.1 * std::abs(k));
+            c.line(vx, topY - s * 0.6, fx, fy, pal::leafDark, lw(c));
+            c.circle(fx, fy, s * 0.2, k ? pal::red : pal::gold, pal::ink, lw(c) * 0.7);
+        }
+        c.roundRect({vx - s * 0.25, topY - s * 0.75, s * 0.5, s * 0.75}, s * 0.18, Colour::hex(0x4F86A8), pal::ink,
+                    lw(c));
     }
 }
 
@@ -658,61 +666,69 @@ void bathtub(Canvas& c, const Box& r) {
            std::max(2.0, b.w * 0.025));
 }
 
-void chest(Canvas& c, const Box& b, const Colour& wood, bool open) {
+// A closed chest with a rounded lid.
+void chest(Canvas& c, const Box& b, const Colour& wood) {
     const double lid = b.h * 0.3;
     box(c, {b.x, b.y + lid, b.w, b.h - lid}, wood);
-    if (open) {
-        c.save();
-        cairo_translate(c.cr(), b.x, b.y + lid);
-        cairo_rotate(c.cr(), -0.45);
-        c.roundRect({0, -lid, b.w, lid}, lid * 0.4, wood.lighter(0.08), pal::ink, lw(c));
-        c.restore();
-    } else {
-        c.roundRect({b.x - 1, b.y, b.w + 2, lid}, lid * 0.5, wood.lighter(0.08), pal::ink, lw(c));
-    }
+    c.roundRect({b.x - 1, b.y, b.w + 2, lid}, lid * 0.5, wood.lighter(0.08), pal::ink, lw(c));
     c.rect({b.x + b.w * 0.1, b.y + lid, b.w * 0.08, b.h - lid}, wood.darker(0.2));
     c.rect({b.right() - b.w * 0.18, b.y + lid, b.w * 0.08, b.h - lid}, wood.darker(0.2));
     c.rect({b.cx() - b.w * 0.08, b.y + lid, b.w * 0.16, b.h * 0.16}, pal::gold, pal::ink, lw(c) * 0.6);
 }
 
 void toyChest(Canvas& c, const Box& r) {
-    // Narrow spots get a tower of toys on the chest, so the whole place shows something.
-    const Box chestBox = fitRange(r, 0.8, 1.6);
-    const Box b = r;
-    floorShadow(c, chestBox);
-    const double top = chestBox.y;
-    const double s = std::min(b.w * 0.42, (top - b.y) * 0.3 + b.w * 0.2);
-    c.circle(b.x + b.w * 0.32, top - s * 0.55, s * 0.55, pal::red, pal::ink, lw(c));
-    c.line(b.x + b.w * 0.32 - s * 0.55, top - s * 0.55, b.x + b.w * 0.32 + s * 0.55, top - s * 0.55, pal::white, lw(c));
-    const double rocket = std::max(0.0, top - b.y - s * 0.2);
-    if (rocket > s) {
-        const Box body{b.x + b.w * 0.5, top - rocket, b.w * 0.34, rocket};
-        cairo_move_to(c.cr(), body.cx(), body.y);
-        cairo_curve_to(c.cr(), body.right(), body.y + body.h * 0.2, body.right(), body.y + body.h * 0.5, body.right(),
-                       body.bottom());
-        cairo_line_to(c.cr(), body.x, body.bottom());
-        cairo_curve_to(c.cr(), body.x, body.y + body.h * 0.5, body.x, body.y + body.h * 0.2, body.cx(), body.y);
-        cairo_close_path(c.cr());
-        c.fillPath(pal::white, pal::ink, lw(c));
-        c.circle(body.cx(), body.y + body.h * 0.35, body.w * 0.25, Colour::hex(0x4F86A8), pal::ink, lw(c) * 0.6);
-        c.rect({body.x, body.bottom() - body.h * 0.12, body.w, body.h * 0.12}, pal::red, pal::ink, lw(c) * 0.6);
-        // A teddy bear's head peeking up beside it.
-        const double t = b.w * 0.2;
-        c.circle(b.x + b.w * 0.25, top - s * 1.3 - t, t, pal::wood, pal::ink, lw(c));
-        c.circle(b.x + b.w * 0.25 - t * 0.8, top - s * 1.3 - t * 1.8, t * 0.38, pal::wood, pal::ink, lw(c));
-        c.circle(b.x + b.w * 0.25 + t * 0.8, top - s * 1.3 - t * 1.8, t * 0.38, pal::wood, pal::ink, lw(c));
-        c.circle(b.x + b.w * 0.25, top - s * 1.3 - t * 0.7, t * 0.35, pal::woodLight);
+    // An open chest: its lid stands up behind it and toys peek over its front. A tall, narrow
+    // place gets a tall lid, so the chest fills its place without floating.
+    const Colour paint = Colour::hex(0x4F86A8);
+    const Box b = fitRange(r, 0.45, 1.8);
+    floorShadow(c, b);
+    const double bodyH = std::min(b.h * 0.5, b.w * 0.85);
+    const Box body{b.x, b.bottom() - bodyH, b.w, bodyH};
+    const double lidH = std::min((body.y - b.y) * 0.92, b.w * 0.9);
+    cairo_t* cr = c.cr();
+    // The lid, tilted back: its far edge is narrower.
+    cairo_move_to(cr, body.x + b.w * 0.04, body.y);
+    cairo_line_to(cr, body.x + b.w * 0.12, body.y - lidH);
+    cairo_line_to(cr, body.right() - b.w * 0.12, body.y - lidH);
+    cairo_line_to(cr, body.right() - b.w * 0.04, body.y);
+    cairo_close_path(cr);
+    c.fillPath(paint.darker(0.3), pal::ink, lw(c));
+    cairo_move_to(cr, body.x + b.w * 0.14, body.y - lidH * 0.08);
+    cairo_line_to(cr, body.x + b.w * 0.2, body.y - lidH * 0.9);
+    cairo_line_to(cr, body.right() - b.w * 0.2, body.y - lidH * 0.9);
+    cairo_line_to(cr, body.right() - b.w * 0.14, body.y - lidH * 0.08);
+    cairo_close_path(cr);
+    c.fillPath(pal::none, paint.darker(0.1), lw(c));
+    // The toys: a ball and a teddy bear's head over the rim.
+    const double t = std::min(b.w * 0.2, lidH * 0.35);
+    const double tx = b.x + b.w * 0.68, ty = body.y - t * 0.75;
+    for (int e = -1; e <= 1; e += 2) {
+        c.circle(tx + e * t * 0.7, ty - t * 0.7, t * 0.32, pal::wood, pal::ink, lw(c));
+        c.circle(tx + e * t * 0.7, ty - t * 0.7, t * 0.15, pal::woodLight);
     }
-    chest(c, chestBox, Colour::hex(0x4F86A8), true);
-    c.circle(chestBox.cx() - chestBox.w * 0.2, chestBox.y + chestBox.h * 0.65, chestBox.w * 0.09, pal::gold);
-    c.circle(chestBox.cx() + chestBox.w * 0.2, chestBox.y + chestBox.h * 0.65, chestBox.w * 0.09, pal::red);
+    c.circle(tx, ty, t * 0.85, pal::wood, pal::ink, lw(c));
+    c.ellipse(tx, ty + t * 0.3, t * 0.38, t * 0.28, pal::woodLight, pal::ink, lw(c) * 0.6);
+    c.circle(tx, ty + t * 0.2, std::max(1.0, t * 0.1), pal::ink);
+    for (int e = -1; e <= 1; e += 2) c.circle(tx + e * t * 0.32, ty - t * 0.18, std::max(1.0, t * 0.09), pal::ink);
+    const double bx = b.x + b.w * 0.3, by = body.y - t * 0.45;
+    c.circle(bx, by, t * 0.7, pal::red, pal::ink, lw(c));
+    c.line(bx - t * 0.7, by, bx + t * 0.7, by, pal::white, std::max(1.0, t * 0.16));
+    c.circle(bx, by, t * 0.7, pal::none, pal::ink, lw(c));
+    // The chest's front, with a rim, two straps, a latch and painted stars.
+    box(c, body, paint);
+    for (double f : {0.14, 0.78}) c.rect({body.x + body.w * f, body.y, body.w * 0.08, body.h}, paint.darker(0.18));
+    box(c, {body.x - lw(c), body.y, body.w + 2 * lw(c), std::max(3.0, body.h * 0.12)}, paint.darker(0.15));
+    box(c, {body.cx() - body.w * 0.08, body.y + body.h * 0.1, body.w * 0.16, body.h * 0.16}, pal::gold);
+    c.circle(body.x + body.w * 0.34, body.y + body.h * 0.6, body.w * 0.08, pal::gold);
+    c.circle(body.x + body.w * 0.64, body.y + body.h * 0.6, body.w * 0.08, pal::red);
+    box(c, body, pal::none);
 }
 
 void hopeChest(Canvas& c, const Box& r) {
     const Box chestBox = fitRange(r, 0.8, 1.8);
     const Box b = r;
     floorShadow(c, chestBox);
-    chest(c, chestBox, Colour::hex(0xA0603A), false);
+    chest(c, chestBox, Colour::hex(0xA0603A));
     // Folded quilts and a vase of flowers stacked on it, filling a tall place.
     double y = chestBox.y;
     const Colour quilts[] = {Colour::hex(0xE9A3B5), Colour::hex(0xF2E6D8), Colour::hex(0xB07CC6)};

@@ -62,6 +62,22 @@ void panel(Canvas& c, const Box& b) {
     c.roundRect(b.inset(5 * c.unit()), 10 * c.unit(), pal::none, pal::peachDeep, c.unit());
 }
 
+// A quaver: a tilted head, a stem and a flag, with (x, y) at the head.
+void musicNote(Canvas& c, double x, double y, double size, const Colour& col) {
+    const double stem = std::max(1.5, size * 0.14);
+    c.save();
+    cairo_translate(c.cr(), x, y);
+    cairo_rotate(c.cr(), -0.35);
+    c.ellipse(0, 0, size * 0.36, size * 0.26, col);
+    c.restore();
+    const double sx = x + size * 0.3;
+    c.line(sx, y - size * 0.05, sx, y - size * 1.1, col, stem);
+    cairo_move_to(c.cr(), sx, y - size * 1.1);
+    cairo_curve_to(c.cr(), sx + size * 0.1, y - size * 0.8, sx + size * 0.55, y - size * 0.75, sx + size * 0.4,
+                   y - size * 0.35);
+    c.fillPath(pal::none, col, stem);
+}
+
 void titleAt(Canvas& c, double top, double bottom, const std::string& text, double left = 0.08, double right = 0.92) {
     widgets::title(c, {c.width() * left, c.height() * top, c.width() * (right - left), c.height() * (bottom - top)},
                    text);
@@ -147,7 +163,8 @@ void mainMenu(Canvas& c, int r) {
     widgets::window(c, win, false);
 
     titleAt(c, 0.07, 0.3, "Mewsterra", 0.03, 0.62);
-    const Box sub{W * 0.08, H * 0.3, W * 0.56, H * 0.06};
+    // Clear of the house's roof, which reaches out to 63 % of the width.
+    const Box sub{W * 0.08, H * 0.3, W * 0.52, H * 0.06};
     subtitle(c, sub, "Find the cats hiding in the house");
     for (int i = 0; i < 3; ++i)
         widgets::textButton(c, R(spots.at(i)), MainMenuGlobals::mainMenuButtonNames.at(i), false);
@@ -186,7 +203,23 @@ void optionsMenu(Canvas& c, int r) {
     backdrop(c);
     titleAt(c, 0.05, 0.24, "Options");
     const auto& b = OptionsMenuGlobals::optionsMenuButtonSpots(r);
-    panel(c, {W * 0.16, b.at(0).y - H * 0.08, W * 0.5, b.at(2).bottom() - b.at(0).y + H * 0.16});
+    double switchesRight = 0;
+    for (int i = 0; i < OptionsMenuGlobals::numberOfToggleableOptions; ++i) {
+        switchesRight = std::max(switchesRight, b.at(i).right());
+    }
+    const Box p{W * 0.16, b.at(0).y - H * 0.08, switchesRight + W * 0.07 - W * 0.16,
+                b.at(2).bottom() - b.at(0).y + H * 0.16};
+    panel(c, p);
+    // Beside the panel, a cat listening to the music.
+    {
+        const Box space{p.right() + W * 0.03, p.y - H * 0.04, W * 0.93 - p.right() - W * 0.03, p.h + H * 0.04};
+        const Box cat = space.fitAspect(1.0, true);
+        drawCat(c, cat, 0);
+        const double n = cat.w * 0.1;
+        musicNote(c, cat.x + cat.w * 0.16, cat.y + cat.h * 0.3, n, pal::terracotta);
+        musicNote(c, cat.x + cat.w * 0.7, cat.y + cat.h * 0.14, n * 0.8, pal::woodDark);
+        musicNote(c, cat.x + cat.w * 0.84, cat.y + cat.h * 0.4, n * 0.65, pal::terracotta);
+    }
     const char* names[] = {"Sound", "Music", "Effects"};
     for (int i = 0; i < OptionsMenuGlobals::numberOfToggleableOptions; ++i) {
         const auto& s = b.at(i);
@@ -210,14 +243,19 @@ void hintMenu(Canvas& c, int r) {
     panel(c, {rows.at(0).x - 6 * u, panelTop, guesses.x + font * 2.4 + 14 * u - rows.at(0).x,
               std::min(font * 1.45 + 16 * u, rows.at(0).y - 3 * u - panelTop)});
 
-    // The price and the guesses left, written by the game into plain places.
-    auto numberPlace = [&](const platform::Rectangle& spot, const std::string& word, double labelLeft) {
-        const double h = font * 1.45;
-        widgets::textPatch(c, {spot.x - 4 * u, spot.y - 2 * u, font * 2.4, h});
-        widgets::label(c, {labelLeft, spot.y, spot.x - 8 * u - labelLeft, font * 1.2}, word, Align::Right);
-    };
-    numberPlace(texts.at(0), "Hint costs:", rows.at(0).x);
-    numberPlace(guesses, "Guesses left:", texts.at(0).x + font * 2.6);
+    // The price and the guesses left, written by the game into plain places; both words at
+    // one size, the size the narrower of their two places allows.
+    const Box costWord{rows.at(0).x, texts.at(0).y, texts.at(0).x - 8 * u - rows.at(0).x, font * 1.2};
+    const double guessesLeft = texts.at(0).x + font * 2.6;
+    const Box guessesWord{guessesLeft, guesses.y, guesses.x - 8 * u - guessesLeft, font * 1.2};
+    const std::string costText = "Hint costs:", guessesText = "Guesses left:";
+    const double wordSize = std::min({font * 1.2, font * 1.2 * costWord.w / c.textWidth(costText, font * 1.2),
+                                      font * 1.2 * guessesWord.w / c.textWidth(guessesText, font * 1.2)});
+    for (const auto* spot : {&texts.at(0), &guesses}) {
+        widgets::textPatch(c, {spot->x - 4 * u, spot->y - 2 * u, font * 2.4, font * 1.45});
+    }
+    c.text(costText, costWord, pal::ink, wordSize, Align::Right);
+    c.text(guessesText, guessesWord, pal::ink, wordSize, Align::Right);
 
     const double patchTop = layout::hintPatchTop(r);
     for (int i = 0; i < HintMenuGlobals::numberOfHintBoxes; ++i) {
@@ -278,7 +316,25 @@ void gameOverMenu(Canvas& c, int r) {
     backdrop(c);
     titleAt(c, 0.03, 0.19, "Game Over");
     subtitle(c, {W * 0.1, H * 0.2, W * 0.8, H * 0.055}, "How did the cats do?");
-    for (const auto& p : StartMenuGlobals::startMenuPictureSpots(r)) catFrame(c, p);
+    const auto& pictures = StartMenuGlobals::startMenuPictureSpots(r);
+    for (const auto& p : pictures) catFrame(c, p);
+    // A trail of paw prints across the space between the cats and the result banner.
+    {
+        const double top = pictures.at(0).bottom() + 8 * c.unit();
+        const double bottom = GameOverGlobals::gameOverMenuCongratsSpot(r).y - 4 * c.unit();
+        const double size = std::min((bottom - top) * 0.28, W * 0.022);
+        const double left = pictures.front().x + size, right = pictures.back().right() - size;
+        const int steps = 10;
+        for (int i = 0; i < steps; ++i) {
+            const double x = left + (right - left) * i / (steps - 1);
+            const double y = (top + bottom) / 2 + (i % 2 ? 0.5 : -0.5) * size;
+            c.save();
+            cairo_translate(c.cr(), x, y);
+            cairo_rotate(c.cr(), 1.5708 + (i % 2 ? 0.12 : -0.12));
+            widgets::pawPrint(c, 0, 0, size, pal::terracotta.withAlpha(0.32));
+            c.restore();
+        }
+    }
     const auto& b = GameOverGlobals::gameOverMenuButtonSpots(r);
     widgets::powerButton(c, layout::placed(b.at(0), layout::powerShape(r)), pal::green);
     labelBelow(c, b.at(0), "Quit");
@@ -321,6 +377,11 @@ void creditsMenu(Canvas& c, int r) {
     line(0, "Mewsterra", 0.85, pal::terracotta);
     line(1, "A game by Quorvel Games", 0.5, pal::ink);
     line(2, "Pictures and sounds made for this game", 0.42, pal::woodDark);
+    // A row of paw prints between the game's lines and the font's.
+    for (int k = -2; k <= 2; ++k) {
+        widgets::pawPrint(c, p.cx() + k * lineH * 0.9, p.y + lineH * 4.0, lineH * 0.38,
+                          k % 2 ? pal::peachDeep : pal::terracotta.withAlpha(0.8));
+    }
     line(4, "Font: Lato by \xC5\x81ukasz Dziedzic", 0.45, pal::ink);
     line(5, "SIL Open Font License 1.1", 0.42, pal::woodDark);
     const auto& b = CreditMenuGlobals::creditsMenuButtonSpots(r);

@@ -75,9 +75,15 @@ std::map<std::string, Art> buttonArt(int r) {
         art["ArrowLeftRed"] = {l, false, [l](Canvas& c) { widgets::arrowButton(c, l, false, true); }};
     }
     {
-        // About the size of the difficulty boxes it marks.
-        const Box b = sized(start.at(5));
-        art["CheckMark"] = {b, false, [b](Canvas& c) { widgets::checkMark(c, b); }};
+        // About the size of the boxes it marks. The game lays it at its box moved right and
+        // up by the set's corrections, so the picture is taller by the upward move and draws
+        // the tick that much lower and narrower: the tick lands on its own box, not between two.
+        const Box box = sized(start.at(5));
+        const double right = StartMenuGlobals::checkMarkCorrectionX.at(r);
+        const double up = StartMenuGlobals::checkMarkCorrectionY.at(r);
+        const Box canvas{0, 0, box.w, box.h + up};
+        const Box tick{0, up, box.w - right, box.h};
+        art["CheckMark"] = {canvas, false, [tick](Canvas& c) { widgets::checkMark(c, tick); }};
     }
     {
         const auto& roomHelp = RoomGlobals::helpMenuButtonLocationList.at(r);

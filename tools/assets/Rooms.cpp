@@ -417,6 +417,54 @@ Box guessesPlaque(Canvas& c, int r, bool draw) {
     return plaque;
 }
 
+// The flight of stairs above the basement's "Under The Stairs" place runs on down to the
+// floor, so that the place does not hang on the wall: its steps continue down along the same
+// slope and its panelled side fills the wall below the place. The place itself (the dark
+// space with its little door) is drawn as the hiding spot, over this. Returns the area used.
+Box stairFlight(Canvas& c, const Box& place, double floorY, bool draw) {
+    // The same slope and steps as the hiding spot's drawing.
+    const double rise = place.h * 0.55, stepW = place.w / 5, stepH = rise / 5;
+    const double slopeBottom = place.y + rise;
+    if (slopeBottom >= floorY) return {place.x, place.y, 0, 0};
+    const int extra = int(std::ceil((floorY - slopeBottom) / stepH));
+    const double footX = place.x - extra * stepW;
+    const Box used{footX, place.y, place.right() - footX, floorY - place.y};
+    if (!draw) return used;
+    const double u = c.unit();
+    cairo_t* cr = c.cr();
+    // The side of the flight, planked, from the slope down to the floor.
+    cairo_move_to(cr, footX, floorY);
+    cairo_line_to(cr, place.x, slopeBottom);
+    cairo_line_to(cr, place.x, place.bottom());
+    cairo_line_to(cr, place.right(), place.bottom());
+    cairo_line_to(cr, place.right(), floorY);
+    cairo_close_path(cr);
+    c.fillPath(Colour::hex(0x9A6B48), pal::ink, 1.2 * u);
+    c.save();
+    cairo_move_to(cr, footX, floorY);
+    cairo_line_to(cr, place.x, slopeBottom);
+    cairo_line_to(cr, place.x, place.bottom());
+    cairo_line_to(cr, place.right(), place.bottom());
+    cairo_line_to(cr, place.right(), floorY);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (double x = place.right() - stepW; x > footX; x -= stepW) {
+        c.line(x, place.y, x, floorY, Colour::hex(0x7A5236), u);
+    }
+    c.restore();
+    // The steps, from the floor up to the place.
+    cairo_move_to(cr, footX, floorY);
+    for (int i = 0; i < extra; ++i) {
+        const double x0 = footX + i * stepW, y1 = floorY - (i + 1) * stepH;
+        cairo_line_to(cr, x0, std::max(y1, slopeBottom));
+        cairo_line_to(cr, x0 + stepW, std::max(y1, slopeBottom));
+    }
+    cairo_line_to(cr, place.x, slopeBottom);
+    cairo_close_path(cr);
+    c.fillPath(pal::woodLight, pal::ink, 1.2 * u);
+    return used;
+}
+
 }  // namespace
 
 void drawRoom(Canvas& c, int r, int room) {
@@ -433,6 +481,11 @@ void drawRoom(Canvas& c, int r, int room) {
 
     // Everything the wall decorations must keep clear of.
     std::vector<Box> taken;
+    const auto underStairs = std::find(names.begin(), names.end(), "Under The Stairs");
+    if (underStairs != names.end()) {
+        const Box place = clipToScreen(Box(spots[std::size_t(underStairs - names.begin())]), W, H);
+        taken.push_back(stairFlight(c, place, floorY, true));
+    }
     for (const auto& s : spots) taken.push_back(Box(s));
     for (const auto& d : doors) taken.push_back(Box(d));
     taken.push_back(nameSign(c, roomName, false));
