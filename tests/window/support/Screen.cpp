@@ -15,6 +15,13 @@ namespace proof {
 
 using namespace std::chrono_literals;
 
+namespace {
+// Windows come and go while the tests look at them; an X error about one that has just gone
+// must not end the test process, as Xlib's default handler would.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+[[maybe_unused]] const bool xErrorsIgnored = (XSetErrorHandler(&ignoreXError), true);
+}  // namespace
+
 Rgba Picture::at(int x, int y) const {
     std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF),
