@@ -12,32 +12,65 @@ std::uint64_t nextImageId() {
     return ++next;
 }
 
-std::shared_future<std::vector<std::uint8_t>> readyPixels(std::vector<std::uint8_t> rgba) {
-    std::promise<std::vector<std::uint8_t>> promise;
-    promise.set_value(std::move(rgba));
-    return promise.get_future().share();
+const std::shared_ptr<const Image::Pixels>& noPixels() {
+    static const auto none = std::make_shared<const Image::Pixels>();
+    return none;
 }
 
 }  // namespace
 
-Image::Image(int width, int height, std::vector<std::uint8_t> rgba)
-    : width_(width), height_(height), pixels_(readyPixels(std::move(rgba))), id_(nextImageId()) {}
+Image::Image(int width, int height, Pixels rgba)
+    : width_(width), height_(height), pixels_(std::make_shared<const Pixels>(std::move(rgba))), id_(nextImageId()) {}
 
-Image::Image(int width, int height, std::shared_future<std::vector<std::uint8_t>> pending)
-    : width_(width), height_(height), pixels_(std::move(pending)), id_(nextImageId()) {}
+Image::Image(int width, int height, std::shared_future<Pixels> pending)
+    : width_(width), height_(height), pending_(std::move(pending)), id_(nextImageId()) {}
 
-const std::vector<std::uint8_t>& Image::rgba() const {
-    static const std::vector<std::uint8_t> none;
-    if (!pixels_.valid()) return none;
-    try {
-        return pixels_.get();
-    } catch (...) {
-        return none;  // the decode failed: a picture with no pixels
+Image::Image(int width, int height, Loader loader)
+    : width_(width), height_(height), loader_(std::move(loader)), id_(nextImageId()) {}
+
+std::shared_ptr<const Image::Pixels> Image::pixels() const {
+    // The pending form never changes after construction: it is waited for without the lock,
+    // so that ready() never waits behind it.
+    if (pending_.valid()) {
+        try {
+            const Pixels& done = pending_.get();
+            // The future's shared state owns the pixels; the pointer keeps that state alive.
+            auto keep = std::make_shared<std::shared_future<Pixels>>(pending_);
+            return std::shared_ptr<const Pixels>(keep, &done);
+        } catch (...) {
+            return noPixels();  // the decode failed: a picture with no pixels
+        }
     }
+    std::lock_guard lock(mutex_);
+    if (pixels_) return pixels_;
+    if (!loader_) return noPixels();
+    // Under the lock: whoever asks while the loader runs waits for its pixels, so a picture
+    // is never decoded twice at once.
+    try {
+        pixels_ = std::make_shared<const Pixels>(loader_());
+    } catch (...) {
+        pixels_ = noPixels();  // out of memory or a broken file: a picture with no pixels
+    }
+    return pixels_;
+}
+
+const Image::Pixels& Image::rgba() const {
+    // The pending form's pixels live in the future; the others in pixels_, which the image
+    // keeps until a release.
+    return *pixels();
 }
 
 bool Image::ready() const {
-    return !pixels_.valid() || pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (pending_.valid()) return pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    std::lock_guard lock(mutex_);
+    return pixels_ || !loader_;
+}
+
+bool Image::releasePixels() {
+    std::lock_guard lock(mutex_);
+    if (!loader_ || !pixels_) return false;
+    pixels_.reset();
+    return true;
 }
 
 }  // namespace platform

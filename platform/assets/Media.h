@@ -4,29 +4,53 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform {
 
 // A decoded picture: its size is known at once; its pixels (RGBA, 8 bits each, rows top to
-// bottom, no padding) may still be decoding elsewhere and are waited for on first use.
+// bottom, no padding) may still be decoding elsewhere, or be made only when first asked for.
+//
+// Pixels made by a loader can be released once they are no longer needed (e.g. after they
+// went into a texture) and are made again by the loader when asked for again, so a picture
+// that is not on screen holds only its size and what the loader needs.
 class Image {
 public:
-    Image(int width, int height, std::vector<std::uint8_t> rgba);
-    Image(int width, int height, std::shared_future<std::vector<std::uint8_t>> pending);
+    using Pixels = std::vector<std::uint8_t>;
+    // Makes the pixels; empty when the picture cannot be decoded. It may run on any thread
+    // that asks for the pixels, once for each time they are needed after a release.
+    using Loader = std::function<Pixels()>;
+
+    Image(int width, int height, Pixels rgba);
+    Image(int width, int height, std::shared_future<Pixels> pending);
+    Image(int width, int height, Loader loader);
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The pixels; waits for a pending decode. Empty when decoding failed.
-    const std::vector<std::uint8_t>& rgba() const;
+    // The pixels; waits for a pending decode or runs the loader (once, however many threads
+    // ask at the same time). Empty when decoding failed. The reference stays valid until
+    // releasePixels() drops them: a caller that may race a release takes pixels() instead.
+    const Pixels& rgba() const;
+    // The same pixels, held for as long as the caller keeps the pointer. Never null.
+    std::shared_ptr<const Pixels> pixels() const;
+    // Whether the pixels are there without waiting or decoding.
     bool ready() const;
+    // Drops pixels a loader can make again; true when there were some to drop. Pixels given
+    // at construction, or still pending, are kept (nothing could make them again).
+    bool releasePixels();
     // A number unique to this image in the process (for texture caches).
     std::uint64_t id() const { return id_; }
 
 private:
     int width_;
     int height_;
-    std::shared_future<std::vector<std::uint8_t>> pixels_;
+    std::shared_future<Pixels> pending_;  // the pending form
+    Loader loader_;                        // the deferred form
+    mutable std::mutex mutex_;             // guards pixels_ and serialises the loader
+    mutable std::shared_ptr<const Pixels> pixels_;
     std::uint64_t id_;
 };
 

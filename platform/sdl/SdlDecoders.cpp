@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <system_error>
 
 #include "platform/sdl/SdlText.h"
@@ -33,30 +31,9 @@ bool isFile(const std::string& path) {
 
 }  // namespace
 
-struct SdlDecoders::Job {
-    std::string path;
-    int width;
-    int height;
-    std::promise<std::vector<std::uint8_t>> pixels;
-    std::atomic<bool> claimed{false};
-    std::uint64_t imageId = 0;
-};
-
-SdlDecoders::SdlDecoders(int threads) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    threadCount_ = threads > 0 ? threads : std::clamp(cores - 1, 2, 4);
-    // Before any worker runs: SDL_image sets its loaders up on first use.
+SdlDecoders::SdlDecoders() {
+    // SDL_image sets its loaders up on first use; done here, before any thread may decode.
     IMG_Init(IMG_INIT_PNG);
-}
-
-SdlDecoders::~SdlDecoders() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    // Workers finish the queue first: pictures handed out must never be left without pixels.
-    for (auto& t : workers_) t.join();
 }
 
 std::optional<std::pair<int, int>> SdlDecoders::pngSize(const std::string& path) {
@@ -78,8 +55,12 @@ namespace {
 std::vector<std::uint8_t> takePixels(SDL_Surface* loaded) {
     std::vector<std::uint8_t> rgba;
     if (!loaded) return rgba;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // A PNG with an alpha channel comes in the wanted order already: no second copy.
+    SDL_Surface* converted = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!converted) return rgba;
     const std::size_t row = std::size_t(converted->w) * 4;
     if (SDL_LockSurface(converted) == 0) {
@@ -120,78 +101,12 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
         }
         return std::make_shared<Image>(w, h, takePixels(loaded));
     }
-    auto job = std::make_shared<Job>();
-    job->path = path;
-    job->width = size->first;
-    job->height = size->second;
-    auto image = std::make_shared<Image>(job->width, job->height, job->pixels.get_future().share());
-    job->imageId = image->id();
-    bool queued = false;
-    {
-        std::lock_guard lock(mutex_);
-        if (workers_.empty()) startWorkers();
-        if (!workers_.empty()) {
-            queue_.push_back(job);
-            pending_.emplace(job->imageId, job);
-            queued = true;
-        }
-    }
-    if (queued) {
-        wake_.notify_one();
-    } else {
-        run(job);  // no threads to be had: decode here
-    }
-    return image;
-}
-
-void SdlDecoders::startWorkers() {
-    try {
-        for (int i = 0; i < threadCount_; ++i) workers_.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
-        // Fewer workers, or none: pictures then decode on the calling thread.
-    }
-}
-
-void SdlDecoders::work() {
-    for (;;) {
-        std::shared_ptr<Job> job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) {
-                // SDL keeps this thread's error text until told the thread is done.
-                SDL_TLSCleanup();
-                return;
-            }
-            job = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        run(job);
-    }
-}
-
-void SdlDecoders::run(const std::shared_ptr<Job>& job) {
-    if (job->claimed.exchange(true)) return;  // someone else decodes it
-    std::vector<std::uint8_t> pixels;
-    try {
-        pixels = decodePixels(job->path, job->width, job->height);
-    } catch (...) {
-        pixels.clear();  // out of memory: the picture draws as nothing
-    }
-    job->pixels.set_value(std::move(pixels));
-    std::lock_guard lock(mutex_);
-    pending_.erase(job->imageId);
-}
-
-void SdlDecoders::hurry(std::uint64_t imageId) {
-    std::shared_ptr<Job> job;
-    {
-        std::lock_guard lock(mutex_);
-        auto it = pending_.find(imageId);
-        if (it == pending_.end()) return;
-        job = it->second;
-    }
-    run(job);
+    // The pixels are made from the file when asked for, and again after a release.
+    const int width = size->first;
+    const int height = size->second;
+    return std::make_shared<Image>(width, height, Image::Loader([path, width, height] {
+        return decodePixels(path, width, height);
+    }));
 }
 
 std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {

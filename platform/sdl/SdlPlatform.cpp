@@ -16,7 +16,6 @@ SdlPlatform::Startup::~Startup() { SDL_Quit(); }
 
 SdlPlatform::SdlPlatform() : system_(&audio_, &video_) {
     video_.setText(&text_);
-    video_.setDecoders(&decoders_);
 }
 
 SdlPlatform::~SdlPlatform() = default;

@@ -8,7 +8,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/sdl/SdlDecoders.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/Log.h"
 #include "platform/text/TextField.h"
@@ -47,8 +46,7 @@ bool SdlRenderer::TextKey::operator<(const TextKey& o) const {
     return std::tie(text, face, pixels, color) < std::tie(o.text, o.face, o.pixels, o.color);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlText& text, SdlDecoders* decoders)
-    : renderer_(renderer), text_(text), decoders_(decoders) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlText& text) : renderer_(renderer), text_(text) {}
 
 SdlRenderer::~SdlRenderer() { clearCaches(); }
 
@@ -125,9 +123,9 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    // Needed now: decode here rather than wait behind the pictures queued before it.
-    if (decoders_) decoders_->hurry(image->id());
-    const auto& rgba = image->rgba();
+    // Decoded here if it was not yet; held by this pointer while it is uploaded.
+    const auto pixels = image->pixels();
+    const auto& rgba = *pixels;
     const int w = image->width();
     const int h = image->height();
     Picture picture;
@@ -144,6 +142,8 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
             SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeNearest);
             picture.bytes = rgba.size();
+            // The texture has them now; should it be lost, the picture decodes again.
+            image->releasePixels();
         } else {
             Log::info("A picture of " + std::to_string(w) + " x " + std::to_string(h) + " cannot be drawn (" +
                           SDL_GetError() + ")",

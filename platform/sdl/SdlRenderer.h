@@ -21,17 +21,18 @@ class TextField;
 
 namespace platform::sdl {
 
-class SdlDecoders;
 class SdlText;
 
 // Draws the stage tree: depth first, children in index order (the last on top); position and
 // scale concatenate, alpha multiplies, invisible and fully transparent subtrees are skipped.
-// Pictures become textures once (per image) and text is drawn by SDL_ttf into textures kept
-// for recent (text, face, size, colour) combinations, so a still frame only copies textures.
+// Pictures become textures once (per image), and their decoded pixels are released as soon as
+// the texture holds them (a texture made again later decodes the file again). Text is drawn
+// by SDL_ttf into textures kept for recent (text, face, size, colour) combinations, so a
+// still frame only copies textures.
 class SdlRenderer {
 public:
-    // text: the faces (required); decoders: to have a picture decoded at once (may be null).
-    SdlRenderer(SDL_Renderer* renderer, SdlText& text, SdlDecoders* decoders);
+    // text: the faces.
+    SdlRenderer(SDL_Renderer* renderer, SdlText& text);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -86,7 +87,6 @@ private:
 
     SDL_Renderer* renderer_;
     SdlText& text_;
-    SdlDecoders* decoders_;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, Picture> pictures_;
     std::size_t pictureBytes_ = 0;

@@ -79,7 +79,7 @@ void SdlVideo::open(const WindowConfig& config) {
         ownText_ = std::make_unique<SdlText>();
         text_ = ownText_.get();
     }
-    stageRenderer_ = std::make_unique<SdlRenderer>(renderer_, *text_, decoders_);
+    stageRenderer_ = std::make_unique<SdlRenderer>(renderer_, *text_);
 
     // The stage is the window as it opens; set now so the mouse maps from the first event.
     SDL_GetWindowSize(window_, &logicalWidth_, &logicalHeight_);

@@ -8,7 +8,6 @@
 
 namespace platform::sdl {
 
-class SdlDecoders;
 class SdlRenderer;
 class SdlText;
 
@@ -28,10 +27,8 @@ public:
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
-    // Faces for text and the decoders whose pictures the renderer may hurry; set before open().
-    // Without faces the window makes its own.
+    // Faces for text; set before open(). Without them the window makes its own.
     void setText(SdlText* text) { text_ = text; }
-    void setDecoders(SdlDecoders* decoders) { decoders_ = decoders; }
 
     void open(const WindowConfig& config) override;
     int width() const override;
@@ -54,7 +51,6 @@ private:
 
     SdlText* text_ = nullptr;
     std::unique_ptr<SdlText> ownText_;
-    SdlDecoders* decoders_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> stageRenderer_;
