@@ -49,7 +49,7 @@ SdlAudio::~SdlAudio() { close(); }
 
 bool SdlAudio::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

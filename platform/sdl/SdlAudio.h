@@ -23,6 +23,10 @@ namespace platform::sdl {
 class SdlAudio : public AudioMixer {
 public:
     static constexpr int CHANNELS = 32;
+    // Frames mixed at a time: about 46 ms at 44.1 kHz. Effects still start and end (each end
+    // wakes the loop at once) well inside what feels immediate, and the music costs half the
+    // wake-ups of a 1024-frame buffer.
+    static constexpr int CHUNK_FRAMES = 2048;
 
     SdlAudio();
     ~SdlAudio() override;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/sdl/SdlText.h"
+#include "platform/sys/Log.h"
 
 namespace platform::sdl {
 
@@ -51,16 +52,36 @@ std::optional<std::pair<int, int>> SdlDecoders::pngSize(const std::string& path)
 
 namespace {
 
-// The surface's pixels as RGBA rows; the surface is freed.
+// The surface's pixels as RGBA rows; the surface is freed. The two layouts PNGs decode to
+// (RGB for opaque pictures, RGBA) are copied row by row into the result, so a picture costs
+// one pass and no second surface; anything else goes through SDL's conversion.
 std::vector<std::uint8_t> takePixels(SDL_Surface* loaded) {
     std::vector<std::uint8_t> rgba;
     if (!loaded) return rgba;
-    // A PNG with an alpha channel comes in the wanted order already: no second copy.
-    SDL_Surface* converted = loaded;
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const Uint32 format = loaded->format->format;
+    if ((format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_RGBA32) && SDL_LockSurface(loaded) == 0) {
+        const std::size_t w = std::size_t(loaded->w);
+        rgba.resize(w * 4 * std::size_t(loaded->h));
+        for (int y = 0; y < loaded->h; ++y) {
+            const auto* src = static_cast<const std::uint8_t*>(loaded->pixels) + std::size_t(loaded->pitch) * y;
+            std::uint8_t* dst = rgba.data() + w * 4 * y;
+            if (format == SDL_PIXELFORMAT_RGBA32) {
+                std::memcpy(dst, src, w * 4);
+            } else {
+                for (std::size_t x = 0; x < w; ++x, src += 3, dst += 4) {
+                    dst[0] = src[0];
+                    dst[1] = src[1];
+                    dst[2] = src[2];
+                    dst[3] = 255;
+                }
+            }
+        }
+        SDL_UnlockSurface(loaded);
         SDL_FreeSurface(loaded);
+        return rgba;
     }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
     if (!converted) return rgba;
     const std::size_t row = std::size_t(converted->w) * 4;
     if (SDL_LockSurface(converted) == 0) {
@@ -119,7 +140,11 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
         return std::make_shared<AudioBuffer>();
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return nullptr;
+    if (!chunk) {
+        // The asset registry says which sound was lost; this says why.
+        Log::info("\"" + path + "\" does not decode (" + Mix_GetError() + ")", {"SdlDecoders", "decodeAudio"});
+        return nullptr;
+    }
     auto buffer = std::make_shared<AudioBuffer>();
     const double bytesPerFrame = double(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     if (bytesPerFrame > 0 && frequency > 0)

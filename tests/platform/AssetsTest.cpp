@@ -1,14 +1,16 @@
 // The asset registry (libraries by name, call order, per-id cache, change notice), fonts by
-// name, pictures with pending pixels and the fake decoders' PNG header reading.
+// name, pictures with pending or deferred pixels and the fake decoders' PNG header reading.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/assets/Assets.h"
@@ -293,6 +295,109 @@ TEST(AssetsMedia, PendingPixelsAreWaitedForAndAFailedDecodeGivesNone) {
     platform::Image ready(1, 1, std::vector<std::uint8_t>{9, 9, 9, 9});
     EXPECT_TRUE(ready.ready());
     EXPECT_EQ(ready.rgba()[0], 9);
+}
+
+// A loader that counts its runs and makes a picture of 2 x 1 pixels from a seed.
+struct CountingLoader {
+    std::shared_ptr<std::atomic<int>> runs = std::make_shared<std::atomic<int>>(0);
+    std::uint8_t seed = 7;
+    platform::Image::Loader loader() const {
+        return [runs = runs, seed = seed] {
+            ++*runs;
+            return std::vector<std::uint8_t>(8, seed);
+        };
+    }
+};
+
+TEST(AssetsMedia, DeferredPixelsAreMadeOnFirstUseAndKeptUntilReleased) {
+    CountingLoader counting;
+    platform::Image image(2, 1, counting.loader());
+    EXPECT_EQ(image.width(), 2);
+    EXPECT_EQ(image.height(), 1);
+    EXPECT_FALSE(image.ready());
+    EXPECT_EQ(*counting.runs, 0) << "decoded before anyone asked";
+
+    EXPECT_EQ(image.rgba(), std::vector<std::uint8_t>(8, 7));
+    EXPECT_TRUE(image.ready());
+    EXPECT_EQ(image.rgba().size(), 8u);
+    EXPECT_EQ(*image.pixels(), image.rgba());
+    EXPECT_EQ(*counting.runs, 1) << "decoded again while the pixels were kept";
+
+    EXPECT_TRUE(image.releasePixels());
+    EXPECT_FALSE(image.ready());
+    EXPECT_FALSE(image.releasePixels()) << "nothing left to release";
+    EXPECT_EQ(image.rgba(), std::vector<std::uint8_t>(8, 7));
+    EXPECT_EQ(*counting.runs, 2);
+}
+
+TEST(AssetsMedia, PixelsTakenBeforeAReleaseStayWithTheirHolder) {
+    CountingLoader counting;
+    platform::Image image(2, 1, counting.loader());
+    auto held = image.pixels();
+    image.releasePixels();
+    EXPECT_EQ(*held, std::vector<std::uint8_t>(8, 7));
+}
+
+TEST(AssetsMedia, OnlyPixelsALoaderCanMakeAgainAreReleased) {
+    platform::Image given(1, 1, std::vector<std::uint8_t>{9, 9, 9, 9});
+    EXPECT_FALSE(given.releasePixels());
+    EXPECT_TRUE(given.ready());
+    EXPECT_EQ(given.rgba()[0], 9);
+
+    std::promise<std::vector<std::uint8_t>> decoding;
+    platform::Image pending(1, 1, decoding.get_future().share());
+    decoding.set_value({1, 2, 3, 4});
+    EXPECT_FALSE(pending.releasePixels());
+    EXPECT_EQ(pending.rgba().size(), 4u);
+
+    CountingLoader counting;
+    platform::Image deferred(2, 1, counting.loader());
+    EXPECT_FALSE(deferred.releasePixels()) << "released pixels never made";
+    EXPECT_EQ(*counting.runs, 0);
+}
+
+TEST(AssetsMedia, ALoaderThatFailsGivesAPictureWithoutPixels) {
+    const struct {
+        const char* name;
+        platform::Image::Loader loader;
+    } cases[] = {
+        {"empty result", [] { return std::vector<std::uint8_t>{}; }},
+        {"throws", []() -> std::vector<std::uint8_t> { throw std::runtime_error("corrupt"); }},
+        {"out of memory", []() -> std::vector<std::uint8_t> { throw std::bad_alloc(); }},
+    };
+    for (const auto& c : cases) {
+        platform::Image image(4, 4, c.loader);
+        EXPECT_TRUE(image.rgba().empty()) << c.name;
+        ASSERT_NE(image.pixels(), nullptr) << c.name;
+        EXPECT_TRUE(image.pixels()->empty()) << c.name;
+    }
+}
+
+TEST(AssetsMedia, ThreadsAskingAtOnceShareOneDecode) {
+    constexpr int THREADS = 8;
+    std::atomic<int> asking{0};
+    std::atomic<int> runs{0};
+    // The loader holds on until every thread is about to ask, so that they ask while it runs.
+    platform::Image image(16, 16, [&] {
+        ++runs;
+        while (asking.load() < THREADS) std::this_thread::yield();
+        for (int i = 0; i < 1000; ++i) std::this_thread::yield();
+        return std::vector<std::uint8_t>(16 * 16 * 4, 3);
+    });
+    std::vector<const std::vector<std::uint8_t>*> seen(THREADS, nullptr);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([&, t] {
+            ++asking;
+            seen[t] = &image.rgba();
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(runs, 1);
+    for (int t = 0; t < THREADS; ++t) {
+        EXPECT_EQ(seen[t], seen[0]) << "thread " << t << " got pixels of its own";
+        EXPECT_EQ(seen[t]->size(), 16u * 16u * 4u);
+    }
 }
 
 TEST(AssetsMedia, EveryImageHasItsOwnId) {

@@ -1,11 +1,15 @@
-// Files into pictures, sounds and fonts: sizes and pixels of PNGs decoded on worker threads,
-// broken files that come back empty or null, audio lengths and fonts.
+// Files into pictures, sounds and fonts: sizes of PNGs from their headers and pixels decoded
+// when first asked for (again after a release), broken files that come back empty or null,
+// audio lengths and fonts.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -40,6 +44,33 @@ TEST_F(SdlDecoding, PngKeepsItsSizeAndPixels) {
     EXPECT_TRUE(image->ready());
 }
 
+TEST_F(SdlDecoding, EveryPngLayoutGivesTheSameRgbaRows) {
+    // Three opaque pixels in a row of odd width (rows of RGB are not 4-byte multiples).
+    const std::vector<std::uint8_t> opaque{250, 10, 20, 255, 30, 240, 40, 255, 50, 60, 230, 255,
+                                           1,   2,  3,  255, 4,  5,   6,  255, 7,  8,  9,   255};
+    auto save = [&](const std::string& name, Uint32 format) {
+        SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(opaque.data()), 3, 2, 32, 12,
+                                                               SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, format, 0);
+        SDL_FreeSurface(rgba);
+        if (!converted) return false;
+        const bool saved = IMG_SavePNG(converted, dir.file(name).c_str()) == 0;
+        SDL_FreeSurface(converted);
+        return saved;
+    };
+    const struct {
+        const char* name;
+        Uint32 format;
+    } layouts[] = {{"rgba.png", SDL_PIXELFORMAT_RGBA32}, {"rgb.png", SDL_PIXELFORMAT_RGB24}, {"bgra.png", SDL_PIXELFORMAT_BGRA32}};
+    SdlDecoders decoders;
+    for (const auto& layout : layouts) {
+        ASSERT_TRUE(save(layout.name, layout.format)) << layout.name << ": " << SDL_GetError();
+        auto image = decoders.decodeImage(dir.file(layout.name));
+        ASSERT_NE(image, nullptr) << layout.name;
+        EXPECT_EQ(image->rgba(), opaque) << layout.name;
+    }
+}
+
 TEST_F(SdlDecoding, OtherFormatsDecodeAtOnce) {
     const std::vector<std::uint8_t> rgba{10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255, 100, 110, 120, 255};
     SDL_Surface* surface =
@@ -63,34 +94,81 @@ TEST_F(SdlDecoding, HeaderGivesTheSizeWithoutDecoding) {
     EXPECT_EQ(SdlDecoders::pngSize(dir.file("missing.png")), std::nullopt);
 }
 
-TEST_F(SdlDecoding, ManyPicturesDecodeSideBySide) {
-    auto colour = [](int i) { return std::uint32_t(i * 10) << 24 | 0x00FF40FFu; };
-    SdlDecoders decoders(3);
-    std::vector<std::shared_ptr<platform::Image>> images;
-    for (int i = 0; i < 24; ++i) {
-        const std::string path = dir.file("p" + std::to_string(i) + ".png");
-        sdltest::writePng(path, 16 + i, 9, sdltest::solid(16 + i, 9, colour(i)));
-        images.push_back(decoders.decodeImage(path));
-    }
-    for (int i = 0; i < 24; ++i) {
-        ASSERT_NE(images[i], nullptr);
-        if (i % 2) decoders.hurry(images[i]->id());  // what the renderer does for a picture it needs
-        EXPECT_EQ(images[i]->width(), 16 + i);
-        EXPECT_EQ(images[i]->rgba(), sdltest::solid(16 + i, 9, colour(i))) << i;
-    }
+TEST_F(SdlDecoding, PixelsAreDecodedFromTheFileWhenFirstAskedFor) {
+    const std::string path = dir.file("late.png");
+    sdltest::writePng(path, 4, 3, sdltest::solid(4, 3, 0x102030FF));
+    SdlDecoders decoders;
+    auto image = decoders.decodeImage(path);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 4);
+    EXPECT_FALSE(image->ready()) << "decoded at load";
+    // What is on disk at the first use is what shows: nothing was decoded before.
+    sdltest::writePng(path, 4, 3, sdltest::solid(4, 3, 0xA0B0C0FF));
+    EXPECT_EQ(image->rgba(), sdltest::solid(4, 3, 0xA0B0C0FF));
+    EXPECT_TRUE(image->ready());
 }
 
-TEST_F(SdlDecoding, PicturesStillQueuedWhenTheDecodersGoAwayGetTheirPixels) {
-    std::vector<std::shared_ptr<platform::Image>> images;
-    {
-        SdlDecoders decoders(1);
-        for (int i = 0; i < 8; ++i) {
-            const std::string path = dir.file("q" + std::to_string(i) + ".png");
-            sdltest::writePng(path, 64, 64, sdltest::solid(64, 64, 0x808080FF));
-            images.push_back(decoders.decodeImage(path));
-        }
+TEST_F(SdlDecoding, ReleasedPixelsAreDecodedAgainTheSame) {
+    const std::vector<std::uint8_t> rgba{9, 8, 7, 255, 6, 5, 4, 3, 200, 100, 50, 25, 1, 1, 1, 1};
+    const std::string path = dir.file("again.png");
+    sdltest::writePng(path, 2, 2, rgba);
+    SdlDecoders decoders;
+    auto image = decoders.decodeImage(path);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->rgba(), rgba);
+    EXPECT_TRUE(image->releasePixels());
+    EXPECT_FALSE(image->ready());
+    EXPECT_EQ(image->rgba(), rgba);
+}
+
+TEST_F(SdlDecoding, ThreadsAskingAtOnceGetOnePictureDecodedOnce) {
+    const std::string path = dir.file("shared.png");
+    sdltest::writePng(path, 300, 200, sdltest::solid(300, 200, 0x336699FF));
+    SdlDecoders decoders;
+    auto image = decoders.decodeImage(path);
+    ASSERT_NE(image, nullptr);
+    constexpr int THREADS = 6;
+    std::vector<const std::vector<std::uint8_t>*> seen(THREADS, nullptr);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) threads.emplace_back([&, t] { seen[t] = &image->rgba(); });
+    for (auto& thread : threads) thread.join();
+    // One decode: every thread holds the same pixels, not a copy decoded beside another.
+    for (int t = 0; t < THREADS; ++t) EXPECT_EQ(seen[t], seen[0]) << t;
+    EXPECT_EQ(*seen[0], sdltest::solid(300, 200, 0x336699FF));
+}
+
+TEST_F(SdlDecoding, AFileBrokenAfterLoadingGivesAPictureWithoutPixels) {
+    const std::string good = dir.file("good.png");
+    sdltest::writePng(good, 8, 8, sdltest::solid(8, 8, 0xFF0000FF));
+    const auto bytes = sdltest::readBytes(good);
+    auto scrambled = bytes;
+    for (std::size_t i = 40; i < scrambled.size(); ++i) scrambled[i] ^= 0x5A;
+    const std::string otherSize = dir.file("other.png");
+    sdltest::writePng(otherSize, 9, 8, sdltest::solid(9, 8, 0xFF0000FF));
+
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> change;
+    } cases[] = {
+        {"removed", [](const std::string& path) { std::filesystem::remove(path); }},
+        {"cut in the middle",
+         [&](const std::string& path) {
+             sdltest::writeBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + bytes.size() / 2));
+         }},
+        {"scrambled", [&](const std::string& path) { sdltest::writeBytes(path, scrambled); }},
+        {"now another size", [&](const std::string& path) { sdltest::writeBytes(path, sdltest::readBytes(otherSize)); }},
+        {"not a picture any more", [](const std::string& path) { sdltest::writeBytes(path, {'h', 'i'}); }},
+    };
+    SdlDecoders decoders;
+    for (const auto& c : cases) {
+        const std::string path = dir.file(std::string(c.name) + ".png");
+        sdltest::writeBytes(path, bytes);
+        auto image = decoders.decodeImage(path);
+        ASSERT_NE(image, nullptr) << c.name;
+        c.change(path);
+        EXPECT_TRUE(image->rgba().empty()) << c.name;
+        EXPECT_EQ(image->width(), 8) << c.name;
     }
-    for (const auto& image : images) EXPECT_EQ(image->rgba().size(), 64u * 64u * 4u);
 }
 
 TEST_F(SdlDecoding, BrokenPicturesComeBackEmptyOrNull) {

@@ -1,6 +1,6 @@
 // Drawing the stage with the software renderer of SDL's dummy window, checked at a few pixels:
 // transforms, alpha, visibility, z-order, nearest-neighbour scaling, the bars of a scaled
-// stage, text, and the texture caches.
+// stage, text, the texture caches, and pictures decoded for their texture and then let go.
 
 #include <gtest/gtest.h>
 
@@ -179,6 +179,47 @@ TEST_F(SdlRendering, TexturesAreMadeOnceAndDroppedWithTheirPicture) {
     other.reset();
     draw();
     EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 0u);
+}
+
+TEST_F(SdlRendering, PixelsGoOnceTheTextureHasThemAndComeBackFromTheFileForANewTexture) {
+    sdltest::TempDir dir;
+    const std::string path = dir.file("checker.png");
+    sdltest::writePng(path, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    auto image = platform.decoders().decodeImage(path);
+    ASSERT_NE(image, nullptr);
+    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(image));
+    picture->setScaleX(10);
+    picture->setScaleY(10);
+    root().addChild(picture);
+    const struct {
+        int x, y;
+        std::uint32_t color;
+    } probes[] = {{5, 5, 0xFF0000}, {15, 5, 0x00FF00}, {5, 15, 0x0000FF}, {15, 15, 0xFFFFFF}};
+    auto drawsTheChecker = [&] {
+        for (const auto& p : probes) {
+            if (pixel(p.x, p.y) != p.color) return false;
+        }
+        return true;
+    };
+
+    EXPECT_FALSE(image->ready()) << "decoded before it was drawn";
+    draw();
+    EXPECT_TRUE(drawsTheChecker());
+    EXPECT_FALSE(image->ready()) << "pixels kept beside their texture";
+    draw();
+    EXPECT_TRUE(drawsTheChecker());
+
+    // The device lost its textures: the picture is decoded again for the new one.
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&reset);
+    sdltest::RecordingSink sink;
+    platform.video().pumpEvents(0, sink);
+    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 0u);
+    draw();
+    EXPECT_TRUE(drawsTheChecker());
+    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 1u);
+    EXPECT_FALSE(image->ready());
 }
 
 TEST_F(SdlRendering, APictureWithoutPixelsDrawsNothing) {
