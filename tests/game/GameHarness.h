@@ -21,9 +21,14 @@ namespace testing_game {
 class GameHarness {
 public:
     explicit GameHarness(int width = 1920, int height = 1080, std::uint64_t seed = 7) : rt(width, height) {
+        platform::Random::seed(seed);
+        startApplication();
+    }
+
+    // Starts the game on the current runtime as the program does, up to the main menu.
+    static void startApplication() {
         platform::Sys::setProgramPath((std::filesystem::current_path() / "Mewsterra").string());
         platform::Sys::setArgs({});
-        platform::Random::seed(seed);
         registerClasses();
         ApplicationMain::config = ApplicationMain::appConfig();
         ApplicationMain::createApplication();

@@ -125,11 +125,7 @@ TEST(Startup, StartSendsOneResizeThenOneFullScreenToTheStage) {
     auto& stage = rt.runtime.stage();
     stage.addEventListener(platform::Event::RESIZE, &recordStageEvent);
     stage.addEventListener(platform::FullScreenEvent::FULL_SCREEN, &recordStageEvent);
-    platform::Sys::setProgramPath((std::filesystem::current_path() / "Mewsterra").string());
-    registerClasses();
-    ApplicationMain::config = ApplicationMain::appConfig();
-    ApplicationMain::createApplication();
-    ApplicationMain::application()->step(0);
+    GameHarness::startApplication();
     ASSERT_NE(Main::Instance, nullptr);
     EXPECT_EQ(stageEvents, (std::vector<std::string>{"resize", "fullScreen fullScreen interactive"}));
 }
@@ -158,11 +154,7 @@ TEST(Startup, TheWindowOpensFromTheRecords) {
 TEST(Startup, OneResizeFollowsTheSetUpAndEveryRealSizeChangeGivesOneMore) {
     platform::testing::TestRuntime rt(1280, 720);
     rt.runtime.stage().addEventListener(platform::Event::RESIZE, &countResize);
-    platform::Sys::setProgramPath((std::filesystem::current_path() / "Mewsterra").string());
-    registerClasses();
-    ApplicationMain::config = ApplicationMain::appConfig();
-    ApplicationMain::createApplication();
-    ApplicationMain::application()->step(0);
+    GameHarness::startApplication();
     ASSERT_NE(Main::Instance, nullptr);
     EXPECT_EQ(resizeCount, 1);
     double scale = managers::ArtManager::_displayScale;
