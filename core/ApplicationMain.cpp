@@ -35,7 +35,7 @@ platform::WindowConfig ApplicationMain::windowConfig() {
 
 platform::AppConfig ApplicationMain::appConfig() {
     platform::AppConfig app;
-    app.build = "2";
+    app.build = std::string("2");
     app.company = "Quorvel Games";
     app.file = "Mewsterra";
     app.fps = 60;

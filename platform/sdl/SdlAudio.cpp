@@ -36,6 +36,9 @@ SdlAudio::SdlAudio() {
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     dummy_ = driver && std::string(driver) == "dummy";
+    // Nobody hears the dummy device: mixing at volume 0 skips the samples (the idle cost of
+    // the music), while every channel still plays out its length and reports its end.
+    if (dummy_) Mix_MasterVolume(0);
     Mix_AllocateChannels(CHANNELS);
     if (SDL_WasInit(SDL_INIT_EVENTS) && wakeEvent.load() == 0) {
         const Uint32 type = SDL_RegisterEvents(1);
@@ -62,6 +65,7 @@ void SdlAudio::close() {
     Mix_ChannelFinished(nullptr);
     voices_.clear();
     Mix_HaltChannel(-1);
+    Mix_MasterVolume(MIX_MAX_VOLUME);  // the next device may be a real one
     Mix_CloseAudio();
     Mix_Quit();
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

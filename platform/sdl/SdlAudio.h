@@ -13,8 +13,9 @@
 namespace platform::sdl {
 
 // The mixer on SDL_mixer: one mixer channel per voice. Audio is optional: if no device opens,
-// SDL's dummy driver is tried so that sounds still take their time and complete silently; if
-// even that fails, nothing starts (as a silent mixer).
+// SDL's dummy driver is tried so that sounds still take their time and complete silently
+// (on the dummy driver nothing is mixed at all: the master volume is 0); if even that fails,
+// nothing starts (as a silent mixer).
 //
 // SDL_mixer reports a channel's end from its audio thread, and a halt the same way as a
 // natural end. So the callback only queues (channel, generation), and stop() forgets the voice
@@ -24,8 +25,8 @@ class SdlAudio : public AudioMixer {
 public:
     static constexpr int CHANNELS = 32;
     // Frames mixed at a time: about 46 ms at 44.1 kHz. Effects still start and end (each end
-    // wakes the loop at once) well inside what feels immediate, and the music costs half the
-    // wake-ups of a 1024-frame buffer.
+    // wakes the loop at once) well inside what feels immediate, and playing music wakes the
+    // audio thread half as often as with 1024 frames.
     static constexpr int CHUNK_FRAMES = 2048;
 
     SdlAudio();

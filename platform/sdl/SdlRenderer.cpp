@@ -5,6 +5,10 @@
 #include <tuple>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -72,6 +76,14 @@ void SdlRenderer::draw(const Stage& stage) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     drawObject(stage, Transform{}, 1.0);
     trimCaches();
+    if (releasedPixels_) {
+        releasedPixels_ = false;
+#ifdef __GLIBC__
+        // Decoded pictures are large blocks: hand the memory they left back to the system
+        // rather than keep it in the heap beside the textures.
+        malloc_trim(0);
+#endif
+    }
 }
 
 void SdlRenderer::drawObject(const DisplayObject& object, Transform parent, double parentAlpha) {
@@ -143,7 +155,7 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
             SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeNearest);
             picture.bytes = rgba.size();
             // The texture has them now; should it be lost, the picture decodes again.
-            image->releasePixels();
+            releasedPixels_ = image->releasePixels() || releasedPixels_;
         } else {
             Log::info("A picture of " + std::to_string(w) + " x " + std::to_string(h) + " cannot be drawn (" +
                           SDL_GetError() + ")",

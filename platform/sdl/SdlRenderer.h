@@ -88,6 +88,7 @@ private:
     SDL_Renderer* renderer_;
     SdlText& text_;
     std::uint64_t frame_ = 0;
+    bool releasedPixels_ = false;  // some picture let its pixels go during this frame
     std::unordered_map<std::uint64_t, Picture> pictures_;
     std::size_t pictureBytes_ = 0;
     std::map<TextKey, TextTexture> texts_;

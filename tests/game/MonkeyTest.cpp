@@ -215,7 +215,7 @@ private:
     }
 
     static std::string where(const platform::Point& p) {
-        return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")";
+        return std::string("(") + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")";
     }
 
     std::string pointAt(const platform::Point& p, Act act) {

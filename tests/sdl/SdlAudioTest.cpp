@@ -1,10 +1,12 @@
 // The mixer on SDL_mixer with SDL's dummy audio driver, which plays in real time without a
-// sound card: natural ends are reported once, stops never, volumes apply from the start.
+// sound card (muted, since nobody hears it): natural ends are reported once and in time,
+// stops never, volumes apply from the start.
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,6 +68,20 @@ TEST_F(SdlMixing, SoundPlaysToItsEndAndCompletesOnce) {
     const int next = audio.start(*shortSound, 1, 0);
     ASSERT_TRUE(waitForEnd(next));
     EXPECT_EQ(finished, (std::vector<int>{voice, next}));
+}
+
+TEST_F(SdlMixing, ASoundNobodyHearsStillTakesItsLength) {
+    // The dummy device mixes nothing; the end must still come when the sound would have ended.
+    sdltest::writeWav(dir.file("medium.wav"), 400);
+    auto sound = decoders.decodeAudio(dir.file("medium.wav"));
+    ASSERT_TRUE(sound && sound->native);
+    const auto started = std::chrono::steady_clock::now();
+    const int voice = audio.start(*sound, 1, 0);
+    ASSERT_TRUE(waitForEnd(voice));
+    const auto took = std::chrono::steady_clock::now() - started;
+    // Its end is reported while the buffer it ends in is mixed: at most two buffers early.
+    const auto buffer = std::chrono::milliseconds(1000 * SdlAudio::CHUNK_FRAMES / 44100);
+    EXPECT_GE(took, std::chrono::milliseconds(400) - 2 * buffer);
 }
 
 TEST_F(SdlMixing, StoppedSoundNeverCompletes) {
@@ -156,6 +172,7 @@ TEST(SdlAudioDevice, NoDeviceFallsBackToTheDummyDriverAndStillCompletes) {
         SdlAudio audio;
         EXPECT_TRUE(audio.isOpen());
         EXPECT_TRUE(audio.usesDummyDriver());
+        EXPECT_EQ(Mix_MasterVolume(-1), 0) << "samples mixed for a device nobody hears";
         sdltest::TempDir dir;
         sdltest::writeWav(dir.file("short.wav"), 30);
         SdlDecoders decoders;
@@ -170,6 +187,7 @@ TEST(SdlAudioDevice, NoDeviceFallsBackToTheDummyDriverAndStillCompletes) {
         EXPECT_EQ(finished, std::vector<int>{voice});
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME) << "the next device would stay silent";
     platform::Log::setSink(previous);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("[SdlAudio] INFO: No audio device", 0), 0u) << lines[0];

@@ -55,14 +55,24 @@ std::string menuPicture(const std::string& file) { return "high_menus/" + file +
 std::string roomPicture(const std::string& file) { return "high_rooms/" + file + ".png"; }
 std::string buttonPicture(const std::string& file) { return "high_buttons/" + file + ".png"; }
 
-// The two menus that are boxes over a dimmed screen, where the tables put them.
+// The two menus that are boxes over a dimmed screen, where the tables put them, and where the
+// game draws over a box (the found cat and its name), in box pixels.
 struct Box {
     std::string file;
     platform::Rectangle at;
+    std::vector<proof::Area> drawnOver;
 };
+proof::Area inBox(const platform::Rectangle& box, const platform::Rectangle& r) {
+    return {r.x - box.x, r.y - box.y, r.width, r.height};
+}
 const std::vector<Box>& boxes() {
-    static const std::vector<Box> list = {{"FoundMenu", FoundMenuGlobals::foundMenuPositionList[kHigh]},
-                                          {"QuitMenu", QuitMenuGlobals::quitMenuPositionList[kHigh]}};
+    static const std::vector<Box> list = [] {
+        const auto found = FoundMenuGlobals::foundMenuPositionList[kHigh];
+        std::vector<proof::Area> foundOver = {inBox(found, FoundMenuGlobals::foundMenuPicturePosition(kHigh))};
+        for (const auto& text : FoundMenuGlobals::foundMenuTextSpots(kHigh)) foundOver.push_back(inBox(found, text));
+        return std::vector<Box>{{"FoundMenu", found, foundOver},
+                                {"QuitMenu", QuitMenuGlobals::quitMenuPositionList[kHigh], {}}};
+    }();
     return list;
 }
 
@@ -131,7 +141,7 @@ Seen whatIsShown(const Picture& screen, const Place& design) {
     Seen seen;
     for (const auto& box : boxes()) {
         Place at{design.screenX(box.at.x), design.screenY(box.at.y), design.scale};
-        double score = proof::agreement(screen, picture(menuPicture(box.file)), at, bars.tolerance);
+        double score = proof::agreement(screen, picture(menuPicture(box.file)), at, bars.tolerance, 23, box.drawnOver);
         if (score >= 0.9) return {box.file, score, box.file, ""};
     }
     const auto names = fullScreens();

@@ -149,7 +149,8 @@ XServer::XServer(int width, int height) {
     if (!ready || number.empty() || !server_->running()) {
         throw std::runtime_error("Xvfb did not start: " + server_->errors());
     }
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = number.substr(0, number.find('\n'));
+    display_.insert(display_.begin(), ':');
 }
 
 void XServer::startWindowManager() {
