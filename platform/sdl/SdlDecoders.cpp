@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/Log.h"
@@ -52,52 +54,45 @@ std::optional<std::pair<int, int>> SdlDecoders::pngSize(const std::string& path)
 
 namespace {
 
-// The surface's pixels as RGBA rows; the surface is freed. The two layouts PNGs decode to
-// (RGB for opaque pictures, RGBA) are copied row by row into the result, so a picture costs
-// one pass and no second surface; anything else goes through SDL's conversion.
-std::vector<std::uint8_t> takePixels(SDL_Surface* loaded) {
+// The surface's pixels as RGBA rows; the surface is freed. PNGs decode to RGB (opaque
+// pictures) or RGBA, which are copied row by row into the result, so a picture costs one pass
+// and no second surface; anything else is converted to RGBA first.
+std::vector<std::uint8_t> takePixels(SDL_Surface* surface) {
+    if (!surface) return {};
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) return {};
+        surface = converted;
+    }
+    const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
     std::vector<std::uint8_t> rgba;
-    if (!loaded) return rgba;
-    const Uint32 format = loaded->format->format;
-    if ((format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_RGBA32) && SDL_LockSurface(loaded) == 0) {
-        const std::size_t w = std::size_t(loaded->w);
-        rgba.resize(w * 4 * std::size_t(loaded->h));
-        for (int y = 0; y < loaded->h; ++y) {
-            const auto* src = static_cast<const std::uint8_t*>(loaded->pixels) + std::size_t(loaded->pitch) * y;
+    if (SDL_LockSurface(surface) == 0) {
+        const std::size_t w = std::size_t(surface->w);
+        rgba.resize(w * 4 * std::size_t(surface->h));
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* src = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(surface->pitch) * y;
             std::uint8_t* dst = rgba.data() + w * 4 * y;
-            if (format == SDL_PIXELFORMAT_RGBA32) {
+            if (!opaque) {
                 std::memcpy(dst, src, w * 4);
-            } else {
-                for (std::size_t x = 0; x < w; ++x, src += 3, dst += 4) {
-                    dst[0] = src[0];
-                    dst[1] = src[1];
-                    dst[2] = src[2];
-                    dst[3] = 255;
-                }
+                continue;
+            }
+            for (std::size_t x = 0; x < w; ++x, src += 3, dst += 4) {
+                dst[0] = src[0];
+                dst[1] = src[1];
+                dst[2] = src[2];
+                dst[3] = 255;
             }
         }
-        SDL_UnlockSurface(loaded);
-        SDL_FreeSurface(loaded);
-        return rgba;
+        SDL_UnlockSurface(surface);
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) return rgba;
-    const std::size_t row = std::size_t(converted->w) * 4;
-    if (SDL_LockSurface(converted) == 0) {
-        rgba.resize(row * std::size_t(converted->h));
-        const auto* src = static_cast<const std::uint8_t*>(converted->pixels);
-        for (int y = 0; y < converted->h; ++y)
-            std::memcpy(rgba.data() + row * y, src + std::size_t(converted->pitch) * y, row);
-        SDL_UnlockSurface(converted);
-    }
-    SDL_FreeSurface(converted);
+    SDL_FreeSurface(surface);
     return rgba;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> SdlDecoders::decodePixels(const std::string& path, int width, int height) {
+// The file's pixels as RGBA rows; empty when it does not decode to the expected size.
+std::vector<std::uint8_t> decodePixels(const std::string& path, int width, int height) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return {};
     if (loaded->w != width || loaded->h != height) {
@@ -106,6 +101,8 @@ std::vector<std::uint8_t> SdlDecoders::decodePixels(const std::string& path, int
     }
     return takePixels(loaded);
 }
+
+}  // namespace
 
 std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
     if (!isFile(path)) return nullptr;

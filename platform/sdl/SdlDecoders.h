@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/app/Backend.h"
 
@@ -30,8 +28,6 @@ public:
 
     // Width and height from a PNG file's header; nothing when it is not a PNG.
     static std::optional<std::pair<int, int>> pngSize(const std::string& path);
-    // The file's pixels as RGBA rows; empty when it does not decode to the expected size.
-    static std::vector<std::uint8_t> decodePixels(const std::string& path, int width, int height);
 };
 
 }  // namespace platform::sdl

@@ -3,32 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "core/Main.h"
 #include "core/globals/MiscGlobals.h"
-#include "core/helpers/MouseHelperRegistry.h"
+#include "core/helpers/MouseHelperCommon.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "menus/managers/MenuManager.h"
-#include "platform/display/Sprite.h"
-#include "platform/events/Event.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/sys/Sys.h"
 
 // Small pieces the nine menu mouse-helper classes share.
 namespace helpers::menuHelpers::common {
 
-// The display name of the hit area the event went to; empty when the target is no sprite.
-inline std::string targetName(const platform::Event& event) {
-    const auto* target = event.targetAs<platform::Sprite>();
-    return target ? target->name() : std::string();
-}
-
-// Whether the event's hit area is still on screen. A rollOut can arrive after a press changed the
-// screen; it must not act on the new screen.
-inline bool targetOnScreen(const platform::Event& event) {
-    const auto* target = event.targetAs<platform::Sprite>();
-    return target && Main::Instance && target->parent() == Main::Instance.get();
-}
+using helpers::registerThree;
+using helpers::targetName;
+using helpers::targetOnScreen;
 
 // The entry of a by-resolution list for the current art resolution (a default value outside it).
 template <class T>
@@ -55,14 +43,6 @@ inline void openCompanySite() { platform::Sys::openURL(globals::MiscGlobals::com
 
 // The maker button's name on every menu that has one.
 inline const std::string makerButtonName = "Quorvel Games";
-
-// Registers the class's three handlers under its name.
-template <class Helpers>
-void registerThree(std::string_view className) {
-    MouseHelperRegistry::add(className, "menuButtonRollOver", &Helpers::menuButtonRollOver);
-    MouseHelperRegistry::add(className, "menuButtonRollOut", &Helpers::menuButtonRollOut);
-    MouseHelperRegistry::add(className, "menuButtonPressed", &Helpers::menuButtonPressed);
-}
 
 // The help and credits menus: one body, their own names and spots, and the menu "Back" leads
 // to when no game runs.

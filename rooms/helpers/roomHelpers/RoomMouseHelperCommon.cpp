@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Main.h"
 #include "core/globals/MiscGlobals.h"
 #include "core/helpers/HelperFunctions.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "menus/managers/MenuManager.h"
-#include "platform/display/Sprite.h"
 #include "platform/events/Event.h"
 #include "rooms/globals/RoomGlobals.h"
 
@@ -18,17 +16,6 @@ namespace helpers::roomHelpers::common {
 using globals::RoomGlobals;
 
 namespace {
-
-// The display name of the hit area the event went to; empty (matching nothing) otherwise.
-std::string targetName(const platform::Event& event) {
-    const auto* target = event.targetAs<platform::Sprite>();
-    return target ? target->name() : std::string();
-}
-
-bool targetOnScreen(const platform::Event& event) {
-    const auto* target = event.targetAs<platform::Sprite>();
-    return target && Main::Instance && target->parent() == Main::Instance.get();
-}
 
 const std::string& hintName() { return RoomGlobals::roomButtonNames[RoomGlobals::roomHintDef]; }
 const std::string& helpName() { return RoomGlobals::roomButtonNames[RoomGlobals::roomHelpDef]; }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string_view>
-
-#include "core/helpers/MouseHelperRegistry.h"
-
-namespace platform {
-class Event;
-}
+#include "core/helpers/MouseHelperCommon.h"
 
 // The one body of the eleven room mouse-helper classes. The hover handlers are the same in
 // every room; the click handler is driven by the room's own name tables, so a name stands
 // for a different spot or door in each room.
 namespace helpers::roomHelpers::common {
+
+using helpers::registerThree;
 
 // "Hint/Pause" and "Help" show their highlight; anything else shows nothing.
 void rollOver(platform::Event& event);
@@ -23,12 +19,5 @@ void pressed(platform::Event& event, int room);
 
 // The spot number of the room's first hiding spot (the spots of all lower rooms before it).
 int firstSpotOf(int room);
-
-template <class Helpers>
-void registerThree(std::string_view className) {
-    MouseHelperRegistry::add(className, "menuButtonRollOver", &Helpers::menuButtonRollOver);
-    MouseHelperRegistry::add(className, "menuButtonRollOut", &Helpers::menuButtonRollOut);
-    MouseHelperRegistry::add(className, "menuButtonPressed", &Helpers::menuButtonPressed);
-}
 
 }  // namespace helpers::roomHelpers::common
