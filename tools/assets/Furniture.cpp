@@ -235,8 +235,9 @@ void plant(Canvas& c, const Box& r, int tint) {
     c.rect({pot.x - pot.w * 0.04, pot.y, pot.w * 1.08, pot.h * 0.2}, potColour.darker(0.15), pal::ink, lw(c));
 }
 
-void table(Canvas& c, const Box& r, bool cloth, int tint) {
+void table(Canvas& c, const Box& r, int tint) {
     const Box b = fitRange(r, 1.2, 3.2);
+    const bool cloth = tint % 2 == 1;
     floorShadow(c, b);
     const Colour wood = tint % 2 ? pal::wood : pal::woodDark.lighter(0.15);
     const double top = b.y + b.h * 0.28, thick = std::max(3.0, b.h * 0.08);
@@ -275,7 +276,7 @@ void table(Canvas& c, const Box& r, bool cloth, int tint) {
         const double vh = std::min(b.h * 0.26, (top - r.y - lw(c)) / 1.32);
         c.roundRect({b.cx() - vh * 0.22, top - vh, vh * 0.44, vh}, vh * 0.15, Colour::hex(0x4F86A8), pal::ink, lw(c));
         for (int i = -1; i <= 1; ++i)
-            c.circle(b.cx() + i * vh * 0.28, top - vh * 1.12 - std::abs(i) * vh * -0.1, vh * 0.17,
+            c.circle(b.cx() + i * vh * 0.28, top - vh * 1.12 + std::abs(i) * vh * 0.1, vh * 0.17,
                      i ? pal::red : pal::gold, pal::ink, lw(c) * 0.7);
     }
 }
@@ -783,7 +784,7 @@ bool hidingSpot(Canvas& c, const Box& b, const std::string& name, int tint) {
         {"Filing Cabinet", [](Canvas& c, const Box& b, int) { filingCabinet(c, b); }},
         {"Under The Stairs", [](Canvas& c, const Box& b, int) { underTheStairs(c, b); }},
         {"Plant", plant},
-        {"Table", [](Canvas& c, const Box& b, int t) { table(c, b, t % 2 == 1, t); }},
+        {"Table", table},
         {"Stove", [](Canvas& c, const Box& b, int) { stove(c, b); }},
         {"Fridge", [](Canvas& c, const Box& b, int) { fridge(c, b); }},
         {"China Cabinet", [](Canvas& c, const Box& b, int) { chinaCabinet(c, b); }},

@@ -203,15 +203,15 @@ std::vector<Picture> picturesOfSet(int r) {
 
     // The hint rows' hovered looks, by cat name.
     const auto& hintRows = HintMenuGlobals::hintMenuButtonSpots(r);
+    Box canvas{0, 0, 0, 0};
+    for (int row = 0; row < HintMenuGlobals::numberOfHintBoxes; ++row) {
+        canvas.w = std::max(canvas.w, hintRows[row].width);
+        canvas.h = std::max(canvas.h, hintRows[row].height);
+    }
+    const Box inner = layout::hintRowShape(r);
+    const double patchTop = layout::hintPatchTop(r);
     for (std::size_t i = 0; i < ArtGlobals::catNameButtonFileNames.size(); ++i) {
-        Box canvas{0, 0, 0, 0};
-        for (int row = 0; row < HintMenuGlobals::numberOfHintBoxes; ++row) {
-            canvas.w = std::max(canvas.w, hintRows[row].width);
-            canvas.h = std::max(canvas.h, hintRows[row].height);
-        }
-        const Box inner = layout::hintRowShape(r);
         const std::string name = MiscGlobals::catNames.at(i);
-        const double patchTop = layout::hintPatchTop(r);
         add(ArtGlobals::catNameDirectory, ArtGlobals::catNameButtonFileNames[i],
             {canvas, false, [inner, name, patchTop](Canvas& c) { widgets::hintRow(c, inner, name, true, patchTop); }});
     }

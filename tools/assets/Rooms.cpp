@@ -125,7 +125,10 @@ Box clipToScreen(const Box& b, double W, double H) {
 // Room to spare around a place for the outlines drawn on its edge.
 double lineSlack(const Canvas& c) { return 1.5 * c.unit(); }
 
-bool isSpot(const std::string& name) { return name != "Hint/Pause" && name != "Help"; }
+bool isSpot(const std::string& name) {
+    return name != RoomGlobals::roomButtonNames.at(RoomGlobals::roomHintDef) &&
+           name != RoomGlobals::roomButtonNames.at(RoomGlobals::roomHelpDef);
+}
 
 // The line where the back wall meets the floor: just above the lowest-standing thing's foot,
 // so nothing floats on the wall.
@@ -433,20 +436,18 @@ Box stairFlight(Canvas& c, const Box& place, double floorY, bool draw) {
     const double u = c.unit();
     cairo_t* cr = c.cr();
     // The side of the flight, planked, from the slope down to the floor.
-    cairo_move_to(cr, footX, floorY);
-    cairo_line_to(cr, place.x, slopeBottom);
-    cairo_line_to(cr, place.x, place.bottom());
-    cairo_line_to(cr, place.right(), place.bottom());
-    cairo_line_to(cr, place.right(), floorY);
-    cairo_close_path(cr);
+    auto sidePath = [&] {
+        cairo_move_to(cr, footX, floorY);
+        cairo_line_to(cr, place.x, slopeBottom);
+        cairo_line_to(cr, place.x, place.bottom());
+        cairo_line_to(cr, place.right(), place.bottom());
+        cairo_line_to(cr, place.right(), floorY);
+        cairo_close_path(cr);
+    };
+    sidePath();
     c.fillPath(Colour::hex(0x9A6B48), pal::ink, 1.2 * u);
     c.save();
-    cairo_move_to(cr, footX, floorY);
-    cairo_line_to(cr, place.x, slopeBottom);
-    cairo_line_to(cr, place.x, place.bottom());
-    cairo_line_to(cr, place.right(), place.bottom());
-    cairo_line_to(cr, place.right(), floorY);
-    cairo_close_path(cr);
+    sidePath();
     cairo_clip(cr);
     for (double x = place.right() - stepW; x > footX; x -= stepW) {
         c.line(x, place.y, x, floorY, Colour::hex(0x7A5236), u);
