@@ -1,7 +1,6 @@
 #include "platform/assets/Media.h"
 
 #include <atomic>
-#include <chrono>
 
 namespace platform {
 
@@ -22,25 +21,10 @@ const std::shared_ptr<const Image::Pixels>& noPixels() {
 Image::Image(int width, int height, Pixels rgba)
     : width_(width), height_(height), pixels_(std::make_shared<const Pixels>(std::move(rgba))), id_(nextImageId()) {}
 
-Image::Image(int width, int height, std::shared_future<Pixels> pending)
-    : width_(width), height_(height), pending_(std::move(pending)), id_(nextImageId()) {}
-
 Image::Image(int width, int height, Loader loader)
     : width_(width), height_(height), loader_(std::move(loader)), id_(nextImageId()) {}
 
 std::shared_ptr<const Image::Pixels> Image::pixels() const {
-    // The pending form never changes after construction: it is waited for without the lock,
-    // so that ready() never waits behind it.
-    if (pending_.valid()) {
-        try {
-            const Pixels& done = pending_.get();
-            // The future's shared state owns the pixels; the pointer keeps that state alive.
-            auto keep = std::make_shared<std::shared_future<Pixels>>(pending_);
-            return std::shared_ptr<const Pixels>(keep, &done);
-        } catch (...) {
-            return noPixels();  // the decode failed: a picture with no pixels
-        }
-    }
     std::lock_guard lock(mutex_);
     if (pixels_) return pixels_;
     if (!loader_) return noPixels();
@@ -55,13 +39,12 @@ std::shared_ptr<const Image::Pixels> Image::pixels() const {
 }
 
 const Image::Pixels& Image::rgba() const {
-    // The pending form's pixels live in the future; the others in pixels_, which the image
-    // keeps until a release.
+    // The pixels live in pixels_ (or are the shared empty ones), which the image keeps until a
+    // release.
     return *pixels();
 }
 
 bool Image::ready() const {
-    if (pending_.valid()) return pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     std::lock_guard lock(mutex_);
     return pixels_ || !loader_;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -10,7 +9,7 @@
 namespace platform {
 
 // A decoded picture: its size is known at once; its pixels (RGBA, 8 bits each, rows top to
-// bottom, no padding) may still be decoding elsewhere, or be made only when first asked for.
+// bottom, no padding) are given at once or made only when first asked for.
 //
 // Pixels made by a loader can be released once they are no longer needed (e.g. after they
 // went into a texture) and are made again by the loader when asked for again, so a picture
@@ -23,15 +22,14 @@ public:
     using Loader = std::function<Pixels()>;
 
     Image(int width, int height, Pixels rgba);
-    Image(int width, int height, std::shared_future<Pixels> pending);
     Image(int width, int height, Loader loader);
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The pixels; waits for a pending decode or runs the loader (once, however many threads
-    // ask at the same time). Empty when decoding failed. The reference stays valid until
+    // The pixels; runs the loader if they are not there (once, however many threads ask at
+    // the same time). Empty when decoding failed. The reference stays valid until
     // releasePixels() drops them: a caller that may race a release takes pixels() instead.
     const Pixels& rgba() const;
     // The same pixels, held for as long as the caller keeps the pointer. Never null.
@@ -39,7 +37,7 @@ public:
     // Whether the pixels are there without waiting or decoding.
     bool ready() const;
     // Drops pixels a loader can make again; true when there were some to drop. Pixels given
-    // at construction, or still pending, are kept (nothing could make them again).
+    // at construction are kept (nothing could make them again).
     bool releasePixels();
     // A number unique to this image in the process (for texture caches).
     std::uint64_t id() const { return id_; }
@@ -47,9 +45,8 @@ public:
 private:
     int width_;
     int height_;
-    std::shared_future<Pixels> pending_;  // the pending form
-    Loader loader_;                        // the deferred form
-    mutable std::mutex mutex_;             // guards pixels_ and serialises the loader
+    Loader loader_;             // the deferred form
+    mutable std::mutex mutex_;  // guards pixels_ and serialises the loader
     mutable std::shared_ptr<const Pixels> pixels_;
     std::uint64_t id_;
 };

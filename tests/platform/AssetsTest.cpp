@@ -1,5 +1,5 @@
 // The asset registry (libraries by name, call order, per-id cache, change notice), fonts by
-// name, pictures with pending or deferred pixels and the fake decoders' PNG header reading.
+// name, pictures with given or deferred pixels and the fake decoders' PNG header reading.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -278,25 +278,6 @@ TEST(AssetsFonts, EachRuntimeHasItsOwnRegistry) {
 
 // --- pictures ---
 
-TEST(AssetsMedia, PendingPixelsAreWaitedForAndAFailedDecodeGivesNone) {
-    std::promise<std::vector<std::uint8_t>> decoding;
-    platform::Image pending(2, 1, decoding.get_future().share());
-    EXPECT_FALSE(pending.ready());
-    EXPECT_EQ(pending.width(), 2);
-    decoding.set_value({1, 2, 3, 4, 5, 6, 7, 8});
-    EXPECT_TRUE(pending.ready());
-    EXPECT_EQ(pending.rgba().size(), 8u);
-
-    std::promise<std::vector<std::uint8_t>> failing;
-    platform::Image broken(2, 1, failing.get_future().share());
-    failing.set_exception(std::make_exception_ptr(std::runtime_error("corrupt")));
-    EXPECT_TRUE(broken.rgba().empty());
-
-    platform::Image ready(1, 1, std::vector<std::uint8_t>{9, 9, 9, 9});
-    EXPECT_TRUE(ready.ready());
-    EXPECT_EQ(ready.rgba()[0], 9);
-}
-
 // A loader that counts its runs and makes a picture of 2 x 1 pixels from a seed.
 struct CountingLoader {
     std::shared_ptr<std::atomic<int>> runs = std::make_shared<std::atomic<int>>(0);
@@ -343,12 +324,6 @@ TEST(AssetsMedia, OnlyPixelsALoaderCanMakeAgainAreReleased) {
     EXPECT_FALSE(given.releasePixels());
     EXPECT_TRUE(given.ready());
     EXPECT_EQ(given.rgba()[0], 9);
-
-    std::promise<std::vector<std::uint8_t>> decoding;
-    platform::Image pending(1, 1, decoding.get_future().share());
-    decoding.set_value({1, 2, 3, 4});
-    EXPECT_FALSE(pending.releasePixels());
-    EXPECT_EQ(pending.rgba().size(), 4u);
 
     CountingLoader counting;
     platform::Image deferred(2, 1, counting.loader());
