@@ -146,17 +146,20 @@ constexpr int none = -1;
 constexpr Outcome inRoom{true, none, true};
 constexpr Outcome onMainMenu{false, MiscGlobals::mainMenu, false};
 
+// Reaches the case's screen, presses the key and checks where the game went.
+void expectRoute(const KeyCase& c, unsigned key) {
+    GameHarness game;
+    c.reach(game);
+    if (c.focusHitArea) focusTopHitArea(game);
+    game.key(key);
+    EXPECT_EQ(describe(outcome(game)), describe(c.expected));
+}
+
 // ---- Escape -----------------------------------------------------------------------------------------------
 
 class EscapeRoutes : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(EscapeRoutes, GoBack) {
-    GameHarness game;
-    GetParam().reach(game);
-    if (GetParam().focusHitArea) focusTopHitArea(game);
-    game.key(ESCAPE);
-    EXPECT_EQ(describe(outcome(game)), describe(GetParam().expected));
-}
+TEST_P(EscapeRoutes, GoBack) { expectRoute(GetParam(), ESCAPE); }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, EscapeRoutes,
@@ -203,13 +206,7 @@ TEST(EscapeKey, TwiceInARoomGoesToTheHintMenuAndBack) {
 
 class SpaceRoutes : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(SpaceRoutes, FollowTheGame) {
-    GameHarness game;
-    GetParam().reach(game);
-    if (GetParam().focusHitArea) focusTopHitArea(game);
-    game.key(SPACE);
-    EXPECT_EQ(describe(outcome(game)), describe(GetParam().expected));
-}
+TEST_P(SpaceRoutes, FollowTheGame) { expectRoute(GetParam(), SPACE); }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, SpaceRoutes,

@@ -29,12 +29,11 @@ using managers::SoundManager;
 using menutest::effectsSince;
 using menutest::onScreen;
 using menutest::visibleOnScreen;
+using menutest::voiceCount;
 using testing_game::GameHarness;
 
 // Moves the pointer where no hit area of any menu lies.
 void moveAway(GameHarness& game) { game.rt.moveTo(1, 1); }
-
-std::size_t voiceCount(const GameHarness& game) { return game.rt.mixer.voices().size(); }
 
 // ---- Main menu ---------------------------------------------------------------------------------
 
@@ -122,14 +121,18 @@ TEST(WindowCat, HoveringAgainStartsASecondTimerAndTheFirstToExpireRemovesTheCat)
 
 // ---- The maker button, on every menu that has one -------------------------------------------------
 
-// Brings the screen to the menu: through the game for the hint and game-over menus.
+// Brings the screen to the menu: through a game for the hint, found and game-over menus, and
+// the found and quit menus as the overlays they are. The game opens on the main menu.
 void showMenu(int index) {
-    if (index == MiscGlobals::hintMenu || index == MiscGlobals::GameOverMenu) GameManager::getInstance().playGame();
+    auto& manager = GameManager::getInstance();
+    if (index == MiscGlobals::hintMenu || index == MiscGlobals::foundMenu || index == MiscGlobals::GameOverMenu)
+        manager.playGame();
     if (index == MiscGlobals::GameOverMenu) {
-        GameManager::getInstance().gameOver();
-        return;
+        manager.gameOver();
+    } else if (index != MiscGlobals::mainMenu) {
+        const bool overlay = index == MiscGlobals::foundMenu || index == MiscGlobals::QuitMenu;
+        MenuManager::getInstance().setCurrentMenu(index, overlay);
     }
-    MenuManager::getInstance().setCurrentMenu(index);
 }
 
 class MakerButton : public ::testing::TestWithParam<int> {};
@@ -594,15 +597,7 @@ TEST_P(Highlight, IsTheButtonsPictureAtItsSpotAndGoesWhenThePointerLeaves) {
     ASSERT_DOUBLE_EQ(ArtManager::_displayScale, 1.0);
     ASSERT_DOUBLE_EQ(ArtManager::_drawOffset.x, 0.0);
     ASSERT_DOUBLE_EQ(ArtManager::_drawOffset.y, 0.0);
-    auto& manager = GameManager::getInstance();
-    if (c.menu == MiscGlobals::hintMenu || c.menu == MiscGlobals::foundMenu || c.menu == MiscGlobals::GameOverMenu)
-        manager.playGame();
-    if (c.menu == MiscGlobals::GameOverMenu) {
-        manager.gameOver();
-    } else if (c.menu != MiscGlobals::mainMenu) {
-        const bool overlay = c.menu == MiscGlobals::foundMenu || c.menu == MiscGlobals::QuitMenu;
-        MenuManager::getInstance().setCurrentMenu(c.menu, overlay);
-    }
+    showMenu(c.menu);
 
     for (const auto& row : c.rows) {
         moveAway(game);
@@ -716,7 +711,7 @@ INSTANTIATE_TEST_SUITE_P(
         return menutest::testName(MiscGlobals::menuNames[info.param.menu]) + std::to_string(info.param.height);
     });
 
-// ---- Every menu's rollOut ---------------------------------------------------------------------------------
+// ---- The main menu's rollOut ------------------------------------------------------------------------------
 
 TEST(Highlights, LeavingAButtonRemovesItsHighlight) {
     GameHarness game;

@@ -38,6 +38,9 @@ inline int screenIndex(const std::shared_ptr<platform::DisplayObject>& object) {
     return Main::Instance ? Main::Instance->getChildIndex(object.get()) : -1;
 }
 
+// The voices the mixer has started so far: a mark for effectsSince.
+inline std::size_t voiceCount(const testing_game::GameHarness& game) { return game.rt.mixer.voices().size(); }
+
 // The effect indices of the voices started since the mixer held `from` voices.
 inline std::vector<int> effectsSince(const platform::testing::TestRuntime& rt, std::size_t from) {
     std::vector<int> effects;

@@ -40,11 +40,10 @@ using managers::ArtManager;
 using managers::GameManager;
 using managers::MenuManager;
 using managers::RoomManager;
+using platform::Keyboard::ENTER;
+using platform::Keyboard::ESCAPE;
+using platform::Keyboard::SPACE;
 using testing_game::GameHarness;
-
-constexpr unsigned kEscape = 27;
-constexpr unsigned kSpace = 32;
-constexpr unsigned kEnter = 13;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -156,10 +155,10 @@ public:
             game_.rt.release(to.x, to.y);
             return "drag " + where(from) + " -> " + where(to);
         }
-        if (roll < 65) return key(kEscape, "Escape");
-        if (roll < 75) return key(kSpace, "Space");
+        if (roll < 65) return key(ESCAPE, "Escape");
+        if (roll < 75) return key(SPACE, "Space");
         if (roll < 80) {
-            static const unsigned others[] = {'A', 'Q', kEnter, 9, 8, 37, 38, 39, 40, 112};
+            static const unsigned others[] = {'A', 'Q', ENTER, 9, 8, 37, 38, 39, 40, 112};
             unsigned code = others[uniform(0, 9)];
             return key(code, "key " + std::to_string(code));
         }
@@ -243,7 +242,6 @@ private:
 // What a run went through, so that a run that never got anywhere shows.
 struct Coverage {
     std::set<std::string> screens;  // the bottom pictures seen
-    int hitAreasSeenMax = 0;
     std::string describe() const {
         std::string list;
         for (const auto& s : screens) list += (list.empty() ? "" : ", ") + s;

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/managers/ArtManager.h"
-#include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
 #include "rooms/globals/RoomGlobals.h"
 #include "rooms/managers/RoomManager.h"

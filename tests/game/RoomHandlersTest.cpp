@@ -42,6 +42,7 @@ using managers::ArtManager;
 using managers::GameManager;
 using managers::MenuManager;
 using managers::RoomManager;
+using menutest::voiceCount;
 using objects::Player;
 using roomtest::Handler;
 using testing_game::GameHarness;
@@ -55,8 +56,6 @@ const std::vector<Handler> pressedOf = {
     &BathRoomMouseHelpers::menuButtonPressed,        &BoysRoomMouseHelpers::menuButtonPressed,
     &GirlsRoomMouseHelpers::menuButtonPressed,
 };
-
-std::size_t voiceCount(const GameHarness& game) { return game.rt.mixer.voices().size(); }
 
 // ---- Hiding spots ---------------------------------------------------------------------------------------
 

@@ -39,7 +39,7 @@ protected:
 
     // Clicks and returns the effects the click started.
     std::vector<int> click(const std::string& name) {
-        const auto from = game.rt.mixer.voices().size();
+        const auto from = menutest::voiceCount(game);
         EXPECT_TRUE(game.click(name)) << name << " is not on screen";
         return menutest::effectsSince(game.rt, from);
     }

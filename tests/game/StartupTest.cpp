@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "platform/Error.h"
 #include "platform/assets/Assets.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 

@@ -68,7 +68,7 @@ TEST_F(TextFieldTest, TheAutoSizedBoxFollowsEveryNewText) {
     const double longWidth = field.width();
     field.setText("short");
     EXPECT_LT(field.width(), longWidth);
-    EXPECT_DOUBLE_EQ(field.width(), widthOf("short", 10) + 4);
+    EXPECT_DOUBLE_EQ(field.width(), widthOf("short", 10) + 2 * TextField::GUTTER);
     // A column narrower than the text gives a negative centring offset, as the hint menu reads it.
     const double column = 20;
     EXPECT_LT((column - field.width()) / 2, 0);
@@ -168,7 +168,8 @@ TEST_F(TextFieldTest, SetTextFormatAppliesToTheCurrentTextOnly) {
 
     field.setTextFormat(big);
     EXPECT_EQ(field.effectiveFormat().size, 20);
-    EXPECT_DOUBLE_EQ(field.width(), widthOf("abc", 20) + 4) << "the box follows the new format at once";
+    EXPECT_DOUBLE_EQ(field.width(), widthOf("abc", 20) + 2 * TextField::GUTTER)
+        << "the box follows the new format at once";
     EXPECT_EQ(field.effectiveFormat().bold, true) << "attributes it does not set stay";
 
     field.setText("abc");
@@ -231,6 +232,7 @@ TEST_F(TextFieldFontTest, WithoutAFontTheBuiltInFaceAndDefaultSizeAreUsedQuietly
     platform::testing::LogCapture log;
     TextField field;
     field.setText("plain");
+    ASSERT_FALSE(metrics.calls.empty());
     const auto& last = metrics.calls.back();
     EXPECT_EQ(last.face, nullptr);
     EXPECT_EQ(last.size, TextField::DEFAULT_SIZE);
@@ -249,6 +251,7 @@ TEST_F(TextFieldFontTest, AnUnregisteredFontFallsBackToTheBuiltInFaceAndIsLogged
         f->setText("Cost: 3");
         f->setText("Cost: 2");
     }
+    ASSERT_FALSE(metrics.calls.empty());
     EXPECT_EQ(metrics.calls.back().face, nullptr);
     EXPECT_EQ(log.count("Comic Neue Unregistered"), 1);
     EXPECT_EQ(one.text(), "Cost: 2");
