@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -26,6 +25,7 @@
 
 #include "menus/globals/menuGlobals/MainMenuGlobals.h"
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
+#include "platform/sdl/SdlDecoders.h"
 #include "tests/window/support/GameFolder.h"
 #include "tests/window/support/Process.h"
 #include "tests/window/support/Screen.h"
@@ -122,15 +122,6 @@ long peakRssKb(pid_t pid) {
     return 0;
 }
 
-// Width and height from a PNG's header.
-std::pair<long, long> pngSize(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char head[24] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    auto be = [&](int at) { return (long(head[at]) << 24) | (long(head[at + 1]) << 16) | (long(head[at + 2]) << 8) | head[at + 3]; };
-    return {be(16), be(20)};
-}
-
 proof::EnvChanges envFor(const proof::XServer& x) {
     return {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}};
 }
@@ -185,7 +176,10 @@ struct Runner {
             }
             auto list = [](const std::vector<double>& v) {
                 std::string s;
-                for (double t : v) s += (s.empty() ? "" : " ") + std::to_string(static_cast<int>(t));
+                for (double t : v) {
+                    if (!s.empty()) s += ' ';
+                    s += std::to_string(static_cast<int>(t));
+                }
                 return s;
             };
             double f = median(floor), g = median(gameRuns);
@@ -288,7 +282,7 @@ struct Runner {
         for (const auto& entry : fs::recursive_directory_iterator(game.path())) {
             auto rel = fs::relative(entry.path(), game.path()).string();
             if (rel.rfind("high_", 0) != 0 || entry.path().extension() != ".png") continue;
-            auto [w, h] = pngSize(entry.path());
+            auto [w, h] = platform::sdl::SdlDecoders::pngSize(entry.path().string()).value_or(std::pair{0, 0});
             double bytes = 4.0 * w * h;
             all += bytes;
             if (std::find(shown.begin(), shown.end(), rel) != shown.end() || rel.rfind("high_cats/", 0) == 0 ||

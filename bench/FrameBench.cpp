@@ -4,8 +4,9 @@
 // display (scripts/bench gives it an Xvfb server).
 //
 // For each screen: the first frame after the change (its pictures and texts still to upload;
-// the main menu's was drawn by the loop already) and the median of 200 redraws, in CPU time of the whole process and in wall time. Then the time
-// from a synthetic click to the next presented frame, over 40 clicks.
+// the main menu's was drawn by the loop already) and the median of 200 redraws, in CPU time
+// of the whole process, CPU time of the game's thread and wall time. Then the time from a
+// synthetic click to the next presented frame, over 40 clicks.
 
 #include <time.h>
 

@@ -73,11 +73,11 @@ void removeEverySet(const GameFolder& game, const std::string& picture) {
 }
 
 // Points the records of a picture (every set) somewhere else.
-void repath(const GameFolder& game, const std::string& picture, const std::function<std::string(const std::string&)>& to) {
+void repath(const GameFolder& game, const std::string& picture, const std::string& to) {
     auto records = game.manifest();
     for (auto& record : records) {
         for (const auto& id : GameFolder::everySet(picture)) {
-            if (record["id"] == id) record["path"] = to(id);
+            if (record["id"] == id) record["path"] = to;
         }
     }
     game.setManifest(records);
@@ -117,7 +117,7 @@ const std::vector<FaultCase>& faultCases() {
          [](const GameFolder& game) {
              // The file is really there, one folder up: only the path check keeps it out.
              game.write("../stolen.png", proof::readWholeFile(game.file("high_menus/MainMenu.png")));
-             repath(game, "menus/MainMenu.png", [](const std::string&) { return "../stolen.png"; });
+             repath(game, "menus/MainMenu.png", "../stolen.png");
              return Loss{{"_menus/MainMenu.png"}};
          },
          {},
@@ -125,8 +125,7 @@ const std::vector<FaultCase>& faultCases() {
         {"AbsolutePathOutsideTheFolder",
          [](const GameFolder& game) {
              game.write("../stolen.png", proof::readWholeFile(game.file("high_menus/MainMenu.png")));
-             std::string outside = game.outside() + "/stolen.png";
-             repath(game, "menus/MainMenu.png", [&](const std::string&) { return outside; });
+             repath(game, "menus/MainMenu.png", game.outside() + "/stolen.png");
              return Loss{{"_menus/MainMenu.png"}};
          },
          {},

@@ -21,14 +21,9 @@ using platform::sdl::SdlPlatform;
 namespace {
 
 AppConfig record(int width, int height) {
-    WindowConfig window;
-    window.title = "Mewsterra";
-    window.background = 0xFFBE8D;
-    window.width = width;
-    window.height = height;
     AppConfig config;
     config.fps = 60;
-    config.windows = {window};
+    config.windows = {sdltest::windowed(width, height)};
     return config;
 }
 

@@ -98,6 +98,17 @@ void writeWav(const std::string& path, double durationMs, int rate) {
     writeBytes(path, bytes);
 }
 
+platform::WindowConfig windowed(int width, int height) {
+    platform::WindowConfig config;
+    config.title = "Mewsterra";
+    config.background = 0xFFBE8D;
+    config.width = width;
+    config.height = height;
+    config.fullscreen = false;
+    config.resizable = true;
+    return config;
+}
+
 void RecordingSink::mouseMove(double x, double y) { calls.push_back(describePoint("move", x, y)); }
 void RecordingSink::mouseDown(double x, double y) { calls.push_back(describePoint("down", x, y)); }
 void RecordingSink::mouseUp(double x, double y) { calls.push_back(describePoint("up", x, y)); }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Helpers shared by the SDL smoke tests: temporary files, small PNG and WAV writers, a clock
-// the test sets, an input sink that records what it is told, and waiting on real audio.
+// Helpers shared by the SDL smoke tests: temporary files, small PNG and WAV writers, the
+// game's window record, a clock the test sets, an input sink that records what it is told,
+// and waiting on real audio.
 
 #include <SDL.h>
 
@@ -37,6 +38,9 @@ std::vector<std::uint8_t> solid(int width, int height, std::uint32_t rgba);
 
 // A 16-bit mono PCM WAV of the given length: a quiet square wave.
 void writeWav(const std::string& path, double durationMs, int rate = 44100);
+
+// The game's window record at a size: its title and stage colour, windowed and resizable.
+platform::WindowConfig windowed(int width, int height);
 
 class ManualClock : public platform::Clock {
 public:

@@ -15,19 +15,9 @@
 using platform::WindowConfig;
 using platform::sdl::SdlPlatform;
 using sdltest::RecordingSink;
+using sdltest::windowed;
 
 namespace {
-
-WindowConfig windowed(int width, int height) {
-    WindowConfig config;
-    config.title = "Mewsterra";
-    config.background = 0xFFBE8D;
-    config.width = width;
-    config.height = height;
-    config.fullscreen = false;
-    config.resizable = true;
-    return config;
-}
 
 SDL_Rect displayBounds() {
     SDL_Rect r{};
