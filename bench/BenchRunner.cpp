@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "menus/globals/menuGlobals/MainMenuGlobals.h"
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "platform/sdl/SdlDecoders.h"
@@ -37,14 +38,8 @@ namespace fs = std::filesystem;
 using proof::Picture;
 using proof::Place;
 
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
+using bench::wallMs;
 
 struct Set {
     const char* name;
@@ -90,8 +85,8 @@ bool showing(Display* x, const std::vector<ProbePoint>& probes, double share = 0
 }
 
 bool waitShowing(Display* x, const std::vector<ProbePoint>& probes, double timeoutMs, double share = 0.9) {
-    double end = nowMs() + timeoutMs;
-    while (nowMs() < end) {
+    double end = wallMs() + timeoutMs;
+    while (wallMs() < end) {
         if (showing(x, probes, share)) return true;
         std::this_thread::sleep_for(500us);
     }
@@ -143,10 +138,10 @@ struct Runner {
         auto probes = probesOf(menu, designPlace(set));
         std::vector<std::string> argv = floor ? std::vector<std::string>{floorProgram, game.path()}
                                               : std::vector<std::string>{game.program()};
-        double t0 = nowMs();
+        double t0 = wallMs();
         proof::Process process(argv, game.path(), envFor(x), game.outside() + "/startup");
         bool shown = waitShowing(d, probes, 20000);
-        double elapsed = nowMs() - t0;
+        double elapsed = wallMs() - t0;
         process.terminate();
         XCloseDisplay(d);
         return shown ? elapsed : -1;
@@ -236,12 +231,12 @@ struct Runner {
         x.moveMouse(cx, cy);
         std::vector<double> clickToScreen, injection;
         for (int i = 0; i < 15; ++i) {
-            double t0 = nowMs();
+            double t0 = wallMs();
             proof::runToEnd({"xdotool", "click", "1"}, {{"DISPLAY", x.display()}}, 10000ms);
-            double sent = nowMs();
+            double sent = wallMs();
             // Where the two menus differ: the start menu's own pictures cover some of its points.
             bool shown = waitShowing(d, startProbes, 5000, 0.7);
-            double t1 = nowMs();
+            double t1 = wallMs();
             if (shown) {
                 clickToScreen.push_back(t1 - t0);
                 injection.push_back(sent - t0);

@@ -16,18 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/Timing.h"
+
 namespace {
 
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::cpuMs;
+using bench::median;
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "core/ApplicationMain.h"
 #include "core/Main.h"
 #include "core/ProgramEntry.h"
@@ -35,26 +36,10 @@
 
 namespace {
 
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double wallMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::cpuMs;
+using bench::median;
+using bench::threadCpuMs;
+using bench::wallMs;
 
 struct Bench {
     platform::sdl::SdlPlatform& sdl;
