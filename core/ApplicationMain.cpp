@@ -2,6 +2,9 @@
 
 #include "core/DefaultAssetLibrary.h"
 #include "core/Main.h"
+#include "core/globals/MiscGlobals.h"
+#include "core/globals/SoundGlobals.h"
+#include "core/managers/ArtManager.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Stage.h"
@@ -53,6 +56,10 @@ void ApplicationMain::main() {
 }
 
 void ApplicationMain::createApplication() {
+    // The window takes longest to come up: the library reads its manifest first, and the
+    // worker decodes what the first frame and the first sounds need meanwhile.
+    library_ = std::make_shared<DefaultAssetLibrary>();
+    prefetch(*library_);
     app_ = std::make_unique<platform::Application>(config);
     preloader = std::make_shared<platform::Preloader>();
     preloaderInUse_ = preloader;
@@ -75,7 +82,25 @@ void ApplicationMain::init() {
 }
 
 void ApplicationMain::registerLibrary() {
-    platform::Assets::registerLibrary("default", std::make_shared<DefaultAssetLibrary>());
+    auto library = library_ ? std::move(library_) : std::make_shared<DefaultAssetLibrary>();
+    library_.reset();
+    platform::Assets::registerLibrary("default", std::move(library));
+}
+
+void ApplicationMain::prefetch(DefaultAssetLibrary& library) {
+    using globals::SoundGlobals;
+    auto& runtime = platform::Runtime::current();
+    const platform::WindowConfig window = config.windows.empty() ? platform::WindowConfig{} : config.windows.front();
+    if (platform::VideoBackend* video = runtime.video()) {
+        if (auto size = video->plannedSize(window))
+            library.prefetchImage(managers::ArtManager::menuPictureId(globals::MiscGlobals::mainMenu, size->second));
+    }
+    // In the order they are needed: the song of the main menu, the effects of the first
+    // clicks, then the victory song.
+    library.prefetchAudio(SoundGlobals::musicFilePathList[SoundGlobals::ProwlSong]);
+    for (const std::string& id : SoundGlobals::soundEffectsPathList) library.prefetchAudio(id);
+    for (const std::string& id : SoundGlobals::catSoundFilePathList) library.prefetchAudio(id);
+    library.prefetchAudio(SoundGlobals::musicFilePathList[SoundGlobals::VictorySong]);
 }
 
 void ApplicationMain::start() {

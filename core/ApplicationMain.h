@@ -6,6 +6,8 @@
 #include "platform/app/Config.h"
 #include "platform/app/Preloader.h"
 
+class DefaultAssetLibrary;
+
 // The application entry: describes the window and the application, creates the platform's
 // application with its preloader and loop, registers the asset library and, once the
 // preloader has finished, puts the root Main on the stage.
@@ -21,7 +23,7 @@ public:
     static void create();
     // The preloader has finished.
     static void init();
-    // Registers a new DefaultAssetLibrary as "default".
+    // Registers the DefaultAssetLibrary made by createApplication (or a new one) as "default".
     static void registerLibrary();
     // Main.main, then one "resize" (and, full-screen, one "fullScreen") on the stage.
     static void start();
@@ -29,12 +31,17 @@ public:
     // The records as main builds them.
     static platform::WindowConfig windowConfig();
     static platform::AppConfig appConfig();
-    // What create does before it runs the loop (tests run the loop step by step).
+    // What create does before it runs the loop (tests run the loop step by step): makes the
+    // asset library, starts decoding what the first frame and sounds need, opens the window.
     static void createApplication();
     static platform::Application* application() { return app_.get(); }
 
 private:
+    static void prefetch(DefaultAssetLibrary& library);
+
     static inline std::unique_ptr<platform::Application> app_;
+    // Made before the window opens, registered when the preloader completes.
+    static inline std::shared_ptr<DefaultAssetLibrary> library_;
     // The application refers to the preloader for as long as it runs, after init clears ours.
     static inline std::shared_ptr<platform::Preloader> preloaderInUse_;
 };

@@ -27,6 +27,16 @@ std::string stringField(const nlohmann::json& record, const char* field, std::si
     return it->get<std::string>();
 }
 
+// Removes and returns the entry of id, if there is one.
+template <class Map>
+std::optional<typename Map::mapped_type> take(Map& map, const std::string& id) {
+    auto it = map.find(id);
+    if (it == map.end()) return std::nullopt;
+    auto taken = std::move(it->second);
+    map.erase(it);
+    return taken;
+}
+
 }  // namespace
 
 __ASSET__fonts_ariblk_ttf::__ASSET__fonts_ariblk_ttf() : platform::Font(kFontName, kFontId) { load(); }
@@ -60,6 +70,9 @@ void DefaultAssetLibrary::checkManifest(const std::string& manifestPath) {
     if (modified > lastModified) {
         lastModified = modified;
         loadManifest();
+        // Paths may have moved: what was decoded ahead is no longer known to be the asset.
+        prefetchedImages_.clear();
+        prefetchedAudio_.clear();
         onChange.dispatch();
     }
 }
@@ -143,6 +156,13 @@ std::vector<std::string> DefaultAssetLibrary::list(const platform::AssetKind& ki
 }
 
 std::shared_ptr<platform::Image> DefaultAssetLibrary::getImage(const std::string& id) {
+    if (auto prefetched = take(prefetchedImages_, id)) {
+        try {
+            return prefetched->get();  // waits for the worker if it is still at it
+        } catch (...) {
+            // The worker stopped before it came to it: decode it here.
+        }
+    }
     if (className.count(id)) return nullptr;  // the font is no picture
     auto file = filePath(id);
     return file ? platform::Runtime::current().decoders().decodeImage(*file) : nullptr;
@@ -152,6 +172,34 @@ std::shared_ptr<platform::AudioBuffer> DefaultAssetLibrary::getAudioBuffer(const
     if (className.count(id)) return nullptr;
     auto file = filePath(id);
     return file ? platform::Runtime::current().decoders().decodeAudio(*file) : nullptr;
+}
+
+platform::AssetLibrary::PendingAudio DefaultAssetLibrary::loadAudioBuffer(const std::string& id) {
+    if (auto prefetched = take(prefetchedAudio_, id)) return *prefetched;
+    prefetchAudio(id);
+    if (auto started = take(prefetchedAudio_, id)) return *started;
+    return AssetLibrary::loadAudioBuffer(id);  // no file: the answer is known at once
+}
+
+void DefaultAssetLibrary::prefetchImage(const std::string& id) {
+    auto file = className.count(id) ? std::nullopt : filePath(id);
+    if (!file || prefetchedImages_.count(id)) return;
+    // The existing decoder with its checks, called on the worker; the pixels are made there
+    // too, so the first frame finds them ready.
+    platform::Decoders* decoders = &platform::Runtime::current().decoders();
+    prefetchedImages_[id] = platform::runInBackground(platform::Runtime::current().work(), [decoders, path = *file] {
+        auto image = decoders->decodeImage(path);
+        if (image) image->pixels();
+        return image;
+    });
+}
+
+void DefaultAssetLibrary::prefetchAudio(const std::string& id) {
+    auto file = className.count(id) ? std::nullopt : filePath(id);
+    if (!file || prefetchedAudio_.count(id)) return;
+    platform::Decoders* decoders = &platform::Runtime::current().decoders();
+    prefetchedAudio_[id] = platform::runInBackground(platform::Runtime::current().work(),
+                                                     [decoders, path = *file] { return decoders->decodeAudio(path); });
 }
 
 std::shared_ptr<const platform::Bytes> DefaultAssetLibrary::getBytes(const std::string& id) {

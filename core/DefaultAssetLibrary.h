@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +50,13 @@ public:
     std::optional<std::string> getText(const std::string& id) override;
     bool isLocal(const std::string& id, const platform::AssetKind& kind) override;
     std::vector<std::string> list(const platform::AssetKind& kind) override;
+    // Decoded on the runtime's background work; a sound prefetched before is handed over.
+    PendingAudio loadAudioBuffer(const std::string& id) override;
+
+    // Starts decoding a picture (its pixels too) or a sound on the background work, for the
+    // first getImage or loadAudioBuffer of the id to take. Ids without a file are left alone.
+    void prefetchImage(const std::string& id);
+    void prefetchAudio(const std::string& id);
 
     // Reads "manifest" into path and type, merging with what is there.
     void loadManifest();
@@ -57,6 +65,10 @@ public:
     static bool isSafeAssetPath(const std::string& assetPath);
 
 private:
+    // Work started ahead of need, by id, each taken once.
+    std::map<std::string, std::shared_future<std::shared_ptr<platform::Image>>> prefetchedImages_;
+    std::map<std::string, PendingAudio> prefetchedAudio_;
+
     void checkManifest(const std::string& manifestPath);
     // rootPath + the stored path of id, or nothing when the id has no path.
     std::optional<std::string> filePath(const std::string& id) const;

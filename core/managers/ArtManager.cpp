@@ -54,9 +54,8 @@ const std::vector<ButtonList>& buttonWalk() {
     return lists;
 }
 
-std::string pictureId(const std::string& folder, const std::string& file) {
+std::string pictureId(const std::string& folder, const std::string& file, int index = ArtManager::_displaySizeDef) {
     const auto& prefixes = ArtGlobals::texturePathList;
-    const int index = ArtManager::_displaySizeDef;
     const std::string& prefix =
         index >= 0 && index < static_cast<int>(prefixes.size()) ? prefixes[index] : prefixes.front();
     return prefix + folder + file + ArtGlobals::textureExtension;
@@ -306,14 +305,22 @@ double ArtManager::calculateDisplayScale() {
     const int width = stage.stageWidth();
     const auto& heights = ArtGlobals::sizeHeightMinimum;
     const auto& widths = ArtGlobals::sizeWidthMinimum;
-    int index = ArtGlobals::lowSizeDef;
-    if (height >= heights[ArtGlobals::highSizeDef]) {
-        index = ArtGlobals::highSizeDef;
-    } else if (height >= heights[ArtGlobals::medSizeDef]) {
-        index = ArtGlobals::medSizeDef;
-    }
+    const int index = sizeDefForHeight(height);
     _displaySizeDef = index;
     return std::min(static_cast<double>(height) / heights[index], static_cast<double>(width) / widths[index]);
+}
+
+int ArtManager::sizeDefForHeight(int height) {
+    const auto& heights = ArtGlobals::sizeHeightMinimum;
+    if (height >= heights[ArtGlobals::highSizeDef]) return ArtGlobals::highSizeDef;
+    if (height >= heights[ArtGlobals::medSizeDef]) return ArtGlobals::medSizeDef;
+    return ArtGlobals::lowSizeDef;
+}
+
+std::string ArtManager::menuPictureId(int menu, int stageHeight) {
+    const auto& files = ArtGlobals::menuFileNames;
+    if (menu < 0 || menu >= static_cast<int>(files.size())) return {};
+    return pictureId(ArtGlobals::menusDirectory, files[menu], sizeDefForHeight(stageHeight));
 }
 
 void ArtManager::updateDisplayScale() {

@@ -67,6 +67,11 @@ public:
     virtual void setPictureScale();
     virtual void setRoomAndMenuOffset();
 
+    // The art resolution a stage of that height uses.
+    static int sizeDefForHeight(int height);
+    // The id of a menu's picture for a stage of that height (empty for no such menu).
+    static std::string menuPictureId(int menu, int stageHeight);
+
     static double getDisplayScale();
     static int getDisplaySizeDef();
     static platform::Point getDrawOffset();

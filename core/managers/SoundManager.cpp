@@ -1,5 +1,6 @@
 #include "core/managers/SoundManager.h"
 
+#include <cstddef>
 #include <string>
 
 #include "core/globals/SoundGlobals.h"
@@ -72,17 +73,48 @@ void SoundManager::setUpSound() {
     _musicTransform.volume = SoundGlobals::defaultMusicVolume;
     _soundEffectTransform = platform::SoundTransform(1, 0);
     _soundEffectTransform.volume = SoundGlobals::defaultSoundEffectVolume;
-    for (const std::string& id : SoundGlobals::soundEffectsPathList) {
-        _soundEffectList.push_back(platform::Assets::getSound(id));
+    _waitingSong = -1;
+    // Every entry is empty until its sound is decoded; the platform hands each over on the
+    // main thread, at once when it is decoded already.
+    _soundEffectList.resize(SoundGlobals::soundEffectsPathList.size() + SoundGlobals::catSoundFilePathList.size());
+    _musicList.resize(SoundGlobals::musicFilePathList.size());
+    _loadingSongs.assign(_musicList.size(), true);
+    std::size_t effect = 0;
+    for (const auto* paths : {&SoundGlobals::soundEffectsPathList, &SoundGlobals::catSoundFilePathList}) {
+        for (const std::string& id : *paths) {
+            platform::Assets::loadSound(id, [effect](std::shared_ptr<platform::Sound> sound) {
+                effectLoaded(effect, std::move(sound));
+            });
+            ++effect;
+        }
     }
-    for (const std::string& id : SoundGlobals::catSoundFilePathList) {
-        _soundEffectList.push_back(platform::Assets::getSound(id));
-    }
-    for (const std::string& id : SoundGlobals::musicFilePathList) {
-        _musicList.push_back(platform::Assets::getSound(id));
+    for (std::size_t song = 0; song < SoundGlobals::musicFilePathList.size(); ++song) {
+        platform::Assets::loadSound(SoundGlobals::musicFilePathList[song], [song](std::shared_ptr<platform::Sound> sound) {
+            songLoaded(song, std::move(sound));
+        });
     }
 }
 
+void SoundManager::effectLoaded(std::size_t index, std::shared_ptr<platform::Sound> sound) {
+    if (index >= _soundEffectList.size()) return;
+    _soundEffectList[index] = std::move(sound);
+}
+
+void SoundManager::songLoaded(std::size_t index, std::shared_ptr<platform::Sound> sound) {
+    if (index >= _musicList.size()) return;
+    _musicList[index] = std::move(sound);
+    _loadingSongs[index] = false;
+    if (_waitingSong != static_cast<int>(index)) return;
+    // The song was asked for while it was decoded: it starts now (nothing, as for a missing
+    // file, when it did not decode).
+    _waitingSong = -1;
+    _musicPlaying = false;
+    playSong(static_cast<int>(index));
+}
+
+// An effect asked for while its sound is still being decoded is skipped, as a missing one
+// is: it belongs to the moment of its click, and heard later it would answer nothing. The
+// next request after the sound arrived plays it.
 void SoundManager::playSoundEffect(int index) {
     // Sound is the master switch: with it off, no effect is heard either.
     if (!_effectsEnabled || !_soundEnabled) {
@@ -121,6 +153,13 @@ void SoundManager::playSong(int index) {
     if (!_musicEnabled || !_soundEnabled || _musicPlaying) {
         return;
     }
+    if (index >= 0 && index < static_cast<int>(_loadingSongs.size()) && _loadingSongs[index]) {
+        // Playing from the moment it is decoded: until then it counts as playing, so that
+        // every switch and stop treats it as the song it is about to be.
+        _waitingSong = index;
+        _musicPlaying = true;
+        return;
+    }
     auto channel = startChannel(soundAt(_musicList, index), _musicTransform, &handleMusicComplete);
     if (channel) {
         _musicChannel = std::move(channel);
@@ -131,6 +170,7 @@ void SoundManager::playSong(int index) {
 void SoundManager::stopMusic() {
     stopChannel(_musicChannel);
     _musicPlaying = false;
+    _waitingSong = -1;
 }
 
 void SoundManager::handleMusicComplete(platform::Event& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -28,14 +29,16 @@ public:
     static bool isSoundPlaying() { return _soundEffectPlaying; }
     static bool isMusicPlaying() { return _musicPlaying; }
 
-    // Loads the eleven effects and two songs and turns every switch on. Once, at set-up.
+    // Asks for the eleven effects and two songs and turns every switch on. Once, at set-up.
+    // Sounds still being decoded arrive later (see playSong and playSoundEffect).
     static void setUpSound();
     // Plays effect 0 to 10, cutting off the effect that is playing; nothing while sound or
     // effects are off.
     static void playSoundEffect(int index);
     static void stopCurrentEffect();
     static void handleSoundEffectComplete(platform::Event& event);
-    // Starts song 0 or 1 unless sound or music is off or a song is already playing.
+    // Starts song 0 or 1 unless sound or music is off or a song is already playing. A song
+    // still being decoded starts as soon as it arrives.
     static void playSong(int index);
     static void stopMusic();
     // A song ended: the main song follows.
@@ -44,11 +47,19 @@ public:
     static void toggleMusic();
     static void toggleEffects();
 
+    // A sound asked for at set-up has arrived (null: it could not be loaded).
+    static void effectLoaded(std::size_t index, std::shared_ptr<platform::Sound> sound);
+    static void songLoaded(std::size_t index, std::shared_ptr<platform::Sound> sound);
+
     static inline bool _allowInstantiation = false;
     static inline std::unique_ptr<SoundManager> _instance;
-    // By effect and song index; an entry is null when its file could not be loaded.
+    // By effect and song index; an entry is null when its file could not be loaded, or while
+    // it is still being decoded (for a song, _loadingSongs says which).
     static inline std::vector<std::shared_ptr<platform::Sound>> _soundEffectList;
     static inline std::vector<std::shared_ptr<platform::Sound>> _musicList;
+    static inline std::vector<bool> _loadingSongs;
+    // The song asked for while still being decoded (-1: none); _musicPlaying is true meanwhile.
+    static inline int _waitingSong = -1;
     // The song every restart plays; nothing changes it.
     static inline int _currentActiveSongIndex = 0;
     static inline bool _musicEnabled = false;

@@ -5,6 +5,7 @@
 
 #include "platform/app/Preloader.h"
 #include "platform/app/Runtime.h"
+#include "platform/assets/Assets.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
@@ -16,7 +17,7 @@ namespace {
 Application* currentApplication = nullptr;
 
 // While a sound plays the loop wakes at least this often, so its "soundComplete" arrives
-// within a frame of its end.
+// within a frame of its end; so it does while sounds are being decoded, to hand them over.
 constexpr double SOUND_POLL_MS = 16;
 // The longest sleep with nothing coming: only input can wake an idle screen anyway.
 constexpr double IDLE_WAIT_MS = 500;
@@ -68,6 +69,7 @@ double Application::waitMs(double maxWaitMs) {
     auto until = [&](double dueMs) { wait = std::min(wait, std::max(0.0, std::ceil(dueMs - now))); };
     if (auto due = runtime.timers().nextDueMs()) until(*due);
     if (runtime.hasPlayingChannels() && !runtime.mixer().wakesLoopOnEnd()) wait = std::min(wait, SOUND_POLL_MS);
+    if (Assets::hasPendingLoads()) wait = std::min(wait, SOUND_POLL_MS);
     if (preloader_ && preloader_->started() && !preloader_->complete()) wait = 0;
     framePending_ = takeDisplayListChanged() || framePending_;
     if (framePending_) until(lastFrameMs_ + 1000.0 / std::max(1, config_.fps));
@@ -85,6 +87,7 @@ bool Application::step(double maxWaitMs) {
     if (!running_) return false;
 
     runtime.deliverSoundCompletions();
+    Assets::deliverLoads();
     runtime.timers().runDue(runtime.clock().nowMs());
     if (preloader_) preloader_->update();
     if (!running_) return false;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/app/Config.h"
 #include "platform/assets/Media.h"
@@ -35,6 +40,9 @@ public:
     virtual ~VideoBackend() = default;
     // Opens the window from the record; throws platform::Error when no window can be had.
     virtual void open(const WindowConfig& config) = 0;
+    // The size open() would give the window, known before it opens (nothing: not known), so
+    // that what the first frame needs can be prepared while the window comes up.
+    virtual std::optional<std::pair<int, int>> plannedSize(const WindowConfig&) { return std::nullopt; }
     // The drawable size in logical pixels.
     virtual int width() const = 0;
     virtual int height() const = 0;
@@ -56,6 +64,24 @@ public:
     virtual std::shared_ptr<AudioBuffer> decodeAudio(const std::string& path) = 0;
     virtual std::shared_ptr<FontFace> loadFont(const std::string& path) = 0;
 };
+
+// Runs jobs away from the main thread, in the order given. A job touches nothing the main
+// thread uses; it hands its result over through a future that the main thread takes.
+class BackgroundWork {
+public:
+    virtual ~BackgroundWork() = default;
+    virtual void post(std::function<void()> job) = 0;
+};
+
+// Runs f through the work; its result (or its exception) comes back in the future.
+template <class F>
+std::shared_future<std::invoke_result_t<F>> runInBackground(BackgroundWork& work, F f) {
+    using Result = std::invoke_result_t<F>;
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(f));
+    auto result = task->get_future().share();
+    work.post([task] { (*task)(); });
+    return result;
+}
 
 // What the operating system offers the game.
 class SystemServices {

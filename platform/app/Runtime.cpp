@@ -37,6 +37,11 @@ public:
     }
 };
 
+class InlineWork : public BackgroundWork {
+public:
+    void post(std::function<void()> job) override { job(); }
+};
+
 class PlainSystem : public SystemServices {
 public:
     void showMessageBox(const std::string&, const std::string&) override {}  // Sys wrote it to stderr
@@ -55,6 +60,7 @@ struct Runtime::OwnedBackends {
     NoDecoders decoders;
     PlainTextMetrics textMetrics;
     PlainSystem system;
+    InlineWork work;
 };
 
 Runtime::Runtime(Backends backends, int stageWidth, int stageHeight)
@@ -64,6 +70,7 @@ Runtime::Runtime(Backends backends, int stageWidth, int stageHeight)
     if (!backends_.decoders) backends_.decoders = &owned_->decoders;
     if (!backends_.textMetrics) backends_.textMetrics = &owned_->textMetrics;
     if (!backends_.system) backends_.system = &owned_->system;
+    if (!backends_.work) backends_.work = &owned_->work;
 
     // Current from here on, so whatever the display list does while it is built finds us.
     auto& live = liveRuntimes();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +33,7 @@ struct Backends {
     TextMetrics* textMetrics = nullptr;
     SystemServices* system = nullptr;
     VideoBackend* video = nullptr;  // null: no window (headless tests drive the input router)
+    BackgroundWork* work = nullptr;  // null: every job runs at once, on the caller's thread
 };
 
 // Everything one run of the game shares: the stage with its root container, the input router,
@@ -55,6 +58,7 @@ public:
     TextMetrics& textMetrics() { return *backends_.textMetrics; }
     SystemServices& system() { return *backends_.system; }
     VideoBackend* video() { return backends_.video; }
+    BackgroundWork& work() { return *backends_.work; }
 
     Stage& stage() { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() { return stage_; }
@@ -81,6 +85,14 @@ public:
         std::map<std::string, std::shared_ptr<BitmapData>> images;
         std::map<std::string, std::shared_ptr<Sound>> sounds;
         std::map<std::string, std::shared_ptr<Font>> fonts;
+        // Sounds asked for while still being decoded, in the order asked.
+        struct PendingSound {
+            std::string id;
+            bool useCache = true;
+            std::shared_future<std::shared_ptr<AudioBuffer>> audio;
+            std::function<void(std::shared_ptr<Sound>)> ready;
+        };
+        std::vector<PendingSound> pendingSounds;
     };
     AssetState& assets() { return assets_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,15 @@ public:
     virtual std::optional<std::string> getText(const std::string& id) = 0;
     virtual std::vector<std::string> list(const AssetKind& kind) = 0;
     virtual void unload() {}
+
+    // A decoded sound, later: a library that can decode away from the main thread hands the
+    // result over in the future; by default it is decoded at once.
+    using PendingAudio = std::shared_future<std::shared_ptr<AudioBuffer>>;
+    virtual PendingAudio loadAudioBuffer(const std::string& id) {
+        std::promise<std::shared_ptr<AudioBuffer>> done;
+        done.set_value(getAudioBuffer(id));
+        return done.get_future().share();
+    }
 
     // Sent after the library's content changed; the registry then clears its cache.
     Signal<> onChange;

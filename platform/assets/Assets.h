@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,14 @@ public:
 
     static std::shared_ptr<BitmapData> getBitmapData(const std::string& id, bool useCache = true);
     static std::shared_ptr<Sound> getSound(const std::string& id, bool useCache = true);
+    // The same request for a library that may decode away from the main thread: ready gets
+    // the sound (null, with the same info line, when there is none) on the main thread, at
+    // once when it is there already, else from deliverLoads() once it is decoded.
+    static void loadSound(const std::string& id, std::function<void(std::shared_ptr<Sound>)> ready,
+                          bool useCache = true);
+    // Hands decoded sounds to those who asked; the loop calls it. Returns how many.
+    static int deliverLoads();
+    static bool hasPendingLoads();
     static std::shared_ptr<Font> getFont(const std::string& id, bool useCache = true);
     static bool exists(const std::string& id, const AssetKind& kind = std::string("BINARY"));
 

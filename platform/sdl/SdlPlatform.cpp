@@ -28,6 +28,7 @@ Backends SdlPlatform::backends() {
     b.textMetrics = &text_;
     b.system = &system_;
     b.video = &video_;
+    b.work = &work_;
     return b;
 }
 

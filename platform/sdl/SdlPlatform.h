@@ -8,12 +8,14 @@
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlVideo.h"
+#include "platform/sys/WorkerThread.h"
 #include "platform/time/Clock.h"
 
 namespace platform::sdl {
 
 // Everything the program entry needs from SDL, built in one go: start SDL's video, then the
-// window, audio (silent when there is none), decoders, text and system services. A runtime
+// window, audio (silent when there is none), decoders, text and system services, and a
+// worker thread that decodes while the main thread brings the window up. A runtime
 // is made from backends(); it must go before this object.
 class SdlPlatform {
 public:
@@ -50,6 +52,8 @@ private:
     SdlAudio audio_;
     SdlVideo video_;
     SdlSystem system_;
+    // Last, so it stops before the decoders and the audio its jobs use go.
+    WorkerThread work_;
 };
 
 }  // namespace platform::sdl

@@ -23,9 +23,30 @@ SDL_Rect displayArea(int display, bool usable) {
     return r;
 }
 
+int displayOf(const WindowConfig& config) {
+    const int displays = SDL_GetNumVideoDisplays();
+    return std::clamp(config.display, 0, std::max(0, displays - 1));
+}
+
+// The size the window is created with. Full screen, it is asked for at the display's size,
+// because without a window manager the window otherwise keeps the size it was created with.
+std::pair<int, int> sizeFor(const WindowConfig& config, int display) {
+    const int w = config.width > 0 ? config.width : 1920;
+    const int h = config.height > 0 ? config.height : 1080;
+    if (!config.fullscreen) return {w, h};
+    const SDL_Rect screen = displayArea(display, false);
+    if (screen.w > 0 && screen.h > 0) return {screen.w, screen.h};
+    return {w, h};
+}
+
 }  // namespace
 
 SdlVideo::SdlVideo() = default;
+
+std::optional<std::pair<int, int>> SdlVideo::plannedSize(const WindowConfig& config) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return std::nullopt;
+    return sizeFor(config, displayOf(config));
+}
 
 SdlVideo::~SdlVideo() { close(); }
 
@@ -40,9 +61,8 @@ void SdlVideo::open(const WindowConfig& config) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, config.vsync ? "1" : "0");
 
-    const int displays = SDL_GetNumVideoDisplays();
-    const int display = std::clamp(config.display, 0, std::max(0, displays - 1));
-    const SDL_Rect screen = displayArea(display, false);
+    const int display = displayOf(config);
+    const auto [w, h] = sizeFor(config, display);
     windowedWidth_ = config.width > 0 ? config.width : 1920;
     windowedHeight_ = config.height > 0 ? config.height : 1080;
 
@@ -51,17 +71,8 @@ void SdlVideo::open(const WindowConfig& config) {
     if (config.borderless) flags |= SDL_WINDOW_BORDERLESS;
     if (config.maximized.value_or(false)) flags |= SDL_WINDOW_MAXIMIZED;
     if (config.minimized.value_or(false)) flags |= SDL_WINDOW_MINIMIZED;
-    int w = windowedWidth_;
-    int h = windowedHeight_;
-    if (config.fullscreen) {
-        // Desktop full screen: no mode change. Asked for at the display's size, because
-        // without a window manager the window otherwise keeps the size it was created with.
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (screen.w > 0 && screen.h > 0) {
-            w = screen.w;
-            h = screen.h;
-        }
-    }
+    // Desktop full screen: no mode change.
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int x = config.x.value_or(int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)));
     const int y = config.y.value_or(int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)));
     window_ = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags);

@@ -152,6 +152,21 @@ private:
     std::deque<std::function<void(InputSink&)>> queue_;
 };
 
+// Background work the test runs by hand, on its own thread, job by job in the order posted.
+// By default a job runs at once, as if the work were done before anyone looked.
+class ManualWork : public BackgroundWork {
+public:
+    void post(std::function<void()> job) override;
+    // Runs the oldest job that waits; false when none does.
+    bool runNext();
+    void runAll();
+    std::size_t waiting() const { return jobs_.size(); }
+    bool runAtOnce = true;
+
+private:
+    std::deque<std::function<void()>> jobs_;
+};
+
 // Collects log lines while alive (and keeps them off standard output).
 class LogCapture {
 public:
@@ -179,6 +194,7 @@ public:
     FakeDecoders decoders;
     RecordingSystem system;
     HeadlessVideo video;
+    ManualWork work;
     Runtime runtime;
 
     void moveTo(double x, double y);
@@ -191,7 +207,8 @@ public:
     void key(unsigned code);
     // A window size change as the window reports it.
     void resize(int width, int height);
-    // Advances the clock, then delivers finished sounds and runs due timers (as the loop does).
+    // Advances the clock, then delivers finished and decoded sounds and runs due timers (as the
+    // loop does).
     void advance(double ms);
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/assets/Assets.h"
 #include "platform/input/InputRouter.h"
 #include "platform/testing/Fakes.h"
 
@@ -7,11 +8,32 @@ namespace platform::testing {
 
 TestRuntime::TestRuntime(int stageWidth, int stageHeight)
     : video(stageWidth, stageHeight),
-      runtime(Backends{&clock, &mixer, &decoders, &metrics, &system, &video}, stageWidth, stageHeight) {
+      runtime(Backends{&clock, &mixer, &decoders, &metrics, &system, &video, &work}, stageWidth, stageHeight) {
     video.clock = &clock;
 }
 
 TestRuntime::~TestRuntime() = default;
+
+void ManualWork::post(std::function<void()> job) {
+    if (runAtOnce) {
+        job();
+        return;
+    }
+    jobs_.push_back(std::move(job));
+}
+
+bool ManualWork::runNext() {
+    if (jobs_.empty()) return false;
+    auto job = std::move(jobs_.front());
+    jobs_.pop_front();
+    job();
+    return true;
+}
+
+void ManualWork::runAll() {
+    while (runNext()) {
+    }
+}
 
 void TestRuntime::moveTo(double x, double y) { runtime.input().mouseMove(x, y); }
 
@@ -54,6 +76,7 @@ void TestRuntime::advance(double ms) {
         if (next > clock.nowMs()) stalled = 0;
         clock.set(next);
         runtime.deliverSoundCompletions();
+        Assets::deliverLoads();
         runtime.timers().runDue(clock.nowMs());
         if (next >= target) break;
     }
