@@ -1,7 +1,9 @@
 // The benchmarks of the real program, measured side by side in one run under Xvfb servers of
 // their own (scripts/bench builds and runs it):
 //   start-up  process start -> the main menu on screen, game against the floor program, at the
-//             three picture sets, runs alternating between the two, median quoted;
+//             three picture sets, runs alternating between the two, median quoted; and, at
+//             the high set, renderer ready -> first presented frame inside each process (the
+//             game's own work on the critical path, which a GPU's quick context would leave);
 //   idle      CPU time over 10 s while the main menu stands still;
 //   click     a real X click (xdotool) -> the next screen on screen;
 //   memory    peak resident memory at the high set after the main menu, start menu, a room and
@@ -109,6 +111,16 @@ double cpuMsOf(pid_t pid, const std::string& only = "") {
     return total;
 }
 
+// Run times as whole milliseconds, separated by spaces.
+std::string runList(const std::vector<double>& runs) {
+    std::string s;
+    for (double t : runs) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(static_cast<int>(t));
+    }
+    return s;
+}
+
 long peakRssKb(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(in, line);) {
@@ -169,20 +181,52 @@ struct Runner {
                     floor.push_back(startUp(set, true));
                 }
             }
-            auto list = [](const std::vector<double>& v) {
-                std::string s;
-                for (double t : v) {
-                    if (!s.empty()) s += ' ';
-                    s += std::to_string(static_cast<int>(t));
-                }
-                return s;
-            };
             double f = median(floor), g = median(gameRuns);
             std::printf("| %s | %dx%d | %.0f | %.0f | %.2f | %s | %s |\n", set.name, set.width, set.height, f, g,
-                        f > 0 ? g / f : 0.0, list(floor).c_str(), list(gameRuns).c_str());
+                        f > 0 ? g / f : 0.0, runList(floor).c_str(), runList(gameRuns).c_str());
             std::fflush(stdout);
         }
         std::printf("\n");
+    }
+
+    // Inside the process, at the high set: renderer ready -> first present called, the first
+    // present, and ready -> presented (ms), from the programs' --startup lines.
+    std::vector<double> readyToFrame(bool floor) {
+        proof::XServer x(kSets[0].width, kSets[0].height);
+        std::vector<std::string> argv = floor ? std::vector<std::string>{floorProgram, game.path(), "--startup"}
+                                              : std::vector<std::string>{frameBench, "--startup"};
+        proof::Process process(argv, game.path(), envFor(x), game.outside() + "/ready");
+        process.waitFor(60000ms);
+        const std::string out = process.output();
+        std::vector<double> values;
+        for (std::size_t at = out.find(" ms"); at != std::string::npos; at = out.find(" ms", at + 3)) {
+            std::size_t begin = out.find_last_of(' ', at - 1);
+            values.push_back(std::atof(out.c_str() + begin + 1));
+        }
+        if (values.size() != 3) std::fprintf(stderr, "startup: unexpected output: %s\n", out.c_str());
+        return values.size() == 3 ? values : std::vector<double>{-1, -1, -1};
+    }
+
+    void criticalPath() {
+        std::printf("## Renderer ready -> first presented frame, inside the process (high set, %d runs each, "
+                    "alternating)\n\n", runs);
+        std::vector<double> parts[2][3];  // [floor, game][work, present, total]
+        for (int r = 0; r < runs; ++r) {
+            for (int k = 0; k < 2; ++k) {
+                bool floor = (r % 2 == 0) == (k == 0);
+                auto v = readyToFrame(floor);
+                for (int i = 0; i < 3; ++i) parts[floor ? 0 : 1][i].push_back(v[i]);
+            }
+        }
+        std::printf("| program | ready -> first present called, median ms | the first present | ready -> presented "
+                    "| ready -> first present called, runs |\n|---|---|---|---|---|\n");
+        const char* names[2] = {"floor (decodes the picture, makes its texture)", "game (its own work)"};
+        for (int p = 0; p < 2; ++p) {
+            std::printf("| %s | %.1f | %.1f | %.1f | %s |\n", names[p], median(parts[p][0]), median(parts[p][1]),
+                        median(parts[p][2]), runList(parts[p][0]).c_str());
+        }
+        std::printf("\n");
+        std::fflush(stdout);
     }
 
     void idle() {
@@ -322,7 +366,10 @@ int main(int argc, char** argv) {
     Runner runner{fs::absolute(argv[1]).string(), fs::absolute(argv[2]).string(), argc > 3 ? std::atoi(argv[3]) : 7, {}};
     const char* only = std::getenv("MEWSTERRA_BENCH_ONLY");  // startup, idle, click, frames
     auto want = [&](const char* part) { return !only || std::string(only).find(part) != std::string::npos; };
-    if (want("startup")) runner.startUps();
+    if (want("startup")) {
+        runner.startUps();
+        runner.criticalPath();
+    }
     if (want("idle")) runner.idle();
     if (want("click")) runner.clicksAndMemory();
     if (want("frames")) runner.frames();

@@ -3,9 +3,11 @@
 // by the window's height, draws the main-menu picture alone at the game's scale and offset on
 // the stage colour, presents it, and then waits for the window to close. Start-up benchmarks
 // compare the game with this.
-//   mewsterra_floor <folder of the generated pictures> [--frames]
+//   mewsterra_floor <folder of the generated pictures> [--frames | --startup]
 // With --frames it redraws the picture 200 times after the first frame, prints the median
 // cost of a frame (CPU time of the process, wall time) and ends: the floor of a frame.
+// With --startup it prints the time from the renderer being ready to the first presented
+// frame (decoding the picture and making its texture, then the frame) and ends.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return 255;
+    const double readyMs = bench::wallMs();
 
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -70,6 +73,15 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, texture, nullptr, &place);
         SDL_RenderPresent(renderer);
     };
+    if (argc > 2 && std::string(argv[2]) == "--startup") {
+        const double startMs = bench::wallMs();
+        frame();
+        const double endMs = bench::wallMs();
+        std::printf("startup\trenderer ready -> first present called (decode, texture) %.2f ms\tthe first present "
+                    "%.2f ms\tready -> presented %.2f ms\n",
+                    startMs - readyMs, endMs - startMs, endMs - readyMs);
+        return 0;
+    }
     if (argc > 2 && std::string(argv[2]) == "--frames") {
         frame();
         std::vector<double> cpu, wall;

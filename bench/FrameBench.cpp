@@ -7,6 +7,10 @@
 // the main menu's was drawn by the loop already) and the median of 200 redraws, in CPU time
 // of the whole process, CPU time of the game's thread and wall time. Then the time from a
 // synthetic click to the next presented frame, over 40 clicks.
+//
+// With --startup it starts the game as the program does and reports only the time from the
+// renderer being ready (the window open) to the first presented frame, split into the game's
+// own work up to the first present and the present itself, then ends.
 
 #include <time.h>
 
@@ -15,7 +19,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/Timing.h"
@@ -109,6 +115,55 @@ struct Bench {
     }
 };
 
+// The window as the game gets it, noting when it opened and when the first frame went out.
+class TimedVideo : public platform::VideoBackend {
+public:
+    explicit TimedVideo(platform::VideoBackend& inner) : inner_(inner) {}
+    void open(const platform::WindowConfig& config) override {
+        inner_.open(config);
+        openedMs = wallMs();
+    }
+    std::optional<std::pair<int, int>> plannedSize(const platform::WindowConfig& config) override {
+        return inner_.plannedSize(config);
+    }
+    int width() const override { return inner_.width(); }
+    int height() const override { return inner_.height(); }
+    bool isFullScreen() const override { return inner_.isFullScreen(); }
+    void toggleFullScreen() override { inner_.toggleFullScreen(); }
+    void pumpEvents(double timeoutMs, platform::InputSink& sink) override { inner_.pumpEvents(timeoutMs, sink); }
+    void setCursor(platform::Cursor cursor) override { inner_.setCursor(cursor); }
+    void present(const platform::Stage& stage) override {
+        const bool first = presentStartMs < 0;
+        if (first) presentStartMs = wallMs();
+        inner_.present(stage);
+        if (first) presentEndMs = wallMs();
+    }
+    void close() override { inner_.close(); }
+
+    double openedMs = -1, presentStartMs = -1, presentEndMs = -1;
+
+private:
+    platform::VideoBackend& inner_;
+};
+
+int startupOnly() {
+    platform::sdl::SdlPlatform sdl;
+    platform::Backends backends = sdl.backends();
+    TimedVideo video(*backends.video);
+    backends.video = &video;
+    platform::Runtime runtime(backends);
+    registerClasses();
+    ApplicationMain::config = ApplicationMain::appConfig();
+    ApplicationMain::createApplication();
+    while (video.presentEndMs < 0) ApplicationMain::application()->step(5);
+    std::printf("startup\trenderer ready -> first present called (the game's own work) %.2f ms\tthe first present "
+                "%.2f ms\tready -> presented %.2f ms\n",
+                video.presentStartMs - video.openedMs, video.presentEndMs - video.presentStartMs,
+                video.presentEndMs - video.openedMs);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 // The room and the name of the hit area of a spot number (spots counted through the rooms).
 std::pair<int, std::string> spotPlace(int spot) {
     for (int room = 0; room < globals::RoomGlobals::numberOfRooms; ++room) {
@@ -122,10 +177,11 @@ std::pair<int, std::string> spotPlace(int spot) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     platform::Sys::setArgs({});
     platform::Sys::setProgramPath((std::filesystem::current_path() / "Mewsterra").string());
     platform::Random::seed(11);
+    if (argc > 1 && std::string(argv[1]) == "--startup") return startupOnly();
 
     platform::sdl::SdlPlatform sdl;
     platform::Runtime runtime(sdl.backends());
