@@ -111,6 +111,7 @@ class HeadlessVideo : public VideoBackend {
 public:
     HeadlessVideo(int width, int height) : width_(width), height_(height) {}
     void open(const WindowConfig& config) override;
+    std::optional<std::pair<int, int>> plannedSize(const WindowConfig&) override { return planned; }
     int width() const override { return width_; }
     int height() const override { return height_; }
     bool isFullScreen() const override { return fullScreen_; }
@@ -140,6 +141,8 @@ public:
     int framesPresented() const { return frames_; }
     bool isOpen() const { return open_; }
     std::optional<WindowConfig> openedWith;
+    // What plannedSize answers (nothing by default: the size is known only once open).
+    std::optional<std::pair<int, int>> planned;
     bool failToOpen = false;
 
 private:

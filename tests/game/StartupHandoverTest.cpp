@@ -1,0 +1,107 @@
+// What the start decodes in the background while the window opens, and what the first frame
+// waits for: the main menu's picture, and no sound.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ApplicationMain.h"
+#include "core/DefaultAssetLibrary.h"
+#include "core/Main.h"
+#include "core/ProgramEntry.h"
+#include "core/globals/SoundGlobals.h"
+#include "core/managers/SoundManager.h"
+#include "platform/assets/Assets.h"
+#include "platform/sys/Sys.h"
+#include "platform/testing/Fakes.h"
+
+namespace {
+
+using globals::SoundGlobals;
+using managers::SoundManager;
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The generated assets of the working directory, through the fakes; background work waits
+// for the test.
+class StartupHandoverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Sys::setProgramPath((std::filesystem::current_path() / "Mewsterra").string());
+        platform::Sys::setArgs({});
+        rt.work.runAtOnce = false;
+    }
+    // How often the decoders were asked for a file ending so.
+    int requests(const std::string& end) const {
+        return static_cast<int>(std::count_if(rt.decoders.requests.begin(), rt.decoders.requests.end(),
+                                              [&](const std::string& r) { return endsWith(r, end); }));
+    }
+
+    platform::testing::TestRuntime rt{1920, 1080};
+};
+
+TEST_F(StartupHandoverTest, ThePrefetchedPictureIsHandedOverDecodedAndNotDecodedAgain) {
+    DefaultAssetLibrary library;
+    library.prefetchImage("high_menus/MainMenu.png");
+    ASSERT_EQ(rt.work.waiting(), 1u);
+    rt.work.runAll();
+    auto image = library.getImage("high_menus/MainMenu.png");
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->ready());
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
+    // Taken once: a later request decodes anew.
+    library.getImage("high_menus/MainMenu.png");
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 2);
+}
+
+TEST_F(StartupHandoverTest, APrefetchedSoundIsHandedOverAndNotDecodedAgain) {
+    DefaultAssetLibrary library;
+    library.prefetchAudio("music/Prowl.ogg");
+    auto pending = library.loadAudioBuffer("music/Prowl.ogg");
+    EXPECT_EQ(rt.work.waiting(), 1u);
+    rt.work.runAll();
+    ASSERT_TRUE(pending.get());
+    EXPECT_EQ(requests("music/Prowl.ogg"), 1);
+    // An id without a file is answered at once, with nothing, and no work.
+    auto none = library.loadAudioBuffer("music/NoSuchSong.ogg");
+    EXPECT_EQ(rt.work.waiting(), 0u);
+    EXPECT_FALSE(none.get());
+}
+
+TEST_F(StartupHandoverTest, TheFirstFrameWaitsForTheMainMenuPictureAndNoSound) {
+    Main::Instance.reset();  // a fresh game: the set-up runs again
+    rt.video.planned = std::make_pair(1920, 1080);
+    registerClasses();
+    ApplicationMain::config = ApplicationMain::appConfig();
+    ApplicationMain::createApplication();
+    // Queued before the window opened: the picture first, then every sound, main song first.
+    ASSERT_EQ(rt.work.waiting(), 1u + SoundGlobals::numberOfSounds + SoundGlobals::numberOfSongs);
+    EXPECT_EQ(requests("menus/MainMenu.png"), 0);
+    ASSERT_TRUE(rt.work.runNext());
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
+
+    ApplicationMain::application()->step(0);
+    EXPECT_EQ(rt.video.framesPresented(), 1);
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 1) << "the picture was decoded again";
+    // No sound is decoded yet; the main song was asked for and starts once it arrives.
+    EXPECT_EQ(requests(".ogg"), 0);
+    EXPECT_TRUE(SoundManager::isMusicPlaying());
+    EXPECT_EQ(rt.mixer.voices().size(), 0u);
+    ASSERT_TRUE(rt.work.runNext());
+    EXPECT_EQ(requests("music/Prowl.ogg"), 1);
+    rt.advance(0);
+    ASSERT_EQ(rt.mixer.voices().size(), 1u);
+    rt.work.runAll();
+    rt.advance(0);
+    for (int i = 0; i < SoundGlobals::numberOfSounds; ++i) EXPECT_TRUE(SoundManager::_soundEffectList[i]) << i;
+    EXPECT_TRUE(SoundManager::_musicList[SoundGlobals::VictorySong]);
+    EXPECT_EQ(requests("music/Prowl.ogg"), 1);
+    Main::Instance.reset();
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Work done away from the main thread and handed back: the worker thread, and sounds that the
+// asset registry delivers once decoded.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/Preloader.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Assets.h"
+#include "platform/sound/Sound.h"
+#include "platform/sys/WorkerThread.h"
+#include "platform/testing/Fakes.h"
+
+namespace {
+
+using platform::AudioBuffer;
+using platform::Sound;
+
+TEST(WorkerThread, RunsJobsInOrderAwayFromTheCallerAndHandsResultsBack) {
+    platform::WorkerThread worker;
+    std::vector<std::shared_future<std::thread::id>> ran;
+    std::vector<int> order;  // only the worker writes it; read after the last future
+    for (int i = 0; i < 5; ++i) {
+        ran.push_back(platform::runInBackground(worker, [&order, i] {
+            order.push_back(i);
+            return std::this_thread::get_id();
+        }));
+    }
+    auto failing = platform::runInBackground(worker, []() -> int { throw std::runtime_error("broken file"); });
+    EXPECT_THROW(failing.get(), std::runtime_error);
+    for (auto& r : ran) EXPECT_NE(r.get(), std::this_thread::get_id());
+    EXPECT_EQ(ran.front().get(), ran.back().get());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// Sounds by id; each decode is a promise the test keeps or breaks.
+class LateLibrary : public platform::AssetLibrary {
+public:
+    bool exists(const std::string& id, const platform::AssetKind&) override { return id != "missing.ogg"; }
+    bool isLocal(const std::string&, const platform::AssetKind&) override { return true; }
+    std::shared_ptr<AudioBuffer> getAudioBuffer(const std::string&) override { return nullptr; }
+    PendingAudio loadAudioBuffer(const std::string& id) override {
+        if (asked[id]++ > 0) decodes[id] = {};  // asked again: a new decode
+        return decodes[id].get_future().share();
+    }
+    std::shared_ptr<const platform::Bytes> getBytes(const std::string&) override { return nullptr; }
+    std::shared_ptr<platform::Font> getFont(const std::string&) override { return nullptr; }
+    std::shared_ptr<platform::Image> getImage(const std::string&) override { return nullptr; }
+    std::optional<std::string> getPath(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> getText(const std::string&) override { return std::nullopt; }
+    std::vector<std::string> list(const platform::AssetKind&) override { return {}; }
+
+    std::shared_ptr<AudioBuffer> arrive(const std::string& id) {
+        auto buffer = std::make_shared<AudioBuffer>();
+        decodes.at(id).set_value(buffer);
+        return buffer;
+    }
+    std::map<std::string, std::promise<std::shared_ptr<AudioBuffer>>> decodes;
+    std::map<std::string, int> asked;
+};
+
+class LoadSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Assets::registerLibrary("default", library); }
+    // Asks for the id; the sounds handed over land in got, in order.
+    void load(const std::string& id) {
+        platform::Assets::loadSound(id, [this](std::shared_ptr<Sound> sound) { got.push_back(std::move(sound)); });
+    }
+
+    platform::testing::TestRuntime rt;
+    std::shared_ptr<LateLibrary> library = std::make_shared<LateLibrary>();
+    std::vector<std::shared_ptr<Sound>> got;
+};
+
+TEST_F(LoadSoundTest, ASoundIsHandedOverOnlyWhenDecodedAndThenCached) {
+    load("a.ogg");
+    EXPECT_TRUE(platform::Assets::hasPendingLoads());
+    EXPECT_EQ(platform::Assets::deliverLoads(), 0);
+    EXPECT_TRUE(got.empty());
+    auto buffer = library->arrive("a.ogg");
+    EXPECT_TRUE(got.empty()) << "handed over off the loop";
+    EXPECT_EQ(platform::Assets::deliverLoads(), 1);
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_TRUE(got[0]);
+    EXPECT_EQ(got[0]->buffer(), buffer);
+    EXPECT_FALSE(platform::Assets::hasPendingLoads());
+    // Cached: asked again, the same sound at once, without a second decode.
+    load("a.ogg");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1], got[0]);
+    EXPECT_EQ(platform::Assets::getSound("a.ogg"), got[0]);
+    EXPECT_EQ(library->asked["a.ogg"], 1);
+}
+
+TEST_F(LoadSoundTest, SoundsArriveInTheOrderTheirDecodesEndNotTheOrderAskedFor) {
+    load("a.ogg");
+    load("b.ogg");
+    auto b = library->arrive("b.ogg");
+    rt.advance(0);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->buffer(), b);
+    library->arrive("a.ogg");
+    rt.advance(0);
+    EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(LoadSoundTest, ADecodedSoundAlreadyThereIsHandedOverAtOnce) {
+    auto buffer = std::make_shared<AudioBuffer>();
+    library->decodes["a.ogg"].set_value(buffer);
+    load("a.ogg");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->buffer(), buffer);
+    EXPECT_FALSE(platform::Assets::hasPendingLoads());
+}
+
+// A decode that gives nothing, or never runs, ends as a missing sound does: null, one info
+// line, nothing cached.
+struct FailedDecode {
+    const char* name;
+    void (*fail)(std::promise<std::shared_ptr<AudioBuffer>>&);
+};
+void PrintTo(const FailedDecode& c, std::ostream* out) { *out << c.name; }
+
+class LoadSoundFailure : public LoadSoundTest, public ::testing::WithParamInterface<FailedDecode> {};
+
+TEST_P(LoadSoundFailure, GivesNullWithTheUsualInfoLine) {
+    platform::testing::LogCapture log;
+    load("a.ogg");
+    GetParam().fail(library->decodes.at("a.ogg"));
+    EXPECT_EQ(platform::Assets::deliverLoads(), 1);
+    EXPECT_EQ(got, (std::vector<std::shared_ptr<Sound>>{nullptr}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[Assets] INFO: Could not load the SOUND asset \"a.ogg\""}));
+    load("a.ogg");
+    EXPECT_EQ(library->asked["a.ogg"], 2) << "a failure must not be cached";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decodes, LoadSoundFailure,
+    ::testing::Values(FailedDecode{"NoBuffer", [](std::promise<std::shared_ptr<AudioBuffer>>& p) { p.set_value(nullptr); }},
+                      FailedDecode{"DecoderThrew",
+                                   [](std::promise<std::shared_ptr<AudioBuffer>>& p) {
+                                       p.set_exception(std::make_exception_ptr(std::runtime_error("bad")));
+                                   }},
+                      FailedDecode{"NeverRan",
+                                   [](std::promise<std::shared_ptr<AudioBuffer>>& p) {
+                                       std::promise<std::shared_ptr<AudioBuffer>> dropped = std::move(p);
+                                   }}),
+    [](const ::testing::TestParamInfo<FailedDecode>& info) { return info.param.name; });
+
+TEST_F(LoadSoundTest, AnUnknownIdIsAnsweredAtOnceAsGetSoundAnswersIt) {
+    platform::testing::LogCapture log;
+    load("missing.ogg");
+    EXPECT_EQ(got, (std::vector<std::shared_ptr<Sound>>{nullptr}));
+    EXPECT_FALSE(platform::Assets::hasPendingLoads());
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"[Assets] INFO: There is no SOUND asset with an ID of \"missing.ogg\""}));
+}
+
+TEST_F(LoadSoundTest, TheLoopWakesSoonWhileSoundsAreDecodedAndHandsThemOver) {
+    platform::AppConfig config;
+    config.windows = {platform::WindowConfig{}};
+    platform::Application app(config);
+    app.step(0);  // the first frame
+    load("a.ogg");
+    app.step(500);
+    EXPECT_LE(rt.video.waits.back(), 16);
+    library->arrive("a.ogg");
+    app.step(500);
+    EXPECT_EQ(got.size(), 1u);
+    app.step(500);
+    EXPECT_EQ(rt.video.waits.back(), 500) << "nothing pending: the loop sleeps";
+}
+
+}  // namespace
