@@ -46,6 +46,12 @@ std::shared_ptr<Image> FakeDecoders::decodeImage(const std::string& path) {
         return std::make_shared<Image>(size->second.first, size->second.second, std::vector<std::uint8_t>{});
     auto png = pngSize(path);
     if (!png) return nullptr;
+    if (deferPixels) {
+        return std::make_shared<Image>(png->first, png->second, Image::Loader([this, path] {
+            requests.push_back("pixels " + path);
+            return Image::Pixels{};
+        }));
+    }
     return std::make_shared<Image>(png->first, png->second, std::vector<std::uint8_t>{});
 }
 

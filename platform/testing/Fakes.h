@@ -82,6 +82,9 @@ public:
     std::map<std::string, double> audioDurations;
     std::vector<std::string> fonts;
     double defaultAudioDurationMs = 1000;
+    // Pictures whose pixels are made only when asked for, as the real decoder's PNGs are;
+    // each making is noted in requests as "pixels " + path.
+    bool deferPixels = false;
     // Every path asked for, in order.
     std::vector<std::string> requests;
 };

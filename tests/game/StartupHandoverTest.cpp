@@ -46,17 +46,21 @@ protected:
 };
 
 TEST_F(StartupHandoverTest, ThePrefetchedPictureIsHandedOverDecodedAndNotDecodedAgain) {
+    rt.decoders.deferPixels = true;
     DefaultAssetLibrary library;
     library.prefetchImage("high_menus/MainMenu.png");
     ASSERT_EQ(rt.work.waiting(), 1u);
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 0);
     rt.work.runAll();
+    // The worker made the pixels too, so the first frame only uploads them.
+    EXPECT_EQ(rt.decoders.requests.back(), "pixels " + library.rootPath + "high_menus/MainMenu.png");
     auto image = library.getImage("high_menus/MainMenu.png");
     ASSERT_TRUE(image);
     EXPECT_TRUE(image->ready());
-    EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
-    // Taken once: a later request decodes anew.
-    library.getImage("high_menus/MainMenu.png");
-    EXPECT_EQ(requests("high_menus/MainMenu.png"), 2);
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 2) << "one header read, one making of the pixels";
+    // Taken once: a later request reads the file anew.
+    EXPECT_FALSE(library.getImage("high_menus/MainMenu.png")->ready());
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 3);
 }
 
 TEST_F(StartupHandoverTest, APrefetchedSoundIsHandedOverAndNotDecodedAgain) {
