@@ -11,6 +11,7 @@
 
 #include "platform/app/Backend.h"
 #include "platform/app/Runtime.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/sound/AudioMixer.h"
 #include "platform/sys/Log.h"
 #include "platform/text/TextMetrics.h"
@@ -156,6 +157,20 @@ private:
     Cursor cursor_ = Cursor::Arrow;
     int frames_ = 0;
     std::deque<std::function<void(InputSink&)>> queue_;
+};
+
+// A library that knows nothing and gives nothing; tests override what they need.
+class EmptyLibrary : public AssetLibrary {
+public:
+    bool exists(const std::string&, const AssetKind&) override { return false; }
+    bool isLocal(const std::string&, const AssetKind&) override { return true; }
+    std::shared_ptr<AudioBuffer> getAudioBuffer(const std::string&) override { return nullptr; }
+    std::shared_ptr<const Bytes> getBytes(const std::string&) override { return nullptr; }
+    std::shared_ptr<Font> getFont(const std::string&) override { return nullptr; }
+    std::shared_ptr<Image> getImage(const std::string&) override { return nullptr; }
+    std::optional<std::string> getPath(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> getText(const std::string&) override { return std::nullopt; }
+    std::vector<std::string> list(const AssetKind&) override { return {}; }
 };
 
 // Background work the test runs by hand, on its own thread, job by job in the order posted.

@@ -5,13 +5,11 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/globals/SoundGlobals.h"
 #include "core/managers/SoundManager.h"
-#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Assets.h"
 #include "platform/testing/Fakes.h"
 
@@ -31,7 +29,7 @@ const std::string& effectId(int index) {
 }
 
 // Every game sound is known, and each is decoded only when the test says so.
-class LateSoundLibrary : public platform::AssetLibrary {
+class LateSoundLibrary : public platform::testing::EmptyLibrary {
 public:
     LateSoundLibrary() {
         for (int i = 0; i < SoundGlobals::numberOfSounds; ++i) buffers[effectId(i)] = make(kEffectMs);
@@ -49,14 +47,6 @@ public:
 
     PendingAudio loadAudioBuffer(const std::string& id) override { return decodes[id].get_future().share(); }
     bool exists(const std::string& id, const platform::AssetKind&) override { return buffers.count(id) > 0; }
-    bool isLocal(const std::string&, const platform::AssetKind&) override { return true; }
-    std::shared_ptr<platform::AudioBuffer> getAudioBuffer(const std::string& id) override { return buffers.at(id); }
-    std::shared_ptr<const platform::Bytes> getBytes(const std::string&) override { return nullptr; }
-    std::shared_ptr<platform::Font> getFont(const std::string&) override { return nullptr; }
-    std::shared_ptr<platform::Image> getImage(const std::string&) override { return nullptr; }
-    std::optional<std::string> getPath(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> getText(const std::string&) override { return std::nullopt; }
-    std::vector<std::string> list(const platform::AssetKind&) override { return {}; }
 
     std::map<std::string, std::shared_ptr<platform::AudioBuffer>> buffers;
     std::map<std::string, std::promise<std::shared_ptr<platform::AudioBuffer>>> decodes;

@@ -5,7 +5,6 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -13,7 +12,6 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Preloader.h"
-#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Assets.h"
 #include "platform/sound/Sound.h"
 #include "platform/sys/WorkerThread.h"
@@ -42,21 +40,13 @@ TEST(WorkerThread, RunsJobsInOrderAwayFromTheCallerAndHandsResultsBack) {
 }
 
 // Sounds by id; each decode is a promise the test keeps or breaks.
-class LateLibrary : public platform::AssetLibrary {
+class LateLibrary : public platform::testing::EmptyLibrary {
 public:
     bool exists(const std::string& id, const platform::AssetKind&) override { return id != "missing.ogg"; }
-    bool isLocal(const std::string&, const platform::AssetKind&) override { return true; }
-    std::shared_ptr<AudioBuffer> getAudioBuffer(const std::string&) override { return nullptr; }
     PendingAudio loadAudioBuffer(const std::string& id) override {
         if (asked[id]++ > 0) decodes[id] = {};  // asked again: a new decode
         return decodes[id].get_future().share();
     }
-    std::shared_ptr<const platform::Bytes> getBytes(const std::string&) override { return nullptr; }
-    std::shared_ptr<platform::Font> getFont(const std::string&) override { return nullptr; }
-    std::shared_ptr<platform::Image> getImage(const std::string&) override { return nullptr; }
-    std::optional<std::string> getPath(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> getText(const std::string&) override { return std::nullopt; }
-    std::vector<std::string> list(const platform::AssetKind&) override { return {}; }
 
     std::shared_ptr<AudioBuffer> arrive(const std::string& id) {
         auto buffer = std::make_shared<AudioBuffer>();
