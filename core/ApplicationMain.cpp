@@ -79,6 +79,10 @@ void ApplicationMain::create() {
 void ApplicationMain::init() {
     preloader.reset();
     start();
+    // The set-up has taken what it needed; a picture decoded for a window size that did not
+    // come to be would otherwise be held for good.
+    if (auto library = std::dynamic_pointer_cast<DefaultAssetLibrary>(platform::Assets::getLibrary("default")))
+        library->dropPrefetchedPictures();
 }
 
 void ApplicationMain::registerLibrary() {

@@ -57,6 +57,8 @@ public:
     // first getImage or loadAudioBuffer of the id to take. Ids without a file are left alone.
     void prefetchImage(const std::string& id);
     void prefetchAudio(const std::string& id);
+    // Forgets the pictures decoded ahead that nobody took.
+    void dropPrefetchedPictures() { prefetchedImages_.clear(); }
 
     // Reads "manifest" into path and type, merging with what is there.
     void loadManifest();

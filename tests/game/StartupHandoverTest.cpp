@@ -108,4 +108,23 @@ TEST_F(StartupHandoverTest, TheFirstFrameWaitsForTheMainMenuPictureAndNoSound) {
     Main::Instance.reset();
 }
 
+TEST_F(StartupHandoverTest, APictureDecodedForAWindowSizeThatDidNotComeIsNotKept) {
+    Main::Instance.reset();
+    rt.work.runAtOnce = true;
+    rt.decoders.deferPixels = true;
+    rt.video.planned = std::make_pair(1280, 720);  // the window opens at 1920 x 1080 instead
+    registerClasses();
+    ApplicationMain::config = ApplicationMain::appConfig();
+    ApplicationMain::createApplication();
+    EXPECT_EQ(requests("med_menus/MainMenu.png"), 2) << "its header and its pixels";
+    ApplicationMain::application()->step(0);
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
+    auto library = platform::Assets::getLibrary("default");
+    ASSERT_TRUE(library);
+    // Asked for now, it is read from the file again: the decoded one was let go.
+    library->getImage("med_menus/MainMenu.png");
+    EXPECT_EQ(requests("med_menus/MainMenu.png"), 3);
+    Main::Instance.reset();
+}
+
 }  // namespace
