@@ -31,7 +31,7 @@ public:
     void setText(SdlText* text) { text_ = text; }
 
     void open(const WindowConfig& config) override;
-    // SDL's video must be started (the platform starts it first).
+    // Known once SDL's video is started (the platform starts it first).
     std::optional<std::pair<int, int>> plannedSize(const WindowConfig& config) override;
     int width() const override;
     int height() const override;
