@@ -32,6 +32,8 @@ public:
     // What create does before it runs the loop (tests run the loop step by step).
     static void createApplication();
     static platform::Application* application() { return app_.get(); }
+    // Back to before main: no application, no preloader, an empty config.
+    static void forgetApplication();
 
 private:
     static inline std::unique_ptr<platform::Application> app_;

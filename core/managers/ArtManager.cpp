@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/SingleInstance.h"
 #include "core/managers/GameManager.h"
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
 #include "menus/globals/menuGlobals/GameOverGlobals.h"
@@ -110,12 +111,7 @@ void placeAt(const ArtManager::Picture& picture, double x, double y) {
 }  // namespace
 
 ArtManager& ArtManager::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        _instance.reset(new ArtManager());
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<ArtManager>();
 }
 
 ArtManager::ArtManager() {

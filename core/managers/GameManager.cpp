@@ -7,6 +7,7 @@
 #include "core/globals/SoundGlobals.h"
 #include "core/helpers/GameOverHelper.h"
 #include "core/helpers/HelperFunctions.h"
+#include "core/helpers/SingleInstance.h"
 #include "core/initializers/InitializeGame.h"
 #include "core/initializers/PreGameInitalizer.h"
 #include "core/managers/ArtManager.h"
@@ -61,12 +62,7 @@ GameManager::GameManager() {
 }
 
 GameManager& GameManager::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        _instance = std::make_unique<GameManager>();
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<GameManager>();
 }
 
 objects::Enemy* GameManager::cat(int index) {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/SingleInstance.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "menus/helpers/menuHelpers/OptionsMenuMouseHelpers.h"
@@ -20,17 +21,7 @@ MenuManager::MenuManager() {
 }
 
 MenuManager& MenuManager::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        try {
-            _instance = std::make_unique<MenuManager>();
-        } catch (...) {
-            _allowInstantiation = false;
-            throw;
-        }
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<MenuManager>();
 }
 
 void MenuManager::setUp() {

@@ -1,6 +1,7 @@
 #include "rooms/managers/RoomManager.h"
 
 #include "core/Main.h"
+#include "core/helpers/SingleInstance.h"
 #include "core/managers/ArtManager.h"
 #include "core/objects/Player.h"
 #include "menus/managers/MenuManager.h"
@@ -24,12 +25,7 @@ RoomManager::RoomManager() {
 }
 
 RoomManager& RoomManager::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        _instance = std::make_unique<RoomManager>();
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<RoomManager>();
 }
 
 int RoomManager::getCurrentRoom() { return _currentRoom; }

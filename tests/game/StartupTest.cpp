@@ -48,6 +48,7 @@ struct RecordingArtManager : managers::ArtManager {
 
 // Puts the recording picture layer in place of the one getInstance would make.
 void useRecordingArtManager() {
+    artCalls.clear();
     managers::ArtManager::_allowInstantiation = true;
     managers::ArtManager::_instance.reset(new RecordingArtManager());
     managers::ArtManager::_allowInstantiation = false;
@@ -120,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AfterStartCase>& info) { return std::string(info.param.what); });
 
 TEST(Startup, StartSendsOneResizeThenOneFullScreenToTheStage) {
+    stageEvents.clear();
     platform::testing::TestRuntime rt(1920, 1080);
     auto& stage = rt.runtime.stage();
     stage.addEventListener(platform::Event::RESIZE, &recordStageEvent);
@@ -151,6 +153,7 @@ TEST(Startup, TheWindowOpensFromTheRecords) {
 }
 
 TEST(Startup, OneResizeFollowsTheSetUpAndEveryRealSizeChangeGivesOneMore) {
+    resizeCount = 0;
     platform::testing::TestRuntime rt(1280, 720);
     rt.runtime.stage().addEventListener(platform::Event::RESIZE, &countResize);
     GameHarness::startApplication();
