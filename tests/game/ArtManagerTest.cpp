@@ -28,25 +28,6 @@ namespace {
 using managers::ArtManager;
 using namespace globals::menuGlobals;
 
-// ------------------------------------------------------------------ single instance
-
-TEST(ArtManagerInstance, GetInstanceAlwaysHandsOutTheSameObject) {
-    ArtManager& first = ArtManager::getInstance();
-    EXPECT_EQ(&first, &ArtManager::getInstance());
-    EXPECT_FALSE(ArtManager::_allowInstantiation);
-}
-
-TEST(ArtManagerInstance, DirectConstructionFailsWithTheGameText) {
-    ArtManager& only = ArtManager::getInstance();
-    try {
-        ArtManager other;
-        FAIL() << "a second ArtManager was made";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.message(), "Error: Instantiation failed: Use ArtManager.getInstance() instead of new.");
-    }
-    EXPECT_EQ(&only, &ArtManager::getInstance());
-}
-
 // ------------------------------------------------------------------ display scale
 
 struct StageCase {

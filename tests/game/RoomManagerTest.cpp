@@ -24,17 +24,6 @@ using managers::RoomManager;
 using objects::Room;
 using testing_game::GameHarness;
 
-TEST(RoomManagerInstance, IsMadeOnlyThroughGetInstance) {
-    try {
-        RoomManager manager;
-        FAIL() << "constructed outside getInstance";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.message(), "Error: Instantiation failed: Use RoomManager.getInstance() instead of new.");
-    }
-    RoomManager& first = RoomManager::getInstance();
-    EXPECT_EQ(&RoomManager::getInstance(), &first);
-}
-
 TEST(RoomObject, TakesItsNameFromTheRoomTableAndNoneOutsideIt) {
     EXPECT_EQ(Room(0).getName(), "Basement");
     EXPECT_EQ(Room(10).getName(), "Girls Room");

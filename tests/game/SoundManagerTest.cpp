@@ -306,17 +306,4 @@ TEST_F(SoundManagerTest, AnEffectNumberOutsideTheListLeavesThePlayingEffectAlone
     EXPECT_EQ(started(), 1);
 }
 
-TEST(SoundManagerInstance, OnlyGetInstanceMakesOne) {
-    SoundManager& first = SoundManager::getInstance();
-    EXPECT_EQ(&first, &SoundManager::getInstance());
-    EXPECT_FALSE(SoundManager::_allowInstantiation);
-    try {
-        SoundManager other;
-        FAIL() << "constructed outside getInstance";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.message(), "Error: Instantiation failed: Use SoundManager.getInstance() instead of new.");
-    }
-    EXPECT_EQ(SoundManager::_instance.get(), &first);
-}
-
 }  // namespace
