@@ -282,7 +282,10 @@ TEST(Rescale, EveryCataloguedPictureTakesTheScaleEvenBackToOne) {
     Catalogue c(1600, 900);
     for (const auto* list : {&ArtManager::_enemyImageList, &ArtManager::_roomImageList, &ArtManager::_menuImageList,
                              &ArtManager::_menuButtonImageList}) {
-        for (const auto& p : *list) EXPECT_DOUBLE_EQ(p->scaleX(), 1.25) << p->name();
+        for (const auto& p : *list) {
+            EXPECT_DOUBLE_EQ(p->scaleX(), 1.25) << p->name();
+            EXPECT_DOUBLE_EQ(p->scaleY(), 1.25) << p->name();
+        }
     }
     c.rt.runtime.stage().setSize(1280, 720);
     auto& art = ArtManager::getInstance();

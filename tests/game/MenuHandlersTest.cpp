@@ -13,6 +13,8 @@
 #include "core/managers/GameManager.h"
 #include "core/managers/SoundManager.h"
 #include "core/objects/Player.h"
+#include "menus/globals/menuGlobals/FoundMenuGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "menus/helpers/menuHelpers/FoundMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/OptionsMenuMouseHelpers.h"
 #include "menus/managers/MenuManager.h"
@@ -170,9 +172,12 @@ TEST(QuitMenu, YesPlaysTheButtonSoundAndEndsWithCodeZero) {
 TEST(QuitMenu, NoShowsTheMainMenuWithTheButtonSound) {
     GameHarness game;
     ASSERT_TRUE(game.click("Quit"));
+    const auto mainMenu = Main::Instance->getChildAt(0);
+    ASSERT_LT(mainMenu->alpha(), 1.0) << "the quit box stands over the dimmed main menu";
     const auto before = voiceCount(game);
     ASSERT_TRUE(game.click("No"));
     EXPECT_EQ(game.bottomName(), "Main Menu");
+    EXPECT_DOUBLE_EQ(Main::Instance->getChildAt(0)->alpha(), 1.0) << "the main menu stays dimmed";
     EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{0});
     EXPECT_FALSE(game.rt.system.exitCode.has_value());
 }
@@ -478,20 +483,24 @@ INSTANTIATE_TEST_SUITE_P(Guesses, HintButtonHover,
 TEST(HintMenu, APressBuysTheHintAndTheButtonGoesDead) {
     GameHarness game;
     GameManager::getInstance().playGame();
-    objects::Player::setNumberOfGuesses(2);
+    objects::Player::setNumberOfGuesses(10);
     MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
+    ASSERT_TRUE(game.hover("Hint 2"));
+    ASSERT_EQ(ArtManager::getCurrentSelectedButtonName(), "Ginger") << "a hint for sale shows the cat's name";
 
     ASSERT_TRUE(game.click("Hint 2"));
     auto hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
     EXPECT_TRUE(GameManager::wasHintGiven(1));
     EXPECT_EQ(hint->getTextBoxList()[2]->text(), GameManager::cat(1)->getHint());
     EXPECT_FALSE((*hint->getButtonList())[1]->mouseEnabled());
-    EXPECT_EQ(objects::Player::getNumberOfGuesses(), 1);
+    EXPECT_EQ(objects::Player::getNumberOfGuesses(), 9);
 
-    // A given hint shows no name on hover.
+    // A given hint shows no name on hover, though the guesses left would afford the name.
     moveAway(game);
-    game.hover("Hint 2");
+    ASSERT_TRUE(GameManager::numberOfGussesGreaterThanTwo());
+    ASSERT_TRUE(game.hover("Hint 2"));
     EXPECT_NE(ArtManager::getCurrentSelectedButtonName(), "Ginger");
+    EXPECT_EQ(onScreen("Ginger"), nullptr) << "the given hint's name shows on hover";
 }
 
 // The hovered hint button goes dead when its hint is bought; the pointer leaving it must still
@@ -543,6 +552,74 @@ TEST(FoundMenu, OkReturnsToTheRoomWhileCatsHideAndEndsTheGameAfterTheLast) {
     ASSERT_TRUE(game.click("OK"));
     EXPECT_EQ(game.bottomName(), "Game Over Menu");
 }
+
+// The found box shows the cat found: its picture at the box's picture place, above the box,
+// and its name in the box's text.
+struct FoundCase {
+    int width, height;
+    int cat;
+};
+
+class FoundBox : public ::testing::TestWithParam<FoundCase> {};
+
+TEST_P(FoundBox, ShowsTheFoundCatsPictureAndName) {
+    const FoundCase& c = GetParam();
+    GameHarness game(c.width, c.height);
+    GameManager::getInstance().playGame();
+    GameManager::getInstance().setCatToFound(c.cat);
+
+    const std::string name = MiscGlobals::catNames[c.cat];
+    const auto picture = ArtManager::_enemyImageList[c.cat];
+    ASSERT_EQ(picture->name(), name);
+    EXPECT_GT(menutest::screenIndex(picture), menutest::screenIndex(onScreen("Found Menu")));
+    const auto& place = globals::menuGlobals::FoundMenuGlobals::foundMenuPicturePosition(ArtManager::_displaySizeDef);
+    const double scale = ArtManager::_displayScale;
+    EXPECT_DOUBLE_EQ(picture->x(), place.x * scale + ArtManager::_drawOffset.x);
+    EXPECT_DOUBLE_EQ(picture->y(), place.y * scale + ArtManager::_drawOffset.y);
+
+    const auto box = menutest::menuAs<menus::FoundMenu>(MiscGlobals::foundMenu)->getFoundBox();
+    EXPECT_EQ(box->text(), name);
+    EXPECT_GE(menutest::screenIndex(box), 0) << "the name is not on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cats, FoundBox,
+                         ::testing::Values(FoundCase{1920, 1080, 2}, FoundCase{1600, 900, 4}, FoundCase{700, 500, 0}),
+                         [](const auto& info) { return MiscGlobals::catNames[info.param.cat]; });
+
+// A game's end puts every cat picture back at its start-menu place, a found one too.
+struct EndCase {
+    const char* what;
+    void (*end)();
+    const char* bottom;
+};
+
+class GameEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(GameEnd, PutsTheCatPicturesBackAtTheirStartMenuPlaces) {
+    GameHarness game(1600, 900);  // scale and offset both at work
+    GameManager::getInstance().playGame();
+    GameManager::getInstance().setCatToFound(1);
+    const auto& spots = globals::menuGlobals::StartMenuGlobals::startMenuPictureSpots(ArtManager::_displaySizeDef);
+    const double scale = ArtManager::_displayScale;
+    const auto& offset = ArtManager::_drawOffset;
+    ASSERT_NE(ArtManager::_enemyImageList[1]->x(), spots[1].x * scale + offset.x) << "the found cat stands in its box";
+
+    GetParam().end();
+    EXPECT_EQ(game.bottomName(), GetParam().bottom);
+    ASSERT_EQ(ArtManager::_enemyImageList.size(), 5u);
+    for (std::size_t cat = 0; cat < ArtManager::_enemyImageList.size(); ++cat) {
+        const auto& picture = ArtManager::_enemyImageList[cat];
+        EXPECT_DOUBLE_EQ(picture->x(), spots[cat].x * scale + offset.x) << cat;
+        EXPECT_DOUBLE_EQ(picture->y(), spots[cat].y * scale + offset.y) << cat;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GameEnd,
+    ::testing::Values(EndCase{"GameOver", [] { GameManager::getInstance().gameOver(); }, "Game Over Menu"},
+                      EndCase{"QuitToPlayAgain", [] { GameManager::getInstance().quitGame(true); }, "Start Menu"},
+                      EndCase{"QuitToTheMainMenu", [] { GameManager::getInstance().quitGame(false); }, "Main Menu"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(FoundMenu, TheOkActionCanBeCalledWithoutTheMouse) {
     GameHarness game;

@@ -573,6 +573,31 @@ TEST_P(DefaultTextFormat, IsBoldArialBlackSizedForTheArtResolution) {
     EXPECT_FALSE(format.color.has_value());
 }
 
+// Every text of the hint and found menus: blue, bold "Arial Black" at the resolution's size, and
+// never in the way of the hit areas under it.
+TEST_P(DefaultTextFormat, StylesEveryTextOfTheHintAndFoundMenus) {
+    testing_game::GameHarness game(GetParam().screen.width, GetParam().screen.height);
+    GameManager::getInstance().playGame();
+    GameManager::getInstance().setCatToFound(0);  // the found box and a description hold text
+    const auto hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
+    const auto found = menutest::menuAs<menus::FoundMenu>(MiscGlobals::foundMenu);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(found, nullptr);
+    std::vector<std::shared_ptr<platform::TextField>> texts = hint->getTextBoxList();
+    texts.push_back(found->getFoundBox());
+    ASSERT_GT(texts.size(), 1u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& text = texts[i];
+        ASSERT_NE(text, nullptr) << i;
+        const platform::TextFormat shown = text->effectiveFormat();
+        EXPECT_EQ(text->textColor(), 0x0000FFu) << i;
+        EXPECT_EQ(shown.font, std::optional<std::string>("Arial Black")) << i;
+        EXPECT_EQ(shown.size, GetParam().size) << i;
+        EXPECT_EQ(shown.bold, true) << i;
+        EXPECT_FALSE(text->mouseEnabled()) << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ArtResolutions, DefaultTextFormat,
                          ::testing::Values(FormatCase{{800, 600}, 14}, FormatCase{{1280, 720}, 22},
                                            FormatCase{{1920, 1080}, 28}),
