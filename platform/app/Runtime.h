@@ -98,7 +98,6 @@ private:
     std::deque<int> finished_;
     std::map<std::string, std::shared_ptr<Font>> fonts_;
     AssetState assets_;
-    Runtime* previous_ = nullptr;
 };
 
 }  // namespace platform

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Points, HitAreaClicks,
                                            ClickCase{"RightEdge", 158.5, 205, false},
                                            ClickCase{"BottomEdge", 150, 215.5, false},
                                            ClickCase{"WhereTheUnscaledRectangleWouldBe", 90, 400, false}),
-                         [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<ClickCase>& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(HitArea, PointerEnteringAndLeavingSendsRollOverAndRollOutToTheHitArea) {
     HalfScaleStage stage;
@@ -297,8 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Ids, BitmapFromAssets,
                                            BitmapCase{1920, 1080, "Cat1", "cats/", "high_cats/Cat1.png"},
                                            BitmapCase{1280, 720, "CheckMark", "", "med_buttons/CheckMark.png"},
                                            BitmapCase{800, 600, "ButtonOff", "buttons/", "low_buttons/ButtonOff.png"}),
-                         [](const ::testing::TestParamInfo<BitmapCase>& info) {
-                             std::string id = info.param.id;
+                         [](const ::testing::TestParamInfo<BitmapCase>& paramInfo) {
+                             std::string id = paramInfo.param.id;
                              for (char& ch : id) {
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              }

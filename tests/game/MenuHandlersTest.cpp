@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuButtons,
                                            MainButton{"Credits", {"Credits Menu", "Back"}},
                                            // The quit menu is an overlay over the dimmed main menu.
                                            MainButton{"Quit", {"Main Menu", "Quit Menu"}}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 TEST(WindowCat, HoveringShowsTheCatWithItsVoiceUntilFiveSecondsHavePassed) {
     GameHarness game;
@@ -150,7 +150,7 @@ TEST_P(MakerButton, OpensTheCompanySiteOnAPressOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MakerButton, ::testing::Values(0, 1, 2, 3, 5, 6, 7),
-                         [](const auto& info) { return menutest::testName(MiscGlobals::menuNames[info.param]); });
+                         [](const auto& paramInfo) { return menutest::testName(MiscGlobals::menuNames[paramInfo.param]); });
 
 // ---- Quit menu ---------------------------------------------------------------------------------------
 
@@ -291,7 +291,7 @@ TEST_P(StartMenuButtons, LeadWithoutASound) {
 INSTANTIATE_TEST_SUITE_P(Buttons, StartMenuButtons,
                          ::testing::Values(StartButton{"Back", "Main Menu"}, StartButton{"Test Help", "Help Menu"},
                                            StartButton{"Play", "Main Hallway"}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 // ---- Options menu -----------------------------------------------------------------------------------------
 
@@ -385,7 +385,7 @@ TEST_P(OptionsSubSwitch, PressFlipsTheOptionAndItsMarkAndLeavingShowsTheRest) {
 INSTANTIATE_TEST_SUITE_P(Switches, OptionsSubSwitch,
                          ::testing::Values(SubSwitch{"Music On/Off", 1, &SoundManager::isMusicEnabled, {3}},
                                            SubSwitch{"Effects On/Off", 2, &SoundManager::isEffectsEnabled, {}}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 TEST(OptionsSound, APreviewLeftByLeavingTheMenuIsGoneOnTheNextVisit) {
     GameHarness game;
@@ -470,9 +470,9 @@ TEST_P(HintButtonHover, ShowsTheCatsNameOnlyWhileTheHintIsWellAffordable) {
 INSTANTIATE_TEST_SUITE_P(Guesses, HintButtonHover,
                          ::testing::Values(HintHover{1, 2, false}, HintHover{1, 3, true}, HintHover{0, 1, true},
                                            HintHover{2, 5, true}, HintHover{2, 4, false}),
-                         [](const auto& info) {
-                             return "Difficulty" + std::to_string(info.param.difficulty) + "Guesses" +
-                                    std::to_string(info.param.guesses);
+                         [](const auto& paramInfo) {
+                             return "Difficulty" + std::to_string(paramInfo.param.difficulty) + "Guesses" +
+                                    std::to_string(paramInfo.param.guesses);
                          });
 
 TEST(HintMenu, APressBuysTheHintAndTheButtonGoesDead) {
@@ -571,7 +571,7 @@ TEST_P(GameOverButtons, EndTheGameOnTheirMenu) {
 INSTANTIATE_TEST_SUITE_P(Buttons, GameOverButtons,
                          ::testing::Values(GameOverButton{"Quit Game", "Main Menu"},
                                            GameOverButton{"Play Again", "Start Menu"}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 // ---- Every highlight, on every menu, at two art resolutions --------------------------------------
 
@@ -707,8 +707,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuHighlights{1280, 720, 7, {{"Back", "Back Red", 158, 579}, {"Quorvel Games", "Quorvel Games", 281, 590}}},
         MenuHighlights{1920, 1080, 8, {{"Yes", "Quit Red", 747, 643}, {"No", "OK", 1053, 643}}},
         MenuHighlights{1280, 720, 8, {{"Yes", "Quit Red", 508, 428}, {"No", "OK", 712, 428}}}),
-    [](const auto& info) {
-        return menutest::testName(MiscGlobals::menuNames[info.param.menu]) + std::to_string(info.param.height);
+    [](const auto& paramInfo) {
+        return menutest::testName(MiscGlobals::menuNames[paramInfo.param.menu]) + std::to_string(paramInfo.param.height);
     });
 
 // ---- The main menu's rollOut ------------------------------------------------------------------------------
