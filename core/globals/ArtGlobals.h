@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,18 @@ struct ArtGlobals {
     template <typename T>
     static const T& byArtResolution(int artRes, const T& low, const T& med, const T& high) {
         return artRes == medSizeDef ? med : artRes == highSizeDef ? high : low;
+    }
+
+    // The entry of a list that holds one per art resolution, indexed by it. The index always
+    // comes from the stage size (0 to 2); anything else is a bug, reported rather than read past.
+    template <typename T>
+    static const T& ofArtResolution(const std::vector<T>& list, int artRes) {
+        return list.at(static_cast<std::size_t>(artRes));
+    }
+
+    // The asset id of a picture file of one art resolution, e.g. "med_buttons/CheckMark.png".
+    static std::string pictureId(int artRes, const std::string& folder, const std::string& file) {
+        return ofArtResolution(texturePathList, artRes) + folder + file + textureExtension;
     }
 };
 

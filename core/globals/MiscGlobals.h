@@ -61,15 +61,15 @@ struct MiscGlobals {
 
     // By menu index: the class whose handlers the menu's hit areas get.
     static inline const std::vector<helpers::MouseHelperClass> menuMouseHelperList = {
-        helpers::MouseHelperClass{"MainMenuMouseHelpers"},
-        helpers::MouseHelperClass{"StartMenuMouseHelpers"},
-        helpers::MouseHelperClass{"OptionsMenuMouseHelpers"},
-        helpers::MouseHelperClass{"HintMenuMouseHelpers"},
-        helpers::MouseHelperClass{"FoundMenuMouseHelpers"},
-        helpers::MouseHelperClass{"GameOverMenuMouseHelpers"},
-        helpers::MouseHelperClass{"HelpMenuMouseHelpers"},
-        helpers::MouseHelperClass{"CreditsMenuMouseHelpers"},
-        helpers::MouseHelperClass{"QuitMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.MainMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.StartMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.OptionsMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.HintMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.FoundMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.GameOverMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.HelpMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.CreditsMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.QuitMenuMouseHelpers"},
     };
 
     static constexpr int numberOfCatsIntotal = 5;

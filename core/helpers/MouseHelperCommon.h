@@ -18,13 +18,6 @@ inline std::string targetName(const platform::Event& event) {
     return target ? target->name() : std::string();
 }
 
-// Whether the event's hit area is still on screen. A rollOut can arrive after a press changed the
-// screen; it must not act on the new screen.
-inline bool targetOnScreen(const platform::Event& event) {
-    const auto* target = event.targetAs<platform::Sprite>();
-    return target && Main::Instance && target->parent() == Main::Instance.get();
-}
-
 // Registers the class's three handlers under its name.
 template <class Helpers>
 void registerThree(std::string_view className) {

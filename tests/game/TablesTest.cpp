@@ -186,9 +186,9 @@ TEST(RoomTables, RoomsAreNamedAndHandledInRoomOrder) {
     EXPECT_EQ(G::roomNames[G::UpstairsHallway], "Upstairs Hallway");
     EXPECT_EQ(G::roomNames[G::Girls], "Girls Room");
     EXPECT_EQ(G::defaultStartingRoom, G::MainHallay);
-    EXPECT_EQ(G::roomMouseHelpers[G::Basement].name, "BasementMouseHelpers");
-    EXPECT_EQ(G::roomMouseHelpers[G::Bathroom].name, "BathRoomMouseHelpers");
-    EXPECT_EQ(G::roomMouseHelpers[G::Girls].name, "GirlsRoomMouseHelpers");
+    EXPECT_EQ(G::roomMouseHelpers[G::Basement].name, "helpers.roomHelpers.BasementMouseHelpers");
+    EXPECT_EQ(G::roomMouseHelpers[G::Bathroom].name, "helpers.roomHelpers.BathRoomMouseHelpers");
+    EXPECT_EQ(G::roomMouseHelpers[G::Girls].name, "helpers.roomHelpers.GirlsRoomMouseHelpers");
     std::set<std::string_view> classes;
     for (const helpers::MouseHelperClass& c : G::roomMouseHelpers) classes.insert(c.name);
     EXPECT_EQ(classes.size(), 11u);
@@ -628,11 +628,11 @@ TEST(MiscTables, CatsMenusAndFontAreListedInIndexOrder) {
     ASSERT_EQ(MiscGlobals::menuNames.size(), static_cast<size_t>(MiscGlobals::numberOfMenus));
     ASSERT_EQ(MiscGlobals::menuMouseHelperList.size(), static_cast<size_t>(MiscGlobals::numberOfMenus));
     EXPECT_EQ(MiscGlobals::menuNames[MiscGlobals::GameOverMenu], "Game Over Menu");
-    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::GameOverMenu].name, "GameOverMenuMouseHelpers");
+    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::GameOverMenu].name, "helpers.menuHelpers.GameOverMenuMouseHelpers");
     EXPECT_EQ(MiscGlobals::menuNames[MiscGlobals::QuitMenu], "Quit Menu");
-    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::QuitMenu].name, "QuitMenuMouseHelpers");
+    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::QuitMenu].name, "helpers.menuHelpers.QuitMenuMouseHelpers");
     EXPECT_EQ(MiscGlobals::menuNames[MiscGlobals::mainMenu], "Main Menu");
-    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::hintMenu].name, "HintMenuMouseHelpers");
+    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::hintMenu].name, "helpers.menuHelpers.HintMenuMouseHelpers");
     EXPECT_EQ(MiscGlobals::fontSizeList[2], 28);
     EXPECT_EQ(MiscGlobals::fontPathAndName, "fonts/ARIBLK.TTF");
     EXPECT_TRUE(MiscGlobals::companySite.starts_with("https://"));
