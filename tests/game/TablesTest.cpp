@@ -9,8 +9,10 @@
 #include <map>
 #include <queue>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -617,6 +619,49 @@ TEST(ArtTables, DesignSizesAndPrefixesFollowTheResolutionIndex) {
     EXPECT_EQ(ArtGlobals::texturePathList[ArtGlobals::medSizeDef] + ArtGlobals::catNameDirectory +
                   ArtGlobals::catNameButtonFileNames[0] + ArtGlobals::textureExtension,
               "med_catNames/PatienceRed.png");
+}
+
+// The one rule for the three Low/Med/High statics: 1 takes Med, 2 takes High, any other value
+// Low. The rooms' rectangle tables follow it as every menu table does.
+TEST(ArtTables, ThreeStaticsGiveMedForOneHighForTwoAndLowForAnythingElse) {
+    using G = RoomGlobals;
+    const Rects low = {{1, 1, 1, 1}}, med = {{2, 2, 2, 2}}, high = {{3, 3, 3, 3}};
+    struct Case {
+        int artRes;
+        const Rects* own;
+        const Rects* spots;
+        const Rects* doors;
+    };
+    const Case cases[] = {
+        {0, &low, &G::kitchenHiddingSpotPositionsLow, &G::kitchenDoorPositionsLow},
+        {1, &med, &G::kitchenHiddingSpotPositionsMed, &G::kitchenDoorPositionsMed},
+        {2, &high, &G::kitchenHiddingSpotPositionsHigh, &G::kitchenDoorPositionsHigh},
+        {-1, &low, &G::kitchenHiddingSpotPositionsLow, &G::kitchenDoorPositionsLow},
+        {3, &low, &G::kitchenHiddingSpotPositionsLow, &G::kitchenDoorPositionsLow},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(&ArtGlobals::byArtResolution(c.artRes, low, med, high), c.own) << c.artRes;
+        EXPECT_EQ(&G::hiddingSpotPositions(G::Kitchen, c.artRes), c.spots) << c.artRes;
+        EXPECT_EQ(&G::doorPositions(G::Kitchen, c.artRes), c.doors) << c.artRes;
+    }
+}
+
+// A list with one entry per art resolution is indexed by it; an index outside the list is a
+// fault that is reported, never a read past the end.
+TEST(ArtTables, PerResolutionListsAreIndexedDirectly) {
+    const std::vector<int> widths = {10, 20, 30};
+    for (int r : kResolutions) EXPECT_EQ(&ArtGlobals::ofArtResolution(widths, r), &widths[r]) << r;
+    EXPECT_THROW(ArtGlobals::ofArtResolution(widths, 3), std::out_of_range);
+    EXPECT_THROW(ArtGlobals::ofArtResolution(widths, -1), std::out_of_range);
+}
+
+TEST(ArtTables, PictureIdsJoinPrefixFolderFileAndExtension) {
+    const std::tuple<int, const char*, const char*, const char*> cases[] = {
+        {kLow, "buttons/", "ButtonOff", "low_buttons/ButtonOff.png"},
+        {kMed, "catNames/", "PatienceRed", "med_catNames/PatienceRed.png"},
+        {kHigh, "cats/", "Cat1", "high_cats/Cat1.png"},
+    };
+    for (const auto& [artRes, folder, file, id] : cases) EXPECT_EQ(ArtGlobals::pictureId(artRes, folder, file), id);
 }
 
 // ---------------------------------------------------------------------------------------
