@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/HelperFunctions.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/SoundManager.h"
@@ -403,13 +404,14 @@ TEST(OptionsSound, ARollOutOfASwitchNoLongerOnScreenIsIgnored) {
     GameHarness game;
     ASSERT_TRUE(game.click("Options"));
     SoundManager::toggleSound();
+    // A switch's hit area wired as the builder wires it, but no longer on screen.
     auto stale = std::make_shared<platform::Sprite>();
     stale->setName("Sound On/Off");
+    helpers::HelperFunctions::setButtonListners({stale}, MiscGlobals::menuMouseHelperList[MiscGlobals::optionsMenu]);
     const auto shown = marks();
 
     platform::MouseEvent out(platform::MouseEvent::ROLL_OUT, false, 0, 0);
-    out.beginDispatch(stale.get());
-    helpers::menuHelpers::OptionsMenuMouseHelpers::menuButtonRollOut(out);
+    stale->dispatchEvent(out);
 
     EXPECT_EQ(marks(), shown);
 }
