@@ -9,6 +9,8 @@ namespace globals {
 // Picture constants: the three resolution sets, the file-name rule's parts, the picture
 // file names of every catalogue list and the two alphas the screen uses.
 struct ArtGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     // Design size of each art resolution; the heights are also the thresholds that pick it.
     static inline const std::vector<int> sizeWidthMinimum = {700, 1280, 1920};
     static inline const std::vector<int> sizeHeightMinimum = {500, 720, 1080};
@@ -59,6 +61,7 @@ struct ArtGlobals {
 
     static constexpr double normalAlpha = 1.0;
     static constexpr double overlayBackgroundAlpha = 0.5;
+    // clang-format on
 
     // The one of three per-resolution tables that an art resolution index selects:
     // 1 med, 2 high, anything else low.

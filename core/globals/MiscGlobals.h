@@ -10,6 +10,8 @@ namespace globals {
 // Constants the whole game shares: states, difficulties, starting values, menu indices
 // with their names and handler classes, the cats' names, the font and the maker's site.
 struct MiscGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     // The maker's web site, opened by the "Quorvel Games" button. The one place it is written.
     static inline const std::string companySite = "https://quorvel.example/";
 
@@ -79,6 +81,7 @@ struct MiscGlobals {
     static inline const std::vector<int> fontSizeList = {14, 22, 28};
     static inline const std::string fontPathAndName = "fonts/ARIBLK.TTF";
     static constexpr bool fontBold = true;
+    // clang-format on
 };
 
 }  // namespace globals

@@ -12,6 +12,8 @@ namespace globals {
 // The house as data: rooms, hiding spots, doors and stairs, with one rectangle list per
 // art resolution (design pixels). Every per-room list is indexed in step with its names.
 struct RoomGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -520,6 +522,7 @@ struct RoomGlobals {
         {false},  // Boys Room
         {false},  // Girls Room
     };
+    // clang-format on
 
     // A room's lists by room number; positions by art resolution (1 med, 2 high, anything
     // else low). A room number outside the house gets an empty list.
