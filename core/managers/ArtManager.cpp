@@ -298,15 +298,18 @@ double ArtManager::calculateDisplayScale() {
         index = ArtGlobals::medSizeDef;
     }
     _displaySizeDef = index;
-    return std::min(static_cast<double>(height) / heights[index], static_cast<double>(width) / widths[index]);
+    return std::min(static_cast<double>(height) / ArtGlobals::ofArtResolution(heights, index),
+                    static_cast<double>(width) / ArtGlobals::ofArtResolution(widths, index));
 }
 
 void ArtManager::updateDisplayScale() {
     _displayScale = calculateDisplayScale();
     auto& stage = platform::Runtime::current().stage();
     const double s = _displayScale;
-    _drawOffset = platform::Point{(stage.stageWidth() - ArtGlobals::sizeWidthMinimum[_displaySizeDef] * s) * 0.5,
-                                  (stage.stageHeight() - ArtGlobals::sizeHeightMinimum[_displaySizeDef] * s) * 0.5};
+    const int designWidth = ArtGlobals::ofArtResolution(ArtGlobals::sizeWidthMinimum, _displaySizeDef);
+    const int designHeight = ArtGlobals::ofArtResolution(ArtGlobals::sizeHeightMinimum, _displaySizeDef);
+    _drawOffset = platform::Point{(stage.stageWidth() - designWidth * s) * 0.5,
+                                  (stage.stageHeight() - designHeight * s) * 0.5};
 }
 
 void ArtManager::peformScaleRelatedUpdates() {
