@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/globals/ArtGlobals.h"
 #include "core/globals/MiscGlobals.h"
 #include "core/helpers/HelperFunctions.h"
 #include "core/managers/ArtManager.h"
@@ -12,12 +11,9 @@
 #include "menus/globals/menuGlobals/GameOverGlobals.h"
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "menus/managers/MenuManager.h"
-#include "platform/assets/Assets.h"
-#include "platform/display/Bitmap.h"
 
 namespace helpers {
 
-using globals::ArtGlobals;
 using globals::menuGlobals::GameOverGlobals;
 using globals::menuGlobals::StartMenuGlobals;
 using managers::ArtManager;

@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/HelperFunctions.h"
 #include "core/managers/GameManager.h"
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
 #include "menus/globals/menuGlobals/GameOverGlobals.h"
@@ -15,7 +16,6 @@
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "platform/Error.h"
 #include "platform/app/Runtime.h"
-#include "platform/assets/Assets.h"
 #include "platform/display/Stage.h"
 #include "rooms/globals/RoomGlobals.h"
 #include "rooms/managers/RoomManager.h"
@@ -57,9 +57,7 @@ const std::vector<ButtonList>& buttonWalk() {
 // A picture of the current art resolution, named; without its file it has no image but
 // keeps its name and place.
 ArtManager::Picture loadPicture(const std::string& folder, const std::string& file, const std::string& name) {
-    auto picture = std::make_shared<platform::Bitmap>(
-        platform::Assets::getBitmapData(ArtGlobals::pictureId(ArtManager::_displaySizeDef, folder, file)),
-        platform::PixelSnapping::Auto, false);
+    auto picture = helpers::HelperFunctions::getBitmapFromAssets(file, folder);
     picture->setName(name);
     return picture;
 }
