@@ -22,8 +22,7 @@ using managers::GameManager;
 namespace {
 
 void scaleAndPlace(platform::DisplayObject& picture, const platform::Rectangle& spot) {
-    picture.setScaleX(ArtManager::getDisplayScale());
-    picture.setScaleY(ArtManager::getDisplayScale());
+    ArtManager::scaleToDisplay(picture);
     ArtManager::placeAt(picture, spot.x, spot.y);
 }
 

@@ -318,9 +318,7 @@ void ArtManager::peformScaleRelatedUpdates() {
 void ArtManager::setPictureScale() {
     for (const PictureList* list : {&_enemyImageList, &_roomImageList, &_menuImageList, &_menuButtonImageList}) {
         for (const auto& picture : *list) {
-            if (!picture) continue;
-            picture->setScaleX(_displayScale);
-            picture->setScaleY(_displayScale);
+            if (picture) scaleToDisplay(*picture);
         }
     }
 }
@@ -357,6 +355,11 @@ platform::Point ArtManager::getDrawOffset() { return _drawOffset; }
 
 platform::Point ArtManager::toScreen(double x, double y) {
     return {x * _displayScale + _drawOffset.x, y * _displayScale + _drawOffset.y};
+}
+
+void ArtManager::scaleToDisplay(platform::DisplayObject& object) {
+    object.setScaleX(_displayScale);
+    object.setScaleY(_displayScale);
 }
 
 void ArtManager::placeAt(platform::DisplayObject& object, double x, double y) {

@@ -80,6 +80,8 @@ public:
     static platform::Point toScreen(double x, double y);
     // Puts the object at the screen point of the design point (x, y).
     static void placeAt(platform::DisplayObject& object, double x, double y);
+    // Gives the object the display scale, so a design size shows at its screen size.
+    static void scaleToDisplay(platform::DisplayObject& object);
 
     static inline bool _allowInstantiation = false;
     static inline std::unique_ptr<ArtManager> _instance;

@@ -39,9 +39,6 @@ inline void placeAt(platform::DisplayObject& object, double x, double y) {
     managers::ArtManager::placeAt(object, x, y);
 }
 
-inline void scaleToDisplay(platform::DisplayObject& object) {
-    object.setScaleX(managers::ArtManager::_displayScale);
-    object.setScaleY(managers::ArtManager::_displayScale);
-}
+inline void scaleToDisplay(platform::DisplayObject& object) { managers::ArtManager::scaleToDisplay(object); }
 
 }  // namespace initializers::menuBuilding
