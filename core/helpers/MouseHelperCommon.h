@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/Main.h"
 #include "core/helpers/MouseHelperRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/Event.h"
