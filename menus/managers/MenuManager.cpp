@@ -32,9 +32,7 @@ void MenuManager::setUp() {
     // Taken once: the size follows the art resolution of start-up, not later window changes.
     _defaultTextFormat = platform::TextFormat{};
     if (_defaultFont) _defaultTextFormat.font = _defaultFont->fontName();
-    const int res = ArtManager::_displaySizeDef;
-    const auto& sizes = MiscGlobals::fontSizeList;
-    _defaultTextFormat.size = res >= 0 && res < static_cast<int>(sizes.size()) ? sizes[res] : sizes.front();
+    _defaultTextFormat.size = globals::ArtGlobals::ofArtResolution(MiscGlobals::fontSizeList, ArtManager::_displaySizeDef);
     _defaultTextFormat.bold = MiscGlobals::fontBold;
 
     MenuList.clear();

@@ -102,7 +102,6 @@ private:
     std::map<std::string, std::shared_ptr<Font>> fonts_;
     std::set<std::string> reportedMissingFonts_;
     AssetState assets_;
-    Runtime* previous_ = nullptr;
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/Log.h"
 
@@ -57,14 +58,12 @@ namespace {
 // The surface's pixels as RGBA rows; the surface is freed. PNGs decode to RGB (opaque
 // pictures) or RGBA, which are copied row by row into the result, so a picture costs one pass
 // and no second surface; anything else is converted to RGBA first.
-std::vector<std::uint8_t> takePixels(SDL_Surface* surface) {
+std::vector<std::uint8_t> takePixels(SurfaceHandle surface) {
     if (!surface) return {};
     const Uint32 format = surface->format->format;
     if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) return {};
-        surface = converted;
+        surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!surface) return {};
     }
     const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
     std::vector<std::uint8_t> rgba;
@@ -87,19 +86,15 @@ std::vector<std::uint8_t> takePixels(SDL_Surface* surface) {
         }
         SDL_UnlockSurface(surface);
     }
-    SDL_FreeSurface(surface);
     return rgba;
 }
 
 // The file's pixels as RGBA rows; empty when it does not decode to the expected size.
 std::vector<std::uint8_t> decodePixels(const std::string& path, int width, int height) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SurfaceHandle loaded{IMG_Load(path.c_str())};
     if (!loaded) return {};
-    if (loaded->w != width || loaded->h != height) {
-        SDL_FreeSurface(loaded);
-        return {};
-    }
-    return takePixels(loaded);
+    if (loaded->w != width || loaded->h != height) return {};
+    return takePixels(std::move(loaded));
 }
 
 }  // namespace
@@ -109,15 +104,12 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
     auto size = pngSize(path);
     if (!size) {
         // Not a PNG by its header: let SDL_image try it here and now, whatever it is.
-        SDL_Surface* loaded = IMG_Load(path.c_str());
+        SurfaceHandle loaded{IMG_Load(path.c_str())};
         if (!loaded) return nullptr;
         const int w = loaded->w;
         const int h = loaded->h;
-        if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) {
-            SDL_FreeSurface(loaded);
-            return nullptr;
-        }
-        return std::make_shared<Image>(w, h, takePixels(loaded));
+        if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) return nullptr;
+        return std::make_shared<Image>(w, h, takePixels(std::move(loaded)));
     }
     // The pixels are made from the file when asked for, and again after a release.
     const int width = size->first;

@@ -44,9 +44,7 @@ SdlFontFace::SdlFontFace(std::string path, std::vector<unsigned char> bytes)
 }
 
 SdlFontFace::~SdlFontFace() {
-    for (auto& [size, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
-    }
+    fonts_.clear();  // closed while the library is still up
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -60,7 +58,7 @@ TTF_Font* SdlFontFace::font(double size) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
         if (rw) font = TTF_OpenFontRW(rw, 1, pt);
     }
-    fonts_.emplace(pt, font);  // a failure is remembered too, so it is not retried each frame
+    fonts_.emplace(pt, FontHandle(font));  // a failure is remembered too, so it is not retried each frame
     return font;
 }
 

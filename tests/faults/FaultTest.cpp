@@ -242,7 +242,7 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, FaultTest, ::testing::ValuesIn(faultCases()),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FaultCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(NoDisplay, endsWithAClearMessageAndStatus255) {
     GameFolder game;

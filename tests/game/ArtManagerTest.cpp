@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(StageSizes, DisplayScaleTable,
                                            StageCase{800, 600, 0, 800.0 / 700, 0, 14.285714},
                                            StageCase{640, 480, 0, 640.0 / 700, 0, 11.428571},
                                            StageCase{0, 0, 0, 0.0, 0, 0}),
-                         [](const ::testing::TestParamInfo<StageCase>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<StageCase>& paramInfo) {
+                             return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
                          });
 
 TEST(DisplayScale, CalculateStoresTheIndexButNotTheScale) {
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"CaseCounts", "quit red", -1, 0, -1},
                       LookupCase{"SpacesCount", "QuitRed", -1, 0, -1},
                       LookupCase{"QuitGreenIsTheLastButton", "Quit Green", 25, 25, -1}),
-    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<LookupCase>& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(PictureCatalogue, AMissingFileGivesANamedPictureWithoutImageAndLoadingGoesOn) {
     platform::testing::TestRuntime rt(1920, 1080);

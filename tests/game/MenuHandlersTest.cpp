@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/HelperFunctions.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/SoundManager.h"
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuButtons,
                                            MainButton{"Credits", {"Credits Menu", "Back"}},
                                            // The quit menu is an overlay over the dimmed main menu.
                                            MainButton{"Quit", {"Main Menu", "Quit Menu"}}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 TEST(WindowCat, HoveringShowsTheCatWithItsVoiceUntilFiveSecondsHavePassed) {
     GameHarness game;
@@ -152,7 +153,7 @@ TEST_P(MakerButton, OpensTheCompanySiteOnAPressOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MakerButton, ::testing::Values(0, 1, 2, 3, 5, 6, 7),
-                         [](const auto& info) { return menutest::testName(MiscGlobals::menuNames[info.param]); });
+                         [](const auto& paramInfo) { return menutest::testName(MiscGlobals::menuNames[paramInfo.param]); });
 
 // ---- Quit menu ---------------------------------------------------------------------------------------
 
@@ -296,7 +297,7 @@ TEST_P(StartMenuButtons, LeadWithoutASound) {
 INSTANTIATE_TEST_SUITE_P(Buttons, StartMenuButtons,
                          ::testing::Values(StartButton{"Back", "Main Menu"}, StartButton{"Test Help", "Help Menu"},
                                            StartButton{"Play", "Main Hallway"}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 // ---- Options menu -----------------------------------------------------------------------------------------
 
@@ -390,7 +391,7 @@ TEST_P(OptionsSubSwitch, PressFlipsTheOptionAndItsMarkAndLeavingShowsTheRest) {
 INSTANTIATE_TEST_SUITE_P(Switches, OptionsSubSwitch,
                          ::testing::Values(SubSwitch{"Music On/Off", 1, &SoundManager::isMusicEnabled, {3}},
                                            SubSwitch{"Effects On/Off", 2, &SoundManager::isEffectsEnabled, {}}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 TEST(OptionsSound, APreviewLeftByLeavingTheMenuIsGoneOnTheNextVisit) {
     GameHarness game;
@@ -408,13 +409,14 @@ TEST(OptionsSound, ARollOutOfASwitchNoLongerOnScreenIsIgnored) {
     GameHarness game;
     ASSERT_TRUE(game.click("Options"));
     SoundManager::toggleSound();
+    // A switch's hit area wired as the builder wires it, but no longer on screen.
     auto stale = std::make_shared<platform::Sprite>();
     stale->setName("Sound On/Off");
+    helpers::HelperFunctions::setButtonListners({stale}, MiscGlobals::menuMouseHelperList[MiscGlobals::optionsMenu]);
     const auto shown = marks();
 
     platform::MouseEvent out(platform::MouseEvent::ROLL_OUT, false, 0, 0);
-    out.beginDispatch(stale.get());
-    helpers::menuHelpers::OptionsMenuMouseHelpers::menuButtonRollOut(out);
+    stale->dispatchEvent(out);
 
     EXPECT_EQ(marks(), shown);
 }
@@ -475,9 +477,9 @@ TEST_P(HintButtonHover, ShowsTheCatsNameOnlyWhileTheHintIsWellAffordable) {
 INSTANTIATE_TEST_SUITE_P(Guesses, HintButtonHover,
                          ::testing::Values(HintHover{1, 2, false}, HintHover{1, 3, true}, HintHover{0, 1, true},
                                            HintHover{2, 5, true}, HintHover{2, 4, false}),
-                         [](const auto& info) {
-                             return "Difficulty" + std::to_string(info.param.difficulty) + "Guesses" +
-                                    std::to_string(info.param.guesses);
+                         [](const auto& paramInfo) {
+                             return "Difficulty" + std::to_string(paramInfo.param.difficulty) + "Guesses" +
+                                    std::to_string(paramInfo.param.guesses);
                          });
 
 TEST(HintMenu, APressBuysTheHintAndTheButtonGoesDead) {
@@ -584,7 +586,7 @@ TEST_P(FoundBox, ShowsTheFoundCatsPictureAndName) {
 
 INSTANTIATE_TEST_SUITE_P(Cats, FoundBox,
                          ::testing::Values(FoundCase{1920, 1080, 2}, FoundCase{1600, 900, 4}, FoundCase{700, 500, 0}),
-                         [](const auto& info) { return MiscGlobals::catNames[info.param.cat]; });
+                         [](const auto& paramInfo) { return MiscGlobals::catNames[paramInfo.param.cat]; });
 
 // A game's end puts every cat picture back at its start-menu place, a found one too.
 struct EndCase {
@@ -619,7 +621,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"GameOver", [] { GameManager::getInstance().gameOver(); }, "Game Over Menu"},
                       EndCase{"QuitToPlayAgain", [] { GameManager::getInstance().quitGame(true); }, "Start Menu"},
                       EndCase{"QuitToTheMainMenu", [] { GameManager::getInstance().quitGame(false); }, "Main Menu"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(FoundMenu, TheOkActionCanBeCalledWithoutTheMouse) {
     GameHarness game;
@@ -648,7 +650,7 @@ TEST_P(GameOverButtons, EndTheGameOnTheirMenu) {
 INSTANTIATE_TEST_SUITE_P(Buttons, GameOverButtons,
                          ::testing::Values(GameOverButton{"Quit Game", "Main Menu"},
                                            GameOverButton{"Play Again", "Start Menu"}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 // ---- Every highlight, on every menu, at two art resolutions --------------------------------------
 
@@ -784,8 +786,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuHighlights{1280, 720, 7, {{"Back", "Back Red", 158, 579}, {"Quorvel Games", "Quorvel Games", 281, 590}}},
         MenuHighlights{1920, 1080, 8, {{"Yes", "Quit Red", 747, 643}, {"No", "OK", 1053, 643}}},
         MenuHighlights{1280, 720, 8, {{"Yes", "Quit Red", 508, 428}, {"No", "OK", 712, 428}}}),
-    [](const auto& info) {
-        return menutest::testName(MiscGlobals::menuNames[info.param.menu]) + std::to_string(info.param.height);
+    [](const auto& paramInfo) {
+        return menutest::testName(MiscGlobals::menuNames[paramInfo.param.menu]) + std::to_string(paramInfo.param.height);
     });
 
 // ---- The main menu's rollOut ------------------------------------------------------------------------------

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, SingleInstance,
                                            singleInstanceCase<managers::SoundManager>("SoundManager"),
                                            singleInstanceCase<managers::RoomManager>("RoomManager"),
                                            singleInstanceCase<managers::MenuManager>("MenuManager")),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A class whose construction fails once, after the guard let it through.
 struct FailsOnce {

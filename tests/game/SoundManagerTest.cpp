@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  false,
                                  false},
                       SwitchCase{"EffectsOff", {&SoundManager::toggleEffects}, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SoundManagerTest, SwitchingSoundOnAgainRestartsTheMainSongFromItsStart) {
     SoundManager::playSong(1);

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                            g.rt.runtime.stage().dispatchEvent(full);
                        },
                        {}}),
-    [](const ::testing::TestParamInfo<AfterStartCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<AfterStartCase>& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(Startup, StartSendsOneResizeThenOneFullScreenToTheStage) {
     stageEvents.clear();

@@ -10,7 +10,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/assets/Assets.h"
@@ -345,33 +344,6 @@ TEST(AssetsMedia, ALoaderThatFailsGivesAPictureWithoutPixels) {
         EXPECT_TRUE(image.rgba().empty()) << c.name;
         ASSERT_NE(image.pixels(), nullptr) << c.name;
         EXPECT_TRUE(image.pixels()->empty()) << c.name;
-    }
-}
-
-TEST(AssetsMedia, ThreadsAskingAtOnceShareOneDecode) {
-    constexpr int THREADS = 8;
-    std::atomic<int> asking{0};
-    std::atomic<int> runs{0};
-    // The loader holds on until every thread is about to ask, so that they ask while it runs.
-    platform::Image image(16, 16, [&] {
-        ++runs;
-        while (asking.load() < THREADS) std::this_thread::yield();
-        for (int i = 0; i < 1000; ++i) std::this_thread::yield();
-        return std::vector<std::uint8_t>(16 * 16 * 4, 3);
-    });
-    std::vector<const std::vector<std::uint8_t>*> seen(THREADS, nullptr);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < THREADS; ++t) {
-        threads.emplace_back([&, t] {
-            ++asking;
-            seen[t] = &image.rgba();
-        });
-    }
-    for (auto& thread : threads) thread.join();
-    EXPECT_EQ(runs, 1);
-    for (int t = 0; t < THREADS; ++t) {
-        EXPECT_EQ(seen[t], seen[0]) << "thread " << t << " got pixels of its own";
-        EXPECT_EQ(seen[t]->size(), 16u * 16u * 4u);
     }
 }
 

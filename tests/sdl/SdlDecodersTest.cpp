@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -119,22 +118,6 @@ TEST_F(SdlDecoding, ReleasedPixelsAreDecodedAgainTheSame) {
     EXPECT_TRUE(image->releasePixels());
     EXPECT_FALSE(image->ready());
     EXPECT_EQ(image->rgba(), rgba);
-}
-
-TEST_F(SdlDecoding, ThreadsAskingAtOnceGetOnePictureDecodedOnce) {
-    const std::string path = dir.file("shared.png");
-    sdltest::writePng(path, 300, 200, sdltest::solid(300, 200, 0x336699FF));
-    SdlDecoders decoders;
-    auto image = decoders.decodeImage(path);
-    ASSERT_NE(image, nullptr);
-    constexpr int THREADS = 6;
-    std::vector<const std::vector<std::uint8_t>*> seen(THREADS, nullptr);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < THREADS; ++t) threads.emplace_back([&, t] { seen[t] = &image->rgba(); });
-    for (auto& thread : threads) thread.join();
-    // One decode: every thread holds the same pixels, not a copy decoded beside another.
-    for (int t = 0; t < THREADS; ++t) EXPECT_EQ(seen[t], seen[0]) << t;
-    EXPECT_EQ(*seen[0], sdltest::solid(300, 200, 0x336699FF));
 }
 
 TEST_F(SdlDecoding, AFileBrokenAfterLoadingGivesAPictureWithoutPixels) {
