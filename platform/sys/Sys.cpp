@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/app/Runtime.h"
+#include "platform/sys/Log.h"
 
 namespace platform {
 
@@ -110,10 +111,13 @@ void Sys::exit(int code) {
 }
 
 void Sys::showMessageBox(const std::string& caption, const std::string& text) {
+    // The same printable line in the box as on the terminal.
+    const std::string shownCaption = Log::printable(caption);
+    const std::string shownText = Log::printable(text);
     // Written first, so the text is there even where no box can be shown.
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fprintf(stderr, "%s: %s\n", shownCaption.c_str(), shownText.c_str());
     std::fflush(stderr);
-    if (Runtime::exists()) Runtime::current().system().showMessageBox(caption, text);
+    if (Runtime::exists()) Runtime::current().system().showMessageBox(shownCaption, shownText);
 }
 
 }  // namespace platform
