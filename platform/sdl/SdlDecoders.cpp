@@ -103,8 +103,8 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
     const media::PngHeader png = media::readPngHeader(path);
     if (png.png && !png.size) {
         // Refused from its header, before anything is allocated.
-        Log::info("\"" + path + "\" has no sound PNG header of at most " + std::to_string(MAX_PICTURE_SIDE) + " x " +
-                      std::to_string(MAX_PICTURE_SIDE) + " pixels",
+        Log::info("\"" + path + "\" is refused: its PNG header is damaged or claims more than " +
+                      std::to_string(MAX_PICTURE_SIDE) + " x " + std::to_string(MAX_PICTURE_SIDE) + " pixels",
                   DECODE_IMAGE);
         return nullptr;
     }
