@@ -324,7 +324,8 @@ const std::vector<FaultCase>& faultCases() {
          {kManifestFailure}},
         {"DeepNestingWithinTheSizeLimit",
          [](const GameFolder& game) {
-             game.write("manifest", std::string(200000, '[') + std::string(200000, ']'));
+             // Just under the size limit: only the depth limit keeps it from millions of lists.
+             game.write("manifest", std::string((4u << 20) - 16, '['));
              return Loss{{kEverything}};
          },
          {},
