@@ -19,7 +19,7 @@ inline constexpr double MAX_SOUND_SECONDS = 6 * 60;
 
 struct PngHeader {
     bool png = false;                         // the file starts with the PNG signature
-    std::optional<std::pair<int, int>> size;  // width and height, when IHDR is sound and within the cap
+    std::optional<std::pair<int, int>> size;  // width and height, when IHDR is intact and within the cap
 };
 
 // The signature and the IHDR chunk (its CRC included); reads 33 bytes at most.

@@ -14,7 +14,7 @@ namespace {
 
 std::atomic<std::uint64_t> nextSerial{1};
 
-// Real fonts are well under this (the game's is about 100 KB, large CJK faces some 20 MB).
+// Real fonts are well under this (the game's is under 1 MB, large CJK faces some 20 MB).
 constexpr std::uintmax_t MAX_FONT_BYTES = 64 * 1024 * 1024;
 
 std::vector<unsigned char> readAll(const std::string& path) {
