@@ -7,6 +7,7 @@ set(MEWSTERRA_PLATFORM_LIB_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/app/Runtime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assets/Assets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assets/Media.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/assets/MediaFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObjectContainer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/Sprite.cpp
@@ -33,6 +34,7 @@ set(MEWSTERRA_PLATFORM_LIB_HEADERS
   ${CMAKE_CURRENT_LIST_DIR}/assets/AssetLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/assets/Assets.h
   ${CMAKE_CURRENT_LIST_DIR}/assets/Media.h
+  ${CMAKE_CURRENT_LIST_DIR}/assets/MediaFiles.h
   ${CMAKE_CURRENT_LIST_DIR}/display/Bitmap.h
   ${CMAKE_CURRENT_LIST_DIR}/display/BitmapData.h
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.h

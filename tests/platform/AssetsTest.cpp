@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MediaBytes.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/BitmapData.h"
 #include "platform/sound/Sound.h"
@@ -373,22 +374,18 @@ protected:
     }
 };
 
-std::vector<unsigned char> pngHeader(std::uint32_t w, std::uint32_t h) {
-    std::vector<unsigned char> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (std::uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<unsigned char>(v >> shift));
-    b.insert(b.end(), {8, 6, 0, 0, 0});
-    return b;
-}
+using mediabytes::pngHeader;
 
 TEST_F(AssetsFakeDecoders, PictureSizeComesFromThePngHeader) {
     auto image = decoders.decodeImage(write("wide.png", pngHeader(1920, 1080)));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 1920);
     EXPECT_EQ(image->height(), 1080);
-    image = decoders.decodeImage(write("big.png", pngHeader(70000, 3)));
+    // The same header reader as the real decoders, with the same limit.
+    image = decoders.decodeImage(write("big.png", pngHeader(4096, 3)));
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->width(), 70000);
+    EXPECT_EQ(image->width(), 4096);
+    EXPECT_EQ(decoders.decodeImage(write("huge.png", pngHeader(70000, 3))), nullptr);
 }
 
 TEST_F(AssetsFakeDecoders, WhatIsNoPngGivesNull) {
