@@ -70,6 +70,13 @@ void ApplicationMain::createApplication() {
     preloader->start(config);
 }
 
+void ApplicationMain::forgetApplication() {
+    preloader.reset();
+    app_.reset();
+    preloaderInUse_.reset();
+    config = {};
+}
+
 void ApplicationMain::create() {
     createApplication();
     int code = app_->exec();

@@ -35,6 +35,8 @@ public:
     // asset library, starts decoding what the first frame and sounds need, opens the window.
     static void createApplication();
     static platform::Application* application() { return app_.get(); }
+    // Back to before main: no application, no preloader, an empty config.
+    static void forgetApplication();
 
 private:
     static void prefetch(DefaultAssetLibrary& library);

@@ -15,6 +15,10 @@ constexpr const char* kFontId = "fonts/ARIBLK.TTF";
 constexpr const char* kFontName = "Arial Black";
 constexpr const char* kManifest = "manifest";
 constexpr double kManifestPollMs = 2000;
+// The real manifest is about 15 KB and two levels deep (a list of records). Far larger or
+// deeper input is damage or an attack: read whole, it would cost gigabytes and seconds.
+constexpr std::size_t kMaxManifestBytes = 4 * 1024 * 1024;
+constexpr int kMaxManifestDepth = 32;
 
 const platform::LogPosition kLoadManifest{"DefaultAssetLibrary", "loadManifest"};
 
@@ -78,7 +82,14 @@ void DefaultAssetLibrary::checkManifest(const std::string& manifestPath) {
 }
 
 void DefaultAssetLibrary::loadManifest() {
-    auto bytes = platform::Sys::readFile(kManifest);
+    bool tooLarge = false;
+    auto bytes = platform::Sys::readFile(kManifest, kMaxManifestBytes, &tooLarge);
+    if (tooLarge) {
+        platform::Log::warn("Could not load asset manifest (it is larger than " + std::to_string(kMaxManifestBytes) +
+                                " bytes)",
+                            kLoadManifest);
+        return;
+    }
     if (!bytes) {
         platform::Log::warn("Could not load asset manifest (bytes was null)", kLoadManifest);
         return;
@@ -89,7 +100,14 @@ void DefaultAssetLibrary::loadManifest() {
 
     try {
         // The whole text is read first: a syntax error stores nothing.
-        auto list = nlohmann::json::parse(text);
+        auto list = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+            if ((event == nlohmann::json::parse_event_t::array_start ||
+                 event == nlohmann::json::parse_event_t::object_start) &&
+                depth >= kMaxManifestDepth) {
+                throw std::runtime_error("it nests deeper than " + std::to_string(kMaxManifestDepth) + " levels");
+            }
+            return true;
+        });
         if (!list.is_array()) throw std::runtime_error("the manifest is not a list of records");
         for (std::size_t i = 0; i < list.size(); ++i) {
             const auto& record = list[i];
@@ -110,7 +128,8 @@ void DefaultAssetLibrary::loadManifest() {
 
 bool DefaultAssetLibrary::isSafeAssetPath(const std::string& assetPath) {
     if (assetPath.empty() || assetPath.front() == '/') return false;
-    if (assetPath.find('\\') != std::string::npos || assetPath.find('\0') != std::string::npos) return false;
+    // ':' would name a drive or a stream elsewhere ("C:Help.png").
+    if (assetPath.find_first_of(std::string("\\:\0", 3)) != std::string::npos) return false;
     std::size_t start = 0;
     while (start <= assetPath.size()) {
         std::size_t end = assetPath.find('/', start);

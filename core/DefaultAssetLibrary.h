@@ -63,7 +63,8 @@ public:
     // Reads "manifest" into path and type, merging with what is there.
     void loadManifest();
 
-    // Whether a manifest path may be opened: relative, inside rootPath, no ".." or empty part.
+    // Whether a manifest path may be opened: relative, inside rootPath, no ".." or empty part,
+    // no backslash, ":" or NUL.
     static bool isSafeAssetPath(const std::string& assetPath);
 
 private:

@@ -1,8 +1,12 @@
 #include "platform/Error.h"
 
+#include "platform/sys/Log.h"
+
 namespace platform {
 
-std::string describe(std::exception_ptr error) {
+namespace {
+
+std::string textOf(std::exception_ptr error) {
     if (!error) return "Error";
     try {
         std::rethrow_exception(error);
@@ -15,5 +19,9 @@ std::string describe(std::exception_ptr error) {
         return "Error";
     }
 }
+
+}  // namespace
+
+std::string describe(std::exception_ptr error) { return Log::printable(textOf(error)); }
 
 }  // namespace platform

@@ -17,7 +17,8 @@ private:
     std::string message_;
 };
 
-// The string form of any exception, as the failure report shows it.
+// The string form of any exception, as the failure report shows it: one printable line
+// (Log::printable), since the text may carry anything from outside.
 std::string describe(std::exception_ptr error);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@ namespace globals {
 // Picture constants: the three resolution sets, the file-name rule's parts, the picture
 // file names of every catalogue list and the two alphas the screen uses.
 struct ArtGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     // Design size of each art resolution; the heights are also the thresholds that pick it.
     static inline const std::vector<int> sizeWidthMinimum = {700, 1280, 1920};
     static inline const std::vector<int> sizeHeightMinimum = {500, 720, 1080};
@@ -58,12 +61,25 @@ struct ArtGlobals {
 
     static constexpr double normalAlpha = 1.0;
     static constexpr double overlayBackgroundAlpha = 0.5;
+    // clang-format on
 
     // The one of three per-resolution tables that an art resolution index selects:
     // 1 med, 2 high, anything else low.
     template <typename T>
     static const T& byArtResolution(int artRes, const T& low, const T& med, const T& high) {
         return artRes == medSizeDef ? med : artRes == highSizeDef ? high : low;
+    }
+
+    // The entry of a list that holds one per art resolution, indexed by it. The index always
+    // comes from the stage size (0 to 2); anything else is a bug, reported rather than read past.
+    template <typename T>
+    static const T& ofArtResolution(const std::vector<T>& list, int artRes) {
+        return list.at(static_cast<std::size_t>(artRes));
+    }
+
+    // The asset id of a picture file of one art resolution, e.g. "med_buttons/CheckMark.png".
+    static std::string pictureId(int artRes, const std::string& folder, const std::string& file) {
+        return ofArtResolution(texturePathList, artRes) + folder + file + textureExtension;
     }
 };
 

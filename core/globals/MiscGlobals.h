@@ -10,6 +10,8 @@ namespace globals {
 // Constants the whole game shares: states, difficulties, starting values, menu indices
 // with their names and handler classes, the cats' names, the font and the maker's site.
 struct MiscGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     // The maker's web site, opened by the "Quorvel Games" button. The one place it is written.
     static inline const std::string companySite = "https://quorvel.example/";
 
@@ -61,15 +63,15 @@ struct MiscGlobals {
 
     // By menu index: the class whose handlers the menu's hit areas get.
     static inline const std::vector<helpers::MouseHelperClass> menuMouseHelperList = {
-        helpers::MouseHelperClass{"MainMenuMouseHelpers"},
-        helpers::MouseHelperClass{"StartMenuMouseHelpers"},
-        helpers::MouseHelperClass{"OptionsMenuMouseHelpers"},
-        helpers::MouseHelperClass{"HintMenuMouseHelpers"},
-        helpers::MouseHelperClass{"FoundMenuMouseHelpers"},
-        helpers::MouseHelperClass{"GameOverMenuMouseHelpers"},
-        helpers::MouseHelperClass{"HelpMenuMouseHelpers"},
-        helpers::MouseHelperClass{"CreditsMenuMouseHelpers"},
-        helpers::MouseHelperClass{"QuitMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.MainMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.StartMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.OptionsMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.HintMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.FoundMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.GameOverMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.HelpMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.CreditsMenuMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.menuHelpers.QuitMenuMouseHelpers"},
     };
 
     static constexpr int numberOfCatsIntotal = 5;
@@ -79,6 +81,7 @@ struct MiscGlobals {
     static inline const std::vector<int> fontSizeList = {14, 22, 28};
     static inline const std::string fontPathAndName = "fonts/ARIBLK.TTF";
     static constexpr bool fontBold = true;
+    // clang-format on
 };
 
 }  // namespace globals

@@ -7,6 +7,8 @@ namespace globals {
 
 // Sound and song indices and their files; a file's path is also its asset id.
 struct SoundGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     static constexpr int numberOfSounds = 11;
     static constexpr int numberOfSongs = 2;
     static constexpr double defaultSoundEffectVolume = 0.3;
@@ -53,6 +55,7 @@ struct SoundGlobals {
         "music/Prowl.ogg",
         "music/Victory.ogg",
     };
+    // clang-format on
 };
 
 }  // namespace globals

@@ -3,20 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "core/globals/ArtGlobals.h"
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/HelperFunctions.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/SoundManager.h"
 #include "menus/globals/menuGlobals/GameOverGlobals.h"
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "menus/managers/MenuManager.h"
-#include "platform/assets/Assets.h"
-#include "platform/display/Bitmap.h"
 
 namespace helpers {
 
-using globals::ArtGlobals;
 using globals::menuGlobals::GameOverGlobals;
 using globals::menuGlobals::StartMenuGlobals;
 using managers::ArtManager;
@@ -24,24 +21,16 @@ using managers::GameManager;
 
 namespace {
 
-void scaleAndPlace(platform::DisplayObject& picture, double s, platform::Point offset, const platform::Rectangle& spot) {
-    picture.setScaleX(s);
-    picture.setScaleY(s);
-    picture.setX(spot.x * s + offset.x);
-    picture.setY(spot.y * s + offset.y);
+void scaleAndPlace(platform::DisplayObject& picture, const platform::Rectangle& spot) {
+    ArtManager::scaleToDisplay(picture);
+    ArtManager::placeAt(picture, spot.x, spot.y);
 }
 
 }  // namespace
 
 void GameOverHelper::whoWasFound() {
-    // The values of this moment hold for every picture of the result.
     const int artRes = ArtManager::getDisplaySizeDef();
-    const double s = ArtManager::getDisplayScale();
-    const platform::Point offset = ArtManager::getDrawOffset();
     const auto& spots = StartMenuGlobals::startMenuPictureSpots(artRes);
-    const auto& prefixes = ArtGlobals::texturePathList;
-    const std::string& prefix = artRes >= 0 && artRes < static_cast<int>(prefixes.size()) ? prefixes[artRes]
-                                                                                          : prefixes.front();
 
     std::vector<std::shared_ptr<platform::DisplayObject>> result;
     const auto& pictureNames = StartMenuGlobals::startMenuPictureNames;
@@ -59,11 +48,8 @@ void GameOverHelper::whoWasFound() {
                 suffix = " Not Found";
             }
         }
-        const std::string id = prefix + ArtGlobals::buttonsDirectory +
-                               GameOverGlobals::foundNotFoundStampFileList[stamp] + ArtGlobals::textureExtension;
-        auto picture = std::make_shared<platform::Bitmap>(platform::Assets::getBitmapData(id),
-                                                          platform::PixelSnapping::Auto, false);
-        if (i < spots.size()) scaleAndPlace(*picture, s, offset, spots[i]);
+        auto picture = HelperFunctions::getBitmapFromAssets(GameOverGlobals::foundNotFoundStampFileList[stamp]);
+        if (i < spots.size()) scaleAndPlace(*picture, spots[i]);
         picture->setName(pictureNames[i] + suffix);
         result.push_back(picture);
     }
@@ -73,7 +59,7 @@ void GameOverHelper::whoWasFound() {
     const auto& bannerNames = GameOverGlobals::gameOverMenuButtonImageNames;
     auto banner = ArtManager::getInstance().getButton(lost ? bannerNames[3] : bannerNames[2]);
     if (banner) {
-        scaleAndPlace(*banner, s, offset, bannerSpot);
+        scaleAndPlace(*banner, bannerSpot);
         result.push_back(banner);
     }
 

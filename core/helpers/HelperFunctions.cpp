@@ -26,12 +26,12 @@ constexpr std::uint32_t hitAreaColour = 0x0000FF;
 std::shared_ptr<platform::Sprite> HelperFunctions::makeButton(const platform::Rectangle& rect, bool invisible,
                                                               const std::string& name) {
     const double s = ArtManager::getDisplayScale();
-    const platform::Point offset = ArtManager::getDrawOffset();
+    const platform::Point corner = ArtManager::toScreen(rect.x, rect.y);
     auto button = std::make_shared<platform::Sprite>();
     button->setName(name);
     auto& g = button->graphics();
     g.beginFill(hitAreaColour);
-    g.drawRect(rect.x * s + offset.x, rect.y * s + offset.y, rect.width * s, rect.height * s);
+    g.drawRect(corner.x, corner.y, rect.width * s, rect.height * s);
     if (invisible) button->setAlpha(0);
     g.endFill();
     button->setUseHandCursor(true);
@@ -39,6 +39,20 @@ std::shared_ptr<platform::Sprite> HelperFunctions::makeButton(const platform::Re
     button->setMouseChildren(true);
     return button;
 }
+
+namespace {
+
+// Runs before a hit area's own rollOut handler. The router sends rollOut to the area the pointer
+// was over even when a press has since taken it off the screen; the handler must not act on the
+// screen that replaced it (it would take away a highlight of the new screen).
+void stopRollOutOffScreen(platform::Event& event) {
+    const auto* target = event.targetAs<platform::Sprite>();
+    if (!target || !target->stage()) event.stopImmediatePropagation();
+}
+
+constexpr int beforeHandlers = 1;
+
+}  // namespace
 
 void HelperFunctions::setButtonListners(const std::vector<std::shared_ptr<platform::Sprite>>& buttons,
                                         const MouseHelperClass& cls) {
@@ -49,6 +63,7 @@ void HelperFunctions::setButtonListners(const std::vector<std::shared_ptr<platfo
             button->addEventListener(platform::MouseEvent::ROLL_OVER, fn);
         }
         if (auto fn = MouseHelperRegistry::find(cls, "menuButtonRollOut")) {
+            button->addEventListener(platform::MouseEvent::ROLL_OUT, &stopRollOutOffScreen, false, beforeHandlers);
             button->addEventListener(platform::MouseEvent::ROLL_OUT, fn);
         }
         if (auto fn = MouseHelperRegistry::find(cls, "menuButtonPressed")) {
@@ -60,11 +75,7 @@ void HelperFunctions::setButtonListners(const std::vector<std::shared_ptr<platfo
 std::shared_ptr<platform::Bitmap> HelperFunctions::getBitmapFromAssets(const std::string& name,
                                                                        const std::string& directory) {
     const std::string& folder = directory.empty() ? ArtGlobals::buttonsDirectory : directory;
-    const int index = ArtManager::getDisplaySizeDef();
-    const auto& prefixes = ArtGlobals::texturePathList;
-    const std::string& prefix =
-        index >= 0 && index < static_cast<int>(prefixes.size()) ? prefixes[index] : prefixes.front();
-    auto data = platform::Assets::getBitmapData(prefix + folder + name + ArtGlobals::textureExtension);
+    auto data = platform::Assets::getBitmapData(ArtGlobals::pictureId(ArtManager::getDisplaySizeDef(), folder, name));
     return std::make_shared<platform::Bitmap>(std::move(data), platform::PixelSnapping::Auto, false);
 }
 

@@ -19,7 +19,8 @@ struct HelperFunctions {
     static std::shared_ptr<platform::Sprite> makeButton(const platform::Rectangle& rect, bool invisible,
                                                         const std::string& name);
     // Wires rollOver, rollOut and click of every non-null entry to the class's handlers, found
-    // by name in the registry. An unknown class or handler wires nothing for that event.
+    // by name in the registry. An unknown class or handler wires nothing for that event. A
+    // rollOut reaches the handler only while its hit area is still on screen.
     static void setButtonListners(const std::vector<std::shared_ptr<platform::Sprite>>& buttons,
                                   const MouseHelperClass& cls);
     // A new bitmap of the picture file of the current art resolution; directory "buttons/"

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/Main.h"
 #include "core/helpers/MouseHelperRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/Event.h"
@@ -16,13 +15,6 @@ namespace helpers {
 inline std::string targetName(const platform::Event& event) {
     const auto* target = event.targetAs<platform::Sprite>();
     return target ? target->name() : std::string();
-}
-
-// Whether the event's hit area is still on screen. A rollOut can arrive after a press changed the
-// screen; it must not act on the new screen.
-inline bool targetOnScreen(const platform::Event& event) {
-    const auto* target = event.targetAs<platform::Sprite>();
-    return target && Main::Instance && target->parent() == Main::Instance.get();
 }
 
 // Registers the class's three handlers under its name.

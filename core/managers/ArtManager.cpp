@@ -5,6 +5,8 @@
 
 #include "core/Main.h"
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/HelperFunctions.h"
+#include "core/helpers/SingleInstance.h"
 #include "core/managers/GameManager.h"
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
 #include "menus/globals/menuGlobals/GameOverGlobals.h"
@@ -15,7 +17,6 @@
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "platform/Error.h"
 #include "platform/app/Runtime.h"
-#include "platform/assets/Assets.h"
 #include "platform/display/Stage.h"
 #include "rooms/globals/RoomGlobals.h"
 #include "rooms/managers/RoomManager.h"
@@ -54,18 +55,10 @@ const std::vector<ButtonList>& buttonWalk() {
     return lists;
 }
 
-std::string pictureId(const std::string& folder, const std::string& file, int index = ArtManager::_displaySizeDef) {
-    const auto& prefixes = ArtGlobals::texturePathList;
-    const std::string& prefix =
-        index >= 0 && index < static_cast<int>(prefixes.size()) ? prefixes[index] : prefixes.front();
-    return prefix + folder + file + ArtGlobals::textureExtension;
-}
-
 // A picture of the current art resolution, named; without its file it has no image but
 // keeps its name and place.
 ArtManager::Picture loadPicture(const std::string& folder, const std::string& file, const std::string& name) {
-    auto picture = std::make_shared<platform::Bitmap>(platform::Assets::getBitmapData(pictureId(folder, file)),
-                                                      platform::PixelSnapping::Auto, false);
+    auto picture = helpers::HelperFunctions::getBitmapFromAssets(file, folder);
     picture->setName(name);
     return picture;
 }
@@ -89,32 +82,20 @@ ArtManager::Picture findByName(const ArtManager::PictureList& list, const std::s
 
 platform::DisplayObjectContainer* screen() { return Main::Instance.get(); }
 
-void clearScreen() {
-    if (auto* s = screen()) {
-        while (s->numChildren() > 0) s->removeChildAt(0);
-    }
-}
+void clearScreen() { GameManager::clearScreen(); }
 
 void addOnTop(const ArtManager::Picture& picture) {
     if (auto* s = screen(); s && picture) s->addChildAt(picture, s->numChildren());
 }
 
-void placeAt(const ArtManager::Picture& picture, double x, double y) {
-    if (!picture) return;
-    const platform::Point p = ArtManager::toScreen(x, y);
-    picture->setX(p.x);
-    picture->setY(p.y);
+void placePicture(const ArtManager::Picture& picture, double x, double y) {
+    if (picture) ArtManager::placeAt(*picture, x, y);
 }
 
 }  // namespace
 
 ArtManager& ArtManager::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        _instance.reset(new ArtManager());
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<ArtManager>();
 }
 
 ArtManager::ArtManager() {
@@ -176,9 +157,8 @@ void ArtManager::setUpArt() {
 void ArtManager::setUpMiscMainMenuImages() {
     auto quit = loadPicture(ArtGlobals::buttonsDirectory, MainMenuGlobals::quitButtonFile,
                             MainMenuGlobals::quitButtonImageName);
-    if (const auto* spot = entryAt(MainMenuGlobals::quitButtonSpotList, _displaySizeDef)) {
-        placeAt(quit, spot->x, spot->y);
-    }
+    const auto& spot = ArtGlobals::ofArtResolution(MainMenuGlobals::quitButtonSpotList, _displaySizeDef);
+    placePicture(quit, spot.x, spot.y);
     _menuButtonImageList.push_back(quit);
     _quitImageIndex = getButtonIndex(MainMenuGlobals::quitButtonImageName);
 }
@@ -203,7 +183,7 @@ void ArtManager::addMiscMainMenuImagesToScreen() {
 void ArtManager::addEnemyToScreen(const std::string& name, double x, double y) {
     for (const auto& picture : _enemyImageList) {
         if (picture && picture->name() == name) {
-            placeAt(picture, x, y);
+            placePicture(picture, x, y);
             addOnTop(picture);
         }
     }
@@ -271,7 +251,7 @@ void ArtManager::changeCurrentSelectedButton(const std::string& name, double x, 
         if (!picture || picture->name() != name) continue;
         _currentButtonSelectedIndex = static_cast<int>(i);
         _currentSelectedButton = picture;
-        placeAt(picture, x, y);
+        placePicture(picture, x, y);
         if (add) addOnTop(picture);
         return;
     }
@@ -294,7 +274,7 @@ std::string ArtManager::getCurrentSelectedButtonName() {
 void ArtManager::resetEnemyPicturePositions() {
     _tempPositionList = StartMenuGlobals::startMenuPictureSpots(_displaySizeDef);
     _listCount = static_cast<int>(std::min(_enemyImageList.size(), _tempPositionList.size()));
-    for (int i = 0; i < _listCount; ++i) placeAt(_enemyImageList[i], _tempPositionList[i].x, _tempPositionList[i].y);
+    for (int i = 0; i < _listCount; ++i) placePicture(_enemyImageList[i], _tempPositionList[i].x, _tempPositionList[i].y);
 }
 
 // ---------------------------------------------------------------- display scale
@@ -307,7 +287,8 @@ double ArtManager::calculateDisplayScale() {
     const auto& widths = ArtGlobals::sizeWidthMinimum;
     const int index = sizeDefForHeight(height);
     _displaySizeDef = index;
-    return std::min(static_cast<double>(height) / heights[index], static_cast<double>(width) / widths[index]);
+    return std::min(static_cast<double>(height) / ArtGlobals::ofArtResolution(heights, index),
+                    static_cast<double>(width) / ArtGlobals::ofArtResolution(widths, index));
 }
 
 int ArtManager::sizeDefForHeight(int height) {
@@ -320,15 +301,17 @@ int ArtManager::sizeDefForHeight(int height) {
 std::string ArtManager::menuPictureId(int menu, int stageHeight) {
     const auto& files = ArtGlobals::menuFileNames;
     if (menu < 0 || menu >= static_cast<int>(files.size())) return {};
-    return pictureId(ArtGlobals::menusDirectory, files[menu], sizeDefForHeight(stageHeight));
+    return ArtGlobals::pictureId(sizeDefForHeight(stageHeight), ArtGlobals::menusDirectory, files[menu]);
 }
 
 void ArtManager::updateDisplayScale() {
     _displayScale = calculateDisplayScale();
     auto& stage = platform::Runtime::current().stage();
     const double s = _displayScale;
-    _drawOffset = platform::Point{(stage.stageWidth() - ArtGlobals::sizeWidthMinimum[_displaySizeDef] * s) * 0.5,
-                                  (stage.stageHeight() - ArtGlobals::sizeHeightMinimum[_displaySizeDef] * s) * 0.5};
+    const int designWidth = ArtGlobals::ofArtResolution(ArtGlobals::sizeWidthMinimum, _displaySizeDef);
+    const int designHeight = ArtGlobals::ofArtResolution(ArtGlobals::sizeHeightMinimum, _displaySizeDef);
+    _drawOffset = platform::Point{(stage.stageWidth() - designWidth * s) * 0.5,
+                                  (stage.stageHeight() - designHeight * s) * 0.5};
 }
 
 void ArtManager::peformScaleRelatedUpdates() {
@@ -339,9 +322,7 @@ void ArtManager::peformScaleRelatedUpdates() {
 void ArtManager::setPictureScale() {
     for (const PictureList* list : {&_enemyImageList, &_roomImageList, &_menuImageList, &_menuButtonImageList}) {
         for (const auto& picture : *list) {
-            if (!picture) continue;
-            picture->setScaleX(_displayScale);
-            picture->setScaleY(_displayScale);
+            if (picture) scaleToDisplay(*picture);
         }
     }
 }
@@ -357,12 +338,12 @@ void ArtManager::setRoomAndMenuOffset() {
         if (!picture) continue;
         const platform::Rectangle* box = nullptr;
         if (static_cast<int>(i) == MiscGlobals::foundMenu) {
-            box = entryAt(FoundMenuGlobals::foundMenuPositionList, _displaySizeDef);
+            box = &ArtGlobals::ofArtResolution(FoundMenuGlobals::foundMenuPositionList, _displaySizeDef);
         } else if (static_cast<int>(i) == MiscGlobals::QuitMenu) {
-            box = entryAt(QuitMenuGlobals::quitMenuPositionList, _displaySizeDef);
+            box = &ArtGlobals::ofArtResolution(QuitMenuGlobals::quitMenuPositionList, _displaySizeDef);
         }
         if (box) {
-            placeAt(picture, box->x, box->y);
+            placePicture(picture, box->x, box->y);
         } else {
             picture->setX(_drawOffset.x);
             picture->setY(_drawOffset.y);
@@ -378,6 +359,17 @@ platform::Point ArtManager::getDrawOffset() { return _drawOffset; }
 
 platform::Point ArtManager::toScreen(double x, double y) {
     return {x * _displayScale + _drawOffset.x, y * _displayScale + _drawOffset.y};
+}
+
+void ArtManager::scaleToDisplay(platform::DisplayObject& object) {
+    object.setScaleX(_displayScale);
+    object.setScaleY(_displayScale);
+}
+
+void ArtManager::placeAt(platform::DisplayObject& object, double x, double y) {
+    const platform::Point p = toScreen(x, y);
+    object.setX(p.x);
+    object.setY(p.y);
 }
 
 }  // namespace managers

@@ -80,8 +80,13 @@ public:
     // Takes the highlight off the screen if a child of its name is there.
     static void removeCurrentSelectedButton();
 
-    // Design point -> screen point by the current scale and offset.
+    // Design point -> screen point by the current scale and offset. Every placement of the game
+    // goes through here.
     static platform::Point toScreen(double x, double y);
+    // Puts the object at the screen point of the design point (x, y).
+    static void placeAt(platform::DisplayObject& object, double x, double y);
+    // Gives the object the display scale, so a design size shows at its screen size.
+    static void scaleToDisplay(platform::DisplayObject& object);
 
     static inline bool _allowInstantiation = false;
     static inline std::unique_ptr<ArtManager> _instance;

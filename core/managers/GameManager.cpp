@@ -7,6 +7,7 @@
 #include "core/globals/SoundGlobals.h"
 #include "core/helpers/GameOverHelper.h"
 #include "core/helpers/HelperFunctions.h"
+#include "core/helpers/SingleInstance.h"
 #include "core/initializers/InitializeGame.h"
 #include "core/initializers/PreGameInitalizer.h"
 #include "core/managers/ArtManager.h"
@@ -14,6 +15,7 @@
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
 #include "menus/globals/menuGlobals/HintMenuGlobals.h"
 #include "menus/helpers/InputHelpers.h"
+#include "menus/helpers/menuHelpers/HintMenuMouseHelpers.h"
 #include "menus/managers/MenuManager.h"
 #include "platform/Error.h"
 #include "platform/app/Runtime.h"
@@ -39,15 +41,10 @@ void moveGuessesTextBackFromHintMenu() {
     if (MenuManager::getCurrentMenu() != MiscGlobals::hintMenu) {
         return;
     }
-    const auto& places = RoomGlobals::numberOfGuesesLeftPositionList;
-    int artRes = ArtManager::getDisplaySizeDef();
-    if (artRes < 0 || artRes >= static_cast<int>(places.size())) {
-        return;
-    }
-    const platform::Rectangle& p = places[artRes];
-    double scale = ArtManager::getDisplayScale();
-    platform::Point offset = ArtManager::getDrawOffset();
-    RoomManager::setNumberOfGuesesLeftPosition(p.x * scale + offset.x, p.y * scale + offset.y);
+    const platform::Rectangle& place = globals::ArtGlobals::ofArtResolution(
+        RoomGlobals::numberOfGuesesLeftPositionList, ArtManager::getDisplaySizeDef());
+    const platform::Point p = ArtManager::toScreen(place.x, place.y);
+    RoomManager::setNumberOfGuesesLeftPosition(p.x, p.y);
 }
 
 bool isRoom(int room) { return room >= 0 && room < RoomGlobals::numberOfRooms; }
@@ -61,12 +58,7 @@ GameManager::GameManager() {
 }
 
 GameManager& GameManager::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        _instance = std::make_unique<GameManager>();
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<GameManager>();
 }
 
 objects::Enemy* GameManager::cat(int index) {
@@ -115,7 +107,7 @@ void GameManager::playGame() {
     }
     // Added at every game; the platform keeps a single registration.
     if (Main::Instance) {
-        Main::Instance->addEventListener(platform::KeyboardEvent::KEY_DOWN, &helpers::InputHelpers::hintMenuCalled);
+        Main::Instance->addEventListener(platform::KeyboardEvent::KEY_DOWN, &helpers::menuHelpers::HintMenuMouseHelpers::hintMenuCalled);
     }
     RoomManager::setCurrentRoom(RoomGlobals::defaultStartingRoom);
     SoundManager::playSoundEffect(SoundGlobals::ChangeRoomsEffect);
@@ -153,6 +145,7 @@ void GameManager::returnToRoomFromMenu() {
     }
 }
 
+// The one way the screen is cleared: rooms, menus and overlays all start from here.
 void GameManager::clearScreen() {
     if (!Main::Instance) {
         return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/globals/SoundGlobals.h"
+#include "core/helpers/SingleInstance.h"
 #include "platform/Error.h"
 #include "platform/assets/Assets.h"
 #include "platform/events/Event.h"
@@ -53,12 +54,7 @@ SoundManager::SoundManager() {
 }
 
 SoundManager& SoundManager::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        _instance = std::make_unique<SoundManager>();
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<SoundManager>();
 }
 
 void SoundManager::setUpSound() {

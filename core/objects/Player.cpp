@@ -1,6 +1,7 @@
 #include "core/objects/Player.h"
 
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/SingleInstance.h"
 #include "platform/Error.h"
 
 namespace objects {
@@ -12,12 +13,7 @@ Player::Player() {
 }
 
 Player& Player::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        _instance = std::make_unique<Player>();
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<Player>();
 }
 
 void Player::setUp(const std::string& name, int room) {

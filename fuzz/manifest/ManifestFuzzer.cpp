@@ -1,5 +1,7 @@
 // Fuzzes the asset library's manifest loading: parse, merge into what an earlier read left,
-// and the check that keeps every stored path inside the game's folder.
+// the limits on size and nesting, and the check that keeps every stored path inside the
+// game's folder. The expected result comes from the rules written out here, never from the
+// library's own checks.
 //
 // An input is one or two manifests, split at the first 0xFF byte (a byte no JSON text holds):
 // the first is read when the library is made, the second by a later loadManifest, as a reload
@@ -8,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +32,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFontId = "fonts/ARIBLK.TTF";
 constexpr const char* kWarning = "Could not load asset manifest (";
+// The library's limits: a larger manifest is refused unread, a deeper one unstored.
+constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+constexpr int kMaxLevels = 32;
 
 std::string gFolder;  // the scratch folder: working directory and program folder at once
 platform::testing::TestRuntime* gRuntime = nullptr;
@@ -51,10 +57,52 @@ struct Model {
     std::map<std::string, std::string> type;
 };
 
+// How many lists and records the text opens inside one another at most, counted on the text
+// (so on any text, well formed or not); brackets inside strings do not count.
+int nestingLevels(const std::string& text) {
+    int level = 0, most = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            most = std::max(most, ++level);
+        } else if (c == ']' || c == '}') {
+            --level;
+        }
+    }
+    return most;
+}
+
+// Whether a manifest path may be stored: it names a file below the game's folder by plain
+// names only. Each part between slashes is a name: not empty, not "." or "..", and no
+// character that means something else somewhere (NUL, backslash, a drive's ':'); nor may
+// the path start at the root.
+bool safeByTheRules(std::string_view path) {
+    if (path.empty() || path[0] == '/') return false;
+    for (std::string_view rest = path;;) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view name = rest.substr(0, slash);
+        if (name.empty() || name == "." || name == "..") return false;
+        for (char c : name) {
+            if (c == '\0' || c == '\\' || c == ':') return false;
+        }
+        if (slash == std::string_view::npos) return true;
+        rest.remove_prefix(slash + 1);
+    }
+}
+
 // One read of the manifest into the model; returns whether a warning is due.
 bool predictLoad(Model& model, const std::string* text) {
     if (!text) return true;  // no file
+    if (text->size() > kMaxBytes) return true;
     if (text->empty()) return false;
+    // Too deep: refused whether or not the text is well formed, before anything is stored.
+    if (nestingLevels(*text) > kMaxLevels) return true;
     nlohmann::json list;
     try {
         list = nlohmann::json::parse(*text);
@@ -72,17 +120,18 @@ bool predictLoad(Model& model, const std::string* text) {
         if (path == record.end() || !path->is_string()) return true;
         if (type == record.end() || !type->is_string()) return true;
         std::string assetPath = path->get<std::string>();
-        if (!DefaultAssetLibrary::isSafeAssetPath(assetPath)) continue;
+        if (!safeByTheRules(assetPath)) continue;
         model.path[id->get<std::string>()] = assetPath;
         model.type[id->get<std::string>()] = type->get<std::string>();
     }
     return false;
 }
 
-// Independent of isSafeAssetPath: the file the library would open stays inside the folder.
+// The file the library would open stays inside the folder.
 void checkInsideFolder(const std::string& rootPath, const std::string& assetPath) {
     if (assetPath.find('\0') != std::string::npos) fail("a stored path holds a NUL");
     if (assetPath.find('\\') != std::string::npos) fail("a stored path holds a backslash");
+    if (assetPath.find(':') != std::string::npos) fail("a stored path holds a colon");
     if (fs::path(assetPath).is_absolute()) fail("a stored path is absolute: " + assetPath);
     std::string opened = fs::path(rootPath + assetPath).lexically_normal().string();
     if (opened.size() <= rootPath.size() || opened.compare(0, rootPath.size(), rootPath) != 0) {
@@ -102,7 +151,7 @@ void checkLibrary(const DefaultAssetLibrary& library, const Model& model, bool w
     if (font == library.type.end() || font->second != "FONT") fail("the font's kind changed");
 
     for (const auto& [id, assetPath] : library.path) {
-        if (!DefaultAssetLibrary::isSafeAssetPath(assetPath)) fail("an unsafe path was stored: " + assetPath);
+        if (!safeByTheRules(assetPath)) fail("an unsafe path was stored: " + assetPath);
         checkInsideFolder(library.rootPath, assetPath);
         if (!library.type.count(id)) fail("a path without a kind: " + id);
     }

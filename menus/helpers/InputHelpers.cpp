@@ -13,17 +13,10 @@ using globals::MiscGlobals;
 using managers::GameManager;
 using managers::MenuManager;
 
-namespace {
-
-constexpr int SPACE_KEY = 32;
-
-// The key code, or -1 for an event that is not a key.
-int keyCodeOf(const platform::Event& event) {
+int InputHelpers::keyCodeOf(const platform::Event& event) {
     const auto* key = dynamic_cast<const platform::KeyboardEvent*>(&event);
     return key ? static_cast<int>(key->keyCode) : -1;
 }
-
-}  // namespace
 
 void InputHelpers::keyDownEventListner(platform::Event& event) {
     const int code = keyCodeOf(event);
@@ -52,23 +45,6 @@ void InputHelpers::backButtonPressed() {
         MenuManager::getInstance().setCurrentMenu(MiscGlobals::QuitMenu, true);
     } else {
         MenuManager::getInstance().setCurrentMenu(MiscGlobals::mainMenu);
-    }
-}
-
-void InputHelpers::hintMenuCalled(platform::Event& event) {
-    if (keyCodeOf(event) != SPACE_KEY) return;
-    // Only during a game that is still on: after it is over or quit, Space must not bring back
-    // its room.
-    if (!GameManager::getGameStarted()) return;
-    const int menu = MenuManager::getCurrentMenu();
-    if (menu == MiscGlobals::GameOverMenu) return;
-
-    if (GameManager::getGameState() != MiscGlobals::menuState && menu != MiscGlobals::hintMenu) {
-        MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
-    } else if (menu == MiscGlobals::hintMenu || menu == MiscGlobals::HelpMenu) {
-        GameManager::getInstance().returnToRoomFromMenu();
-    } else if (menu == MiscGlobals::foundMenu) {
-        menuHelpers::FoundMenuMouseHelpers::okPressed();
     }
 }
 

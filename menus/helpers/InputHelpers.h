@@ -6,8 +6,8 @@ class Event;
 
 namespace helpers {
 
-// The keyboard: Escape goes back (listeners on the stage), Space opens and closes the hint
-// menu during a game (listener on Main::Instance, heard while a hit area holds the focus).
+// The keyboard: Escape goes back (listeners on the stage). Space, heard on Main::Instance, is
+// HintMenuMouseHelpers::hintMenuCalled.
 struct InputHelpers {
     // "keyDown" on the stage: stops the event; Escape goes back.
     static void keyDownEventListner(platform::Event& event);
@@ -15,9 +15,8 @@ struct InputHelpers {
     static void keyUpEventListner(platform::Event& event);
     // What Escape does, by whether a game runs, the game state and the current menu.
     static void backButtonPressed();
-    // "keyDown" on Main::Instance: Space during a game toggles between the room and the hint
-    // menu (and the help menu back to the room; the found menu does what its "OK" does).
-    static void hintMenuCalled(platform::Event& event);
+    // The key code of a keyboard event; -1 for any other event.
+    static int keyCodeOf(const platform::Event& event);
 };
 
 }  // namespace helpers

@@ -21,8 +21,9 @@ std::shared_ptr<platform::Sprite> notHidingSprite(const platform::Rectangle& tex
     sprite->addChild(helpers::HelperFunctions::getBitmapFromAssets(HintMenuGlobals::notHidingFile));
     menuBuilding::scaleToDisplay(*sprite);
     // The column is in design pixels, the sprite's width on screen: scale the column too.
-    sprite->setX((columnWidth * s - sprite->width()) * 0.5 + textSpot.x * s + ArtManager::_drawOffset.x);
-    sprite->setY(textSpot.y * s + ArtManager::_drawOffset.y);
+    const platform::Point corner = ArtManager::toScreen(textSpot.x, textSpot.y);
+    sprite->setX((columnWidth * s - sprite->width()) * 0.5 + corner.x);
+    sprite->setY(corner.y);
     return sprite;
 }
 

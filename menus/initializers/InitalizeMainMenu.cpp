@@ -14,10 +14,9 @@ void InitalizeMainMenu::initalizeMainMenu() {
     auto buttons =
         menuBuilding::makeButtons(MainMenuGlobals::mainMenuButtonNames, MainMenuGlobals::mainMenuButtonSpots(res));
     // The sixth hit area, "Quit", has its own rectangle per resolution.
-    const auto& quitSpots = MainMenuGlobals::quitButtonSpotList;
-    if (res >= 0 && res < static_cast<int>(quitSpots.size())) {
-        buttons.push_back(helpers::HelperFunctions::makeButton(quitSpots[res], true, MainMenuGlobals::quitButtonName));
-    }
+    buttons.push_back(helpers::HelperFunctions::makeButton(
+        globals::ArtGlobals::ofArtResolution(MainMenuGlobals::quitButtonSpotList, res), true,
+        MainMenuGlobals::quitButtonName));
     menuBuilding::wire(buttons, globals::MiscGlobals::mainMenu);
     managers::MenuManager::setUpMenu(globals::MiscGlobals::mainMenu, std::move(buttons), std::nullopt, std::nullopt);
 }

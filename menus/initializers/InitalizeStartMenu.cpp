@@ -11,7 +11,6 @@ using managers::ArtManager;
 
 void InitalizeStartMenu::initalizeStartMenu() {
     const int res = ArtManager::_displaySizeDef;
-    const double s = ArtManager::_displayScale;
     const int cx = menuBuilding::byResolution(StartMenuGlobals::checkMarkCorrectionX);
     const int cy = menuBuilding::byResolution(StartMenuGlobals::checkMarkCorrectionY);
 
@@ -38,8 +37,7 @@ void InitalizeStartMenu::initalizeStartMenu() {
         auto mark = helpers::HelperFunctions::getBitmapFromAssets(markFile);
         menuBuilding::scaleToDisplay(*mark);
         const auto& spot = buttonSpots[i];
-        mark->setX(spot.x * s + cx * s + ArtManager::_drawOffset.x);
-        mark->setY(spot.y * s - cy * s + ArtManager::_drawOffset.y);
+        menuBuilding::placeAt(*mark, spot.x + cx, spot.y - cy);
         mark->setName("check " + std::to_string(i));
         checkMarks.push_back(mark);
     }

@@ -29,23 +29,16 @@ inline void wire(const menus::Menu::ButtonList& buttons, int menuIndex) {
     helpers::HelperFunctions::setButtonListners(buttons, classes[menuIndex]);
 }
 
-// The entry of a by-resolution list for the current art resolution (0 outside it).
+// The entry of a by-resolution list for the current art resolution.
 inline int byResolution(const std::vector<int>& list) {
-    const int res = managers::ArtManager::_displaySizeDef;
-    return res >= 0 && res < static_cast<int>(list.size()) ? list[res] : 0;
+    return globals::ArtGlobals::ofArtResolution(list, managers::ArtManager::_displaySizeDef);
 }
 
 // Places the object at the screen position of a design point, scale and offset as they stand now.
 inline void placeAt(platform::DisplayObject& object, double x, double y) {
-    const double s = managers::ArtManager::_displayScale;
-    const platform::Point offset = managers::ArtManager::_drawOffset;
-    object.setX(x * s + offset.x);
-    object.setY(y * s + offset.y);
+    managers::ArtManager::placeAt(object, x, y);
 }
 
-inline void scaleToDisplay(platform::DisplayObject& object) {
-    object.setScaleX(managers::ArtManager::_displayScale);
-    object.setScaleY(managers::ArtManager::_displayScale);
-}
+inline void scaleToDisplay(platform::DisplayObject& object) { managers::ArtManager::scaleToDisplay(object); }
 
 }  // namespace initializers::menuBuilding

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/SingleInstance.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "menus/helpers/menuHelpers/OptionsMenuMouseHelpers.h"
@@ -20,17 +21,7 @@ MenuManager::MenuManager() {
 }
 
 MenuManager& MenuManager::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        try {
-            _instance = std::make_unique<MenuManager>();
-        } catch (...) {
-            _allowInstantiation = false;
-            throw;
-        }
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<MenuManager>();
 }
 
 void MenuManager::setUp() {
@@ -41,9 +32,7 @@ void MenuManager::setUp() {
     // Taken once: the size follows the art resolution of start-up, not later window changes.
     _defaultTextFormat = platform::TextFormat{};
     if (_defaultFont) _defaultTextFormat.font = _defaultFont->fontName();
-    const int res = ArtManager::_displaySizeDef;
-    const auto& sizes = MiscGlobals::fontSizeList;
-    _defaultTextFormat.size = res >= 0 && res < static_cast<int>(sizes.size()) ? sizes[res] : sizes.front();
+    _defaultTextFormat.size = globals::ArtGlobals::ofArtResolution(MiscGlobals::fontSizeList, ArtManager::_displaySizeDef);
     _defaultTextFormat.bold = MiscGlobals::fontBold;
 
     MenuList.clear();

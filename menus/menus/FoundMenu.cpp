@@ -23,12 +23,11 @@ void FoundMenu::setText(const std::string& text) {
     const int res = ArtManager::_displaySizeDef;
     const auto& spots = FoundMenuGlobals::foundMenuTextSpots(res);
     const platform::Rectangle spot = spots.empty() ? platform::Rectangle{} : spots.front();
-    const auto& widths = FoundMenuGlobals::foundBoxOffsetList;
-    const double column = res >= 0 && res < static_cast<int>(widths.size()) ? widths[res] : widths.front();
+    const double column = globals::ArtGlobals::ofArtResolution(FoundMenuGlobals::foundBoxOffsetList, res);
     const double s = ArtManager::_displayScale;
 
     _foundBox->setText(text);
-    _foundBox->setX((column * s - _foundBox->width()) * 0.5 + spot.x * s + ArtManager::_drawOffset.x);
+    _foundBox->setX((column * s - _foundBox->width()) * 0.5 + ArtManager::toScreen(spot.x, spot.y).x);
 }
 
 }  // namespace menus

@@ -20,9 +20,8 @@ constexpr int lastDiscriptionBox = firstDiscriptionBox + HintMenuGlobals::number
 }  // namespace
 
 HintMenu::HintMenu(int index) : Menu(index), _hintBoxList(6) {
-    const auto& widths = HintMenuGlobals::hintMenuHintSpotWidth;
-    const int res = ArtManager::_displaySizeDef;
-    _hintSpotWidth = res >= 0 && res < static_cast<int>(widths.size()) ? widths[res] : widths.front();
+    _hintSpotWidth =
+        globals::ArtGlobals::ofArtResolution(HintMenuGlobals::hintMenuHintSpotWidth, ArtManager::_displaySizeDef);
 }
 
 void HintMenu::setActive(bool overlay) {
@@ -32,9 +31,8 @@ void HintMenu::setActive(bool overlay) {
 
     // The guesses-left text comes along, to the hint menu's own place, on top.
     _tempSpot = HintMenuGlobals::hintMenuGussesLeftSpot(ArtManager::_displaySizeDef);
-    const double s = ArtManager::_displayScale;
-    const platform::Point offset = ArtManager::_drawOffset;
-    managers::RoomManager::setNumberOfGuesesLeftPosition(_tempSpot->x * s + offset.x, _tempSpot->y * s + offset.y);
+    const platform::Point corner = ArtManager::toScreen(_tempSpot->x, _tempSpot->y);
+    managers::RoomManager::setNumberOfGuesesLeftPosition(corner.x, corner.y);
     managers::RoomManager::addNumberOfGusesLeftToScreen();
 }
 
@@ -57,7 +55,7 @@ void HintMenu::setHint(int index, const std::string& text) {
     box->setText(text);
     // Centred in a column _hintSpotWidth design pixels wide, by the width the box now has on
     // screen; a text wider than the column starts left of the column.
-    box->setX((_hintSpotWidth * _scale - box->width()) * 0.5 + spot.x * _scale + ArtManager::_drawOffset.x);
+    box->setX((_hintSpotWidth * _scale - box->width()) * 0.5 + ArtManager::toScreen(spot.x, spot.y).x);
 
     // The cat's hint button goes dead: its hint was given or the cat was found.
     if (_buttonList && index - 1 < static_cast<int>(_buttonList->size())) {

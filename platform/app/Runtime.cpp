@@ -74,7 +74,6 @@ Runtime::Runtime(Backends backends, int stageWidth, int stageHeight)
 
     // Current from here on, so whatever the display list does while it is built finds us.
     auto& live = liveRuntimes();
-    previous_ = live.empty() ? nullptr : live.back();
     live.push_back(this);
     try {
         stage_ = std::make_shared<Stage>(stageWidth, stageHeight);

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
 
     // The display list's fonts, by name.
     std::map<std::string, std::shared_ptr<Font>>& fonts() { return fonts_; }
+    // Font names a text asked for that were not registered, each reported once per run.
+    std::set<std::string>& reportedMissingFonts() { return reportedMissingFonts_; }
 
     // The asset registry's state.
     struct AssetState {
@@ -109,8 +112,8 @@ private:
     // Finished voices taken from the mixer but not yet handed out (a listener may throw).
     std::deque<int> finished_;
     std::map<std::string, std::shared_ptr<Font>> fonts_;
+    std::set<std::string> reportedMissingFonts_;
     AssetState assets_;
-    Runtime* previous_ = nullptr;
 };
 
 }  // namespace platform

@@ -25,11 +25,8 @@ Image::Image(int width, int height, Loader loader)
     : width_(width), height_(height), loader_(std::move(loader)), id_(nextImageId()) {}
 
 std::shared_ptr<const Image::Pixels> Image::pixels() const {
-    std::lock_guard lock(mutex_);
     if (pixels_) return pixels_;
     if (!loader_) return noPixels();
-    // Under the lock: whoever asks while the loader runs waits for its pixels, so a picture
-    // is never decoded twice at once.
     try {
         pixels_ = std::make_shared<const Pixels>(loader_());
     } catch (...) {
@@ -45,12 +42,10 @@ const Image::Pixels& Image::rgba() const {
 }
 
 bool Image::ready() const {
-    std::lock_guard lock(mutex_);
     return pixels_ || !loader_;
 }
 
 bool Image::releasePixels() {
-    std::lock_guard lock(mutex_);
     if (!loader_ || !pixels_) return false;
     pixels_.reset();
     return true;

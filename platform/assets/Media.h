@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -17,8 +16,8 @@ namespace platform {
 class Image {
 public:
     using Pixels = std::vector<std::uint8_t>;
-    // Makes the pixels; empty when the picture cannot be decoded. It may run on any thread
-    // that asks for the pixels, once for each time they are needed after a release.
+    // Makes the pixels; empty when the picture cannot be decoded. It runs when the pixels are
+    // asked for, once for each time they are needed after a release.
     using Loader = std::function<Pixels()>;
 
     Image(int width, int height, Pixels rgba);
@@ -28,13 +27,13 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The pixels; runs the loader if they are not there (once, however many threads ask at
-    // the same time). Empty when decoding failed. The reference stays valid until
-    // releasePixels() drops them: a caller that may race a release takes pixels() instead.
+    // The pixels; runs the loader if they are not there. Empty when decoding failed. The
+    // reference stays valid until releasePixels() drops them: a caller that keeps the pixels
+    // across a release takes pixels() instead.
     const Pixels& rgba() const;
     // The same pixels, held for as long as the caller keeps the pointer. Never null.
     std::shared_ptr<const Pixels> pixels() const;
-    // Whether the pixels are there without waiting or decoding.
+    // Whether the pixels are there without decoding.
     bool ready() const;
     // Drops pixels a loader can make again; true when there were some to drop. Pixels given
     // at construction are kept (nothing could make them again).
@@ -46,7 +45,6 @@ private:
     int width_;
     int height_;
     Loader loader_;             // the deferred form
-    mutable std::mutex mutex_;  // guards pixels_ and serialises the loader
     mutable std::shared_ptr<const Pixels> pixels_;
     std::uint64_t id_;
 };

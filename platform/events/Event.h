@@ -77,8 +77,8 @@ public:
     static constexpr const char* MOUSE_UP = "mouseUp";
     static constexpr const char* MOUSE_MOVE = "mouseMove";
 
-    MouseEvent(std::string type, bool bubbles, double stageX, double stageY)
-        : Event(std::move(type), bubbles), stageX(stageX), stageY(stageY) {}
+    MouseEvent(std::string type, bool bubbles, double x, double y)
+        : Event(std::move(type), bubbles), stageX(x), stageY(y) {}
 
     double stageX = 0;
     double stageY = 0;
@@ -89,9 +89,8 @@ public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 
-    KeyboardEvent(std::string type, unsigned keyCode, bool altKey = false, bool ctrlKey = false,
-                  bool shiftKey = false)
-        : Event(std::move(type), true, false), keyCode(keyCode), altKey(altKey), ctrlKey(ctrlKey), shiftKey(shiftKey) {}
+    KeyboardEvent(std::string type, unsigned code, bool alt = false, bool ctrl = false, bool shift = false)
+        : Event(std::move(type), true, false), keyCode(code), altKey(alt), ctrlKey(ctrl), shiftKey(shift) {}
 
     unsigned keyCode = 0;
     bool altKey = false;
@@ -103,8 +102,8 @@ class FullScreenEvent : public Event {
 public:
     static constexpr const char* FULL_SCREEN = "fullScreen";
 
-    FullScreenEvent(std::string type, bool bubbles, bool cancelable, bool fullScreen, bool interactive)
-        : Event(std::move(type), bubbles, cancelable), fullScreen(fullScreen), interactive(interactive) {}
+    FullScreenEvent(std::string type, bool bubbles, bool cancelable, bool isFullScreen, bool isInteractive)
+        : Event(std::move(type), bubbles, cancelable), fullScreen(isFullScreen), interactive(isInteractive) {}
 
     bool fullScreen = false;
     bool interactive = false;

@@ -51,7 +51,12 @@ void EventDispatcher::removeListener(std::size_t handle) {
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [type](const auto& l) { return l->type == type; });
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [type](const auto& l) { return l->type == type && !l->gone(); });
+}
+
+void EventDispatcher::dropOrphans() {
+    std::erase_if(listeners_, [](const auto& l) { return l->bound && l->owner.expired(); });
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {
@@ -63,6 +68,7 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::invokeListeners(Event& event, bool capture) {
+    dropOrphans();
     const auto matches = [&](const std::shared_ptr<Listener>& l) {
         return l->capture == capture && l->type == event.type();
     };
@@ -78,13 +84,15 @@ void EventDispatcher::invokeListeners(Event& event, bool capture) {
 
     for (const auto& l : snapshot) {
         if (event.isImmediatePropagationStopped()) break;
-        if (l->removed) continue;
+        if (l->gone()) continue;
         l->fn(event);
     }
 }
 
 void EventDispatcher::addListenerWithKey(std::string_view type, ListenerKey key, std::function<void(Event&)> fn,
-                                         bool capture, int priority) {
+                                         bool capture, int priority, std::weak_ptr<const void> owner) {
+    // A new object may live where a gone one lived: its entries must not count as duplicates.
+    dropOrphans();
     if (!key.anonymous) {
         // The duplicate rule: the first registration keeps its place and priority.
         const bool duplicate = std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& l) {
@@ -95,8 +103,9 @@ void EventDispatcher::addListenerWithKey(std::string_view type, ListenerKey key,
     // After every listener of the same or higher priority: priority first, then registration order.
     auto pos = std::find_if(listeners_.begin(), listeners_.end(),
                             [priority](const auto& l) { return l->priority < priority; });
-    listeners_.insert(
-        pos, std::make_shared<Listener>(Listener{std::string(type), capture, priority, key, std::move(fn), false}));
+    const bool bound = !owner.expired();
+    listeners_.insert(pos, std::make_shared<Listener>(Listener{std::string(type), capture, priority, key, std::move(fn),
+                                                               false, bound, std::move(owner)}));
 }
 
 void EventDispatcher::removeListenerWithKey(std::string_view type, const ListenerKey& key, bool capture) {

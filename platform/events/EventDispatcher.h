@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/events/Event.h"
@@ -29,10 +30,16 @@ public:
     void addEventListener(std::string_view type, Handler fn, bool useCapture = false, int priority = 0);
     void removeEventListener(std::string_view type, Handler fn, bool useCapture = false);
 
+    // A member listener of an object that is an EventDispatcher (every display object) is
+    // bound to it: when the object goes, so does the listener (it never runs again and leaves
+    // the list), even if nobody removed it. Any other object must outlive its registration.
     template <class T>
     void addEventListener(std::string_view type, T* self, void (T::*fn)(Event&), bool useCapture = false,
                           int priority = 0) {
-        addListenerWithKey(type, keyOf(self, fn), [self, fn](Event& e) { (self->*fn)(e); }, useCapture, priority);
+        std::weak_ptr<const void> owner;
+        if constexpr (std::is_base_of_v<EventDispatcher, T>) owner = static_cast<const EventDispatcher*>(self)->alive_;
+        addListenerWithKey(type, keyOf(self, fn), [self, fn](Event& e) { (self->*fn)(e); }, useCapture, priority,
+                           std::move(owner));
     }
     template <class T>
     void removeEventListener(std::string_view type, T* self, void (T::*fn)(Event&), bool useCapture = false) {
@@ -73,6 +80,9 @@ private:
         ListenerKey key;
         std::function<void(Event&)> fn;
         bool removed = false;
+        bool bound = false;               // a member listener: it lives as long as its object
+        std::weak_ptr<const void> owner;  // that object's lifetime token
+        bool gone() const { return removed || (bound && owner.expired()); }
     };
 
     template <class T>
@@ -84,7 +94,9 @@ private:
         return key;
     }
     void addListenerWithKey(std::string_view type, ListenerKey key, std::function<void(Event&)> fn, bool capture,
-                            int priority);
+                            int priority, std::weak_ptr<const void> owner = {});
+    // Drops member listeners whose object is gone.
+    void dropOrphans();
     void removeListenerWithKey(std::string_view type, const ListenerKey& key, bool capture);
 
     void erase(std::vector<std::shared_ptr<Listener>>::iterator it);
@@ -92,6 +104,8 @@ private:
     // Kept by priority (higher first), then registration order. Shared so that a dispatch's
     // snapshot sees a removal made while it runs.
     std::vector<std::shared_ptr<Listener>> listeners_;
+    // Expires with this object; member listeners of this object, wherever registered, watch it.
+    std::shared_ptr<const void> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace platform

@@ -5,14 +5,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "platform/assets/MediaFiles.h"
+#include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/Log.h"
 
@@ -20,12 +20,10 @@ namespace platform::sdl {
 
 namespace {
 
-// Larger claims in a header are taken for a corrupt file rather than allocated.
-constexpr int MAX_SIDE = 16384;
+using media::MAX_PICTURE_SIDE;
 
-std::uint32_t bigEndian32(const unsigned char* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
-}
+const LogPosition DECODE_IMAGE{"SdlDecoders", "decodeImage"};
+const LogPosition DECODE_AUDIO{"SdlDecoders", "decodeAudio"};
 
 bool isFile(const std::string& path) {
     std::error_code ec;
@@ -40,16 +38,7 @@ SdlDecoders::SdlDecoders() {
 }
 
 std::optional<std::pair<int, int>> SdlDecoders::pngSize(const std::string& path) {
-    static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-    if (!std::equal(signature.begin(), signature.end(), head.begin())) return std::nullopt;
-    if (std::memcmp(head.data() + 12, "IHDR", 4) != 0) return std::nullopt;
-    const std::uint32_t w = bigEndian32(head.data() + 16);
-    const std::uint32_t h = bigEndian32(head.data() + 20);
-    if (w == 0 || h == 0 || w > MAX_SIDE || h > MAX_SIDE) return std::nullopt;
-    return std::make_pair(int(w), int(h));
+    return media::readPngHeader(path).size;
 }
 
 namespace {
@@ -57,14 +46,12 @@ namespace {
 // The surface's pixels as RGBA rows; the surface is freed. PNGs decode to RGB (opaque
 // pictures) or RGBA, which are copied row by row into the result, so a picture costs one pass
 // and no second surface; anything else is converted to RGBA first.
-std::vector<std::uint8_t> takePixels(SDL_Surface* surface) {
+std::vector<std::uint8_t> takePixels(SurfaceHandle surface) {
     if (!surface) return {};
     const Uint32 format = surface->format->format;
     if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) return {};
-        surface = converted;
+        surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!surface) return {};
     }
     const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
     std::vector<std::uint8_t> rgba;
@@ -87,41 +74,51 @@ std::vector<std::uint8_t> takePixels(SDL_Surface* surface) {
         }
         SDL_UnlockSurface(surface);
     }
-    SDL_FreeSurface(surface);
     return rgba;
 }
 
 // The file's pixels as RGBA rows; empty when it does not decode to the expected size.
 std::vector<std::uint8_t> decodePixels(const std::string& path, int width, int height) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {};
-    if (loaded->w != width || loaded->h != height) {
-        SDL_FreeSurface(loaded);
+    // The file may have changed since its size was read: what SDL_image gets must still be
+    // the picture of that size, or it could decode any size at all.
+    if (media::readPngHeader(path).size != std::make_pair(width, height)) return {};
+    SurfaceHandle loaded{IMG_Load(path.c_str())};
+    if (!loaded) {
+        Log::info("\"" + path + "\" does not decode (" + IMG_GetError() + ")", DECODE_IMAGE);
         return {};
     }
-    return takePixels(loaded);
+    if (loaded->w != width || loaded->h != height) return {};
+    return takePixels(std::move(loaded));
 }
 
 }  // namespace
 
 std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
     if (!isFile(path)) return nullptr;
-    auto size = pngSize(path);
-    if (!size) {
+    const media::PngHeader png = media::readPngHeader(path);
+    if (png.png && !png.size) {
+        // Refused from its header, before anything is allocated.
+        Log::info("\"" + path + "\" is refused: its PNG header is damaged or claims more than " +
+                      std::to_string(MAX_PICTURE_SIDE) + " x " + std::to_string(MAX_PICTURE_SIDE) + " pixels",
+                  DECODE_IMAGE);
+        return nullptr;
+    }
+    if (png.png && !media::pngChunksIntact(path)) {
+        Log::info("\"" + path + "\" is cut short or damaged", DECODE_IMAGE);
+        return nullptr;
+    }
+    if (!png.png) {
         // Not a PNG by its header: let SDL_image try it here and now, whatever it is.
-        SDL_Surface* loaded = IMG_Load(path.c_str());
+        SurfaceHandle loaded{IMG_Load(path.c_str())};
         if (!loaded) return nullptr;
         const int w = loaded->w;
         const int h = loaded->h;
-        if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) {
-            SDL_FreeSurface(loaded);
-            return nullptr;
-        }
-        return std::make_shared<Image>(w, h, takePixels(loaded));
+        if (w <= 0 || h <= 0 || w > MAX_PICTURE_SIDE || h > MAX_PICTURE_SIDE) return nullptr;
+        return std::make_shared<Image>(w, h, takePixels(std::move(loaded)));
     }
     // The pixels are made from the file when asked for, and again after a release.
-    const int width = size->first;
-    const int height = size->second;
+    const int width = png.size->first;
+    const int height = png.size->second;
     return std::make_shared<Image>(width, height, Image::Loader([path, width, height] {
         return decodePixels(path, width, height);
     }));
@@ -136,16 +133,31 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
         // No audio: the sound exists but plays nothing.
         return std::make_shared<AudioBuffer>();
     }
+    // The asset registry says which sound was lost; these say why.
+    const std::string tooLong = "\"" + path + "\" is longer than " +
+                                std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes";
+    // Silence compresses to almost nothing: a small Ogg file can hold hours. Its packets
+    // tell the most it can decode to, before anything is decoded.
+    auto most = media::oggMaxSeconds(path);
+    if (most && *most > media::MAX_SOUND_SECONDS) {
+        Log::info(tooLong, DECODE_AUDIO);
+        return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        // The asset registry says which sound was lost; this says why.
-        Log::info("\"" + path + "\" does not decode (" + Mix_GetError() + ")", {"SdlDecoders", "decodeAudio"});
+        Log::info("\"" + path + "\" does not decode (" + Mix_GetError() + ")", DECODE_AUDIO);
         return nullptr;
     }
     auto buffer = std::make_shared<AudioBuffer>();
     const double bytesPerFrame = double(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     if (bytesPerFrame > 0 && frequency > 0)
         buffer->durationMs = double(chunk->alen) / bytesPerFrame * 1000.0 / frequency;
+    if (buffer->durationMs > media::MAX_SOUND_SECONDS * 1000) {
+        // Other formats are only known by their decoded length.
+        Mix_FreeChunk(chunk);
+        Log::info(tooLong, DECODE_AUDIO);
+        return nullptr;
+    }
     buffer->native = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
     return buffer;
 }

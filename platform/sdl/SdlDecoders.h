@@ -14,7 +14,9 @@ namespace platform::sdl {
 // A PNG's size is read from its header at once; its pixels are decoded from the file only
 // when first asked for (the renderer asks when the picture is first drawn, and releases them
 // once its texture exists), so memory follows what is on screen rather than every picture
-// the game loaded. A file that does not decode gives empty pixels (drawn as nothing).
+// the game loaded. A PNG whose header or chunks are damaged, or whose header claims more than
+// media::MAX_PICTURE_SIDE a side, gives null at once, so the asset layer reports it; a file
+// that still fails to decode later gives empty pixels (drawn as nothing).
 class SdlDecoders : public Decoders {
 public:
     SdlDecoders();
@@ -23,10 +25,11 @@ public:
 
     std::shared_ptr<Image> decodeImage(const std::string& path) override;
     // Decoded whole to the mixer's format. Without open audio: a buffer that plays nothing.
+    // Longer than media::MAX_SOUND_SECONDS (for Ogg, judged before decoding): null.
     std::shared_ptr<AudioBuffer> decodeAudio(const std::string& path) override;
     std::shared_ptr<FontFace> loadFont(const std::string& path) override;
 
-    // Width and height from a PNG file's header; nothing when it is not a PNG.
+    // Width and height from a PNG file's header; nothing when it is not a PNG or past the limit.
     static std::optional<std::pair<int, int>> pngSize(const std::string& path);
 };
 

@@ -1,39 +1,42 @@
 #include "platform/sdl/SdlInput.h"
 
+#include "platform/events/Event.h"
+
 namespace platform::sdl {
 
 unsigned keyCode(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return unsigned('A' + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9) return unsigned('0' + (key - SDLK_0));
+    // The platform's key codes, defined once in platform/events/Event.h.
+    if (key >= SDLK_a && key <= SDLK_z) return Keyboard::A + unsigned(key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return Keyboard::NUMBER_0 + unsigned(key - SDLK_0);
     switch (key) {
         case SDLK_ESCAPE:
-            return 27;
+            return Keyboard::ESCAPE;
         case SDLK_SPACE:
-            return 32;
+            return Keyboard::SPACE;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return 13;
+            return Keyboard::ENTER;
         case SDLK_BACKSPACE:
-            return 8;
+            return Keyboard::BACKSPACE;
         case SDLK_TAB:
-            return 9;
+            return Keyboard::TAB;
         case SDLK_LEFT:
-            return 37;
+            return Keyboard::LEFT;
         case SDLK_UP:
-            return 38;
+            return Keyboard::UP;
         case SDLK_RIGHT:
-            return 39;
+            return Keyboard::RIGHT;
         case SDLK_DOWN:
-            return 40;
+            return Keyboard::DOWN;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
-            return 16;
+            return Keyboard::SHIFT;
         case SDLK_LCTRL:
         case SDLK_RCTRL:
-            return 17;
+            return Keyboard::CONTROL;
         case SDLK_LALT:
         case SDLK_RALT:
-            return 18;
+            return Keyboard::ALT;
         default:
             return key >= 0 && key < 256 ? unsigned(key) : 0;
     }

@@ -55,14 +55,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlText& text) : renderer_(rend
 SdlRenderer::~SdlRenderer() { clearCaches(); }
 
 void SdlRenderer::clearCaches() {
-    for (auto& [id, picture] : pictures_) {
-        if (picture.texture) SDL_DestroyTexture(picture.texture);
-    }
     pictures_.clear();
     pictureBytes_ = 0;
-    for (auto& [key, entry] : texts_) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-    }
     texts_.clear();
     textAges_.clear();
 }
@@ -147,8 +141,7 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
         // RGBA32 is the byte order R, G, B, A on every machine, as the pixels are stored.
         picture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (picture.texture && SDL_UpdateTexture(picture.texture, nullptr, rgba.data(), w * 4) != 0) {
-            SDL_DestroyTexture(picture.texture);
-            picture.texture = nullptr;
+            picture.texture.reset();
         }
         if (picture.texture) {
             SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
@@ -163,7 +156,8 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
         }
     }
     pictureBytes_ += picture.bytes;
-    return pictures_.emplace(image->id(), picture).first->second.texture;
+    const std::uint64_t id = image->id();
+    return pictures_.emplace(id, std::move(picture)).first->second.texture;
 }
 
 void SdlRenderer::drawText(const TextField& field, const Transform& t, double alpha) {
@@ -188,16 +182,15 @@ void SdlRenderer::drawText(const TextField& field, const Transform& t, double al
         TextTexture entry;
         if (TTF_Font* font = sdlFace->font(pixels)) {
             const SDL_Color c{Uint8(key.color >> 16), Uint8(key.color >> 8), Uint8(key.color), 255};
-            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), c)) {
+            if (const SurfaceHandle surface{TTF_RenderUTF8_Blended(font, text.c_str(), c)}) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 entry.width = surface->w;
                 entry.height = surface->h;
-                SDL_FreeSurface(surface);
             }
         }
         textAges_.push_front(key);
         entry.age = textAges_.begin();
-        it = texts_.emplace(key, entry).first;
+        it = texts_.emplace(key, std::move(entry)).first;
     }
     const TextTexture& entry = it->second;
     if (!entry.texture) return;
@@ -223,7 +216,6 @@ void SdlRenderer::trimCaches() {
     // Pictures nobody holds any more cannot be drawn again.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->second.image.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             pictureBytes_ -= it->second.bytes;
             it = pictures_.erase(it);
         } else {
@@ -239,14 +231,12 @@ void SdlRenderer::trimCaches() {
         for (const auto& [lastFrame, id] : old) {
             if (pictureBytes_ <= PICTURE_CACHE_BYTES) break;
             auto it = pictures_.find(id);
-            SDL_DestroyTexture(it->second.texture);
             pictureBytes_ -= it->second.bytes;
             pictures_.erase(it);
         }
     }
     while (texts_.size() > TEXT_CACHE_SIZE) {
         auto it = texts_.find(textAges_.back());
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         texts_.erase(it);
         textAges_.pop_back();
     }

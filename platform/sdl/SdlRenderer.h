@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/assets/Media.h"
+#include "platform/sdl/SdlHandle.h"
 
 namespace platform {
 class DisplayObject;
@@ -58,7 +59,7 @@ private:
         double sy = 1;
     };
     struct Picture {
-        SDL_Texture* texture = nullptr;  // null: the picture has no pixels
+        TextureHandle texture;  // null: the picture has no pixels
         std::weak_ptr<const Image> image;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
@@ -71,7 +72,7 @@ private:
         bool operator<(const TextKey& o) const;
     };
     struct TextTexture {
-        SDL_Texture* texture = nullptr;
+        TextureHandle texture;
         int width = 0;
         int height = 0;
         std::list<TextKey>::iterator age;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,10 +14,40 @@ namespace {
 
 std::atomic<std::uint64_t> nextSerial{1};
 
+// Real fonts are well under this (the game's is under 1 MB, large CJK faces some 20 MB).
+constexpr std::uintmax_t MAX_FONT_BYTES = 64 * 1024 * 1024;
+
 std::vector<unsigned char> readAll(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > MAX_FONT_BYTES) return {};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether the font draws visible pixels for the digits and letters the game writes. A font
+// cut short or damaged behind an intact header opens, then draws every text as nothing.
+bool drawsText(TTF_Font* font) {
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, "0123456789 Guesses Hint", SDL_Color{255, 255, 255, 255});
+    if (!drawn) return false;
+    bool visible = false;
+    if (SDL_LockSurface(drawn) == 0) {
+        SDL_PixelFormat* format = drawn->format;
+        for (int y = 0; y < drawn->h && !visible; ++y) {
+            const auto* row = static_cast<const Uint8*>(drawn->pixels) + std::size_t(drawn->pitch) * y;
+            for (int x = 0; x < drawn->w && !visible; ++x) {
+                Uint32 pixel = 0;
+                std::memcpy(&pixel, row + std::size_t(x) * format->BytesPerPixel, format->BytesPerPixel);
+                Uint8 r, g, b, a;
+                SDL_GetRGBA(pixel, format, &r, &g, &b, &a);
+                visible = a > 0;
+            }
+        }
+        SDL_UnlockSurface(drawn);
+    }
+    SDL_FreeSurface(drawn);
+    return visible;
 }
 
 int pointSize(double size) {
@@ -32,8 +63,9 @@ std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
     auto bytes = readAll(path);
     if (bytes.empty()) return nullptr;
     std::shared_ptr<SdlFontFace> face(new SdlFontFace(path, std::move(bytes)));
-    // Opening one size tells whether the file is a font at all.
-    if (!face->font(12)) return nullptr;
+    // Opening one size and drawing with it tells whether the file is a usable font at all.
+    TTF_Font* font = face->font(12);
+    if (!font || !drawsText(font)) return nullptr;
     return face;
 }
 
@@ -44,9 +76,7 @@ SdlFontFace::SdlFontFace(std::string path, std::vector<unsigned char> bytes)
 }
 
 SdlFontFace::~SdlFontFace() {
-    for (auto& [size, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
-    }
+    fonts_.clear();  // closed while the library is still up
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -60,7 +90,7 @@ TTF_Font* SdlFontFace::font(double size) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
         if (rw) font = TTF_OpenFontRW(rw, 1, pt);
     }
-    fonts_.emplace(pt, font);  // a failure is remembered too, so it is not retried each frame
+    fonts_.emplace(pt, FontHandle(font));  // a failure is remembered too, so it is not retried each frame
     return font;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/SdlHandle.h"
 #include "platform/text/TextMetrics.h"
 
 namespace platform::sdl {
@@ -32,7 +33,7 @@ private:
     SdlFontFace(std::string path, std::vector<unsigned char> bytes);
     std::string path_;
     std::vector<unsigned char> bytes_;
-    std::map<int, TTF_Font*> fonts_;
+    std::map<int, FontHandle> fonts_;
     std::uint64_t serial_;
     bool ttfStarted_ = false;
 };

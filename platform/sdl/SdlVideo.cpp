@@ -82,8 +82,7 @@ void SdlVideo::open(const WindowConfig& config) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         const std::string why = SDL_GetError();
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
+        window_.reset();
         throw Error("Could not open the window: no renderer (" + why + ")");
     }
     if (!text_) {
@@ -104,13 +103,10 @@ void SdlVideo::open(const WindowConfig& config) {
 
 void SdlVideo::close() {
     stageRenderer_.reset();  // its textures go before the renderer
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    if (arrow_) SDL_FreeCursor(arrow_);
-    if (hand_) SDL_FreeCursor(hand_);
-    arrow_ = hand_ = nullptr;
+    renderer_.reset();
+    window_.reset();
+    arrow_.reset();
+    hand_.reset();
     if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     startedVideo_ = false;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/app/Backend.h"
+#include "platform/sdl/SdlHandle.h"
 
 namespace platform::sdl {
 
@@ -53,11 +54,11 @@ private:
 
     SdlText* text_ = nullptr;
     std::unique_ptr<SdlText> ownText_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    WindowHandle window_;
+    RendererHandle renderer_;
     std::unique_ptr<SdlRenderer> stageRenderer_;
-    SDL_Cursor* arrow_ = nullptr;
-    SDL_Cursor* hand_ = nullptr;
+    CursorHandle arrow_;
+    CursorHandle hand_;
     Cursor cursor_ = Cursor::Arrow;
     int windowedWidth_ = 1920;
     int windowedHeight_ = 1080;

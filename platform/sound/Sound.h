@@ -9,7 +9,7 @@
 namespace platform {
 
 struct SoundTransform {
-    SoundTransform(double volume = 1, double pan = 0) : volume(volume), pan(pan) {}
+    SoundTransform(double vol = 1, double panning = 0) : volume(vol), pan(panning) {}
     double volume;  // 0 to 1
     double pan;     // -1 to 1
 };

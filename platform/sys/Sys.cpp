@@ -1,11 +1,18 @@
 #include "platform/sys/Sys.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "platform/app/Runtime.h"
+#include "platform/sys/Log.h"
 
 namespace platform {
 
@@ -55,14 +62,37 @@ double Sys::modifiedTimeMs(const std::string& path) {
 }
 
 std::shared_ptr<const Bytes> Sys::readFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return nullptr;
+    return readFile(path, std::numeric_limits<std::size_t>::max(), nullptr);
+}
+
+std::shared_ptr<const Bytes> Sys::readFile(const std::string& path, std::size_t maxBytes, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    // Opened without waiting: a FIFO would otherwise block here until a writer comes, and
+    // only a regular file is read at all (a device such as /dev/zero never ends).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
     auto bytes = std::make_shared<Bytes>();
     unsigned char buffer[64 * 1024];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes->insert(bytes->end(), buffer, buffer + n);
-    bool failed = std::ferror(file) != 0;  // e.g. a directory: it opens, but reading fails
-    std::fclose(file);
+    bool failed = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        if (std::size_t(n) > maxBytes - bytes->size()) {
+            // Past the limit: what was read is dropped, nothing more is read.
+            if (tooLarge) *tooLarge = true;
+            ::close(fd);
+            return nullptr;
+        }
+        bytes->insert(bytes->end(), buffer, buffer + n);
+    }
+    ::close(fd);
     if (failed) return nullptr;
     return bytes;
 }
@@ -81,10 +111,13 @@ void Sys::exit(int code) {
 }
 
 void Sys::showMessageBox(const std::string& caption, const std::string& text) {
+    // The same printable line in the box as on the terminal.
+    const std::string shownCaption = Log::printable(caption);
+    const std::string shownText = Log::printable(text);
     // Written first, so the text is there even where no box can be shown.
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fprintf(stderr, "%s: %s\n", shownCaption.c_str(), shownText.c_str());
     std::fflush(stderr);
-    if (Runtime::exists()) Runtime::current().system().showMessageBox(caption, text);
+    if (Runtime::exists()) Runtime::current().system().showMessageBox(shownCaption, shownText);
 }
 
 }  // namespace platform

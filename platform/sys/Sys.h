@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,8 +26,12 @@ public:
     static std::string directory(const std::string& path);
     // Milliseconds since the epoch, sub-second where the file system has it; 0 when missing.
     static double modifiedTimeMs(const std::string& path);
-    // The whole file, or null when there is no file to read (an empty file gives empty bytes).
+    // The whole file, or null when there is no regular file to read (an empty file gives
+    // empty bytes; a FIFO, device or folder gives null at once).
     static std::shared_ptr<const Bytes> readFile(const std::string& path);
+    // The same with a limit: a file of more than maxBytes gives null with tooLarge set (when
+    // given), having read no more than the limit.
+    static std::shared_ptr<const Bytes> readFile(const std::string& path, std::size_t maxBytes, bool* tooLarge);
 
     // Opens the address in the system's browser; returns at once; failures are silent.
     static void openURL(const std::string& url);

@@ -69,8 +69,8 @@ public:
     Size measure(const FontFace* face, double size, bool bold, std::string_view text) override;
 };
 
-// Pictures: the size from the PNG header of an existing file (or from sizes set by the test),
-// pixels left empty; sounds: any existing file, with a duration set by the test (1000 ms by
+// Pictures: the size from the PNG header of an existing file, read as the real decoders read
+// it (or from sizes set by the test), pixels left empty; sounds: any existing file, with a duration set by the test (1000 ms by
 // default); fonts: any existing file. A missing file gives null.
 class FakeDecoders : public Decoders {
 public:

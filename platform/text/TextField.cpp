@@ -1,22 +1,10 @@
 #include "platform/text/TextField.h"
 
-#include <set>
-
 #include "platform/app/Runtime.h"
 #include "platform/sys/Log.h"
 #include "platform/text/Font.h"
 
 namespace platform {
-
-namespace {
-
-// Names already reported, so a missing font costs one line, not one per text.
-std::set<std::string>& reportedMissingFonts() {
-    static std::set<std::string> names;
-    return names;
-}
-
-}  // namespace
 
 void TextField::setText(std::string text) {
     text_ = std::move(text);
@@ -59,7 +47,8 @@ std::shared_ptr<FontFace> TextField::fontFace() const {
     if (!appliedFormat_.font) return nullptr;
     const std::string& name = *appliedFormat_.font;
     if (auto font = Font::find(name)) return font->face();
-    if (reportedMissingFonts().insert(name).second)
+    // A missing font costs one line per run, not one per text.
+    if (Runtime::current().reportedMissingFonts().insert(name).second)
         Log::info("Font \"" + name + "\" is not registered; text in it uses the built-in face",
                   {"TextField", "fontFace"});
     return nullptr;

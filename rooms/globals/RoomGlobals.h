@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/globals/ArtGlobals.h"
 #include "core/helpers/MouseHelperRegistry.h"
 #include "platform/geom/Rectangle.h"
 
@@ -11,6 +12,8 @@ namespace globals {
 // The house as data: rooms, hiding spots, doors and stairs, with one rectangle list per
 // art resolution (design pixels). Every per-room list is indexed in step with its names.
 struct RoomGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -45,17 +48,17 @@ struct RoomGlobals {
         {634, 4, 60, 60}, {1177, 11, 80, 80}, {1771, 20, 112, 107}};
 
     static inline const std::vector<helpers::MouseHelperClass> roomMouseHelpers = {
-        helpers::MouseHelperClass{"BasementMouseHelpers"},
-        helpers::MouseHelperClass{"MainHallwayMouseHelpers"},
-        helpers::MouseHelperClass{"KitchenMouseHelpers"},
-        helpers::MouseHelperClass{"DiningRoomMouseHelpers"},
-        helpers::MouseHelperClass{"LivingRoomMouseHelpers"},
-        helpers::MouseHelperClass{"DenMouseHelpers"},
-        helpers::MouseHelperClass{"UpstairsHallwayMouseHelpers"},
-        helpers::MouseHelperClass{"MasterBedroomMouseHelpers"},
-        helpers::MouseHelperClass{"BathRoomMouseHelpers"},
-        helpers::MouseHelperClass{"BoysRoomMouseHelpers"},
-        helpers::MouseHelperClass{"GirlsRoomMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.BasementMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.MainHallwayMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.KitchenMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.DiningRoomMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.LivingRoomMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.DenMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.UpstairsHallwayMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.MasterBedroomMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.BathRoomMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.BoysRoomMouseHelpers"},
+        helpers::MouseHelperClass{"helpers.roomHelpers.GirlsRoomMouseHelpers"},
     };
 
     static inline const Names roomNames = {
@@ -519,6 +522,7 @@ struct RoomGlobals {
         {false},  // Boys Room
         {false},  // Girls Room
     };
+    // clang-format on
 
     // A room's lists by room number; positions by art resolution (1 med, 2 high, anything
     // else low). A room number outside the house gets an empty list.
@@ -554,7 +558,7 @@ struct RoomGlobals {
             &bathroomHiddingSpotPositionsHigh, &boysRoomHiddingSpotPositionsHigh,
             &girlsRoomHiddingSpotPositionsHigh};
         if (!isRoom(room)) return noRects();
-        return artRes == 1 ? *med[room] : artRes == 2 ? *high[room] : *low[room];
+        return *ArtGlobals::byArtResolution(artRes, low[room], med[room], high[room]);
     }
 
     static const Names& doorNames(int room) {
@@ -582,7 +586,7 @@ struct RoomGlobals {
             &upstairsHallwayDoorPositionsHigh, &masterBedroomDoorPositionsHigh,
             &bathroomDoorPositionsHigh, &boysRoomDoorPositionsHigh, &girlsRoomDoorPositionsHigh};
         if (!isRoom(room)) return noRects();
-        return artRes == 1 ? *med[room] : artRes == 2 ? *high[room] : *low[room];
+        return *ArtGlobals::byArtResolution(artRes, low[room], med[room], high[room]);
     }
 
     // The room that door `door` of `room` leads to, or -1 when there is no such door.

@@ -1,6 +1,7 @@
 #include "rooms/managers/RoomManager.h"
 
 #include "core/Main.h"
+#include "core/helpers/SingleInstance.h"
 #include "core/managers/ArtManager.h"
 #include "core/objects/Player.h"
 #include "menus/managers/MenuManager.h"
@@ -24,12 +25,7 @@ RoomManager::RoomManager() {
 }
 
 RoomManager& RoomManager::getInstance() {
-    if (!_instance) {
-        _allowInstantiation = true;
-        _instance = std::make_unique<RoomManager>();
-        _allowInstantiation = false;
-    }
-    return *_instance;
+    return helpers::singleInstance<RoomManager>();
 }
 
 int RoomManager::getCurrentRoom() { return _currentRoom; }
@@ -59,11 +55,8 @@ void RoomManager::setNumberOfGuesesLeftY(double y) {
 void RoomManager::setUp() {
     _roomList.clear();
     _scale = ArtManager::getDisplayScale();
-    const platform::Point offset = ArtManager::getDrawOffset();
-    const int res = ArtManager::getDisplaySizeDef();
-    const auto& places = RoomGlobals::numberOfGuesesLeftPositionList;
-    const platform::Rectangle place =
-        res >= 0 && res < static_cast<int>(places.size()) ? places[res] : platform::Rectangle{};
+    const platform::Rectangle& place = globals::ArtGlobals::ofArtResolution(
+        RoomGlobals::numberOfGuesesLeftPositionList, ArtManager::getDisplaySizeDef());
 
     _listCount = RoomGlobals::numberOfRooms;
     for (int room = 0; room < _listCount; ++room) _roomList.push_back(std::make_shared<objects::Room>(room));
@@ -79,7 +72,8 @@ void RoomManager::setUp() {
     _numberOfGuesesLeft->setTextColor(guessesTextColor);
 
     // Only the place's corner counts; the field keeps its own default size.
-    setNumberOfGuesesLeftPosition(place.x * _scale + offset.x, place.y * _scale + offset.y);
+    const platform::Point corner = ArtManager::toScreen(place.x, place.y);
+    setNumberOfGuesesLeftPosition(corner.x, corner.y);
 }
 
 void RoomManager::setNumberOfGuesesLeftPosition(double x, double y) {

@@ -26,6 +26,8 @@ protected:
         std::ifstream in("manifest");
         ASSERT_TRUE(in) << "no manifest in the working directory";
         raw = nlohmann::json::parse(in, nullptr, false);
+        // A repeated run reads the file afresh: nothing from the previous read counts.
+        records.clear();
         ASSERT_TRUE(raw.is_array());
         for (const auto& rec : raw) {
             ASSERT_TRUE(rec.is_object());

@@ -1,27 +1,42 @@
-// The real program against broken files, no sound device and no display. Each case copies the
-// built game into a scratch folder, damages it, starts it on SDL's dummy video driver and checks
-// that it still runs two seconds later, says what it lost (and only that), and ends cleanly
-// when asked to.
+// The real program against broken and hostile files, no sound device and no display. Each case
+// copies the built game into a scratch folder, damages it, starts it in a window on an X server
+// of its own and waits for its first frame; then checks that it said what it lost (and only
+// that), stayed within its memory, and ends cleanly when asked to (so its loop still runs).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vorbis/vorbisenc.h>
+#include <zlib.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/window/support/GameFolder.h"
 #include "tests/window/support/Process.h"
+#include "tests/window/support/Screen.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using proof::EnvChanges;
 using proof::GameFolder;
+
+// Deadlines for a loaded machine: what normally takes a second may take many.
+constexpr auto kStartDeadline = 60s;
+constexpr auto kEndDeadline = 30s;
+// Every case must stay well below this; the intact game needs a few tens of megabytes.
+constexpr long kMemoryLimitKb = 300 * 1024;
 
 // Whole lines of standard output, as regular expressions.
 const std::string kNoManifest = R"(\[DefaultAssetLibrary\] WARNING: Could not load asset manifest \(bytes was null\))";
@@ -34,6 +49,14 @@ std::vector<std::string> lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) result.push_back(line);
     return result;
+}
+
+bool hasLine(const std::string& output, const std::string& pattern) {
+    const std::regex line(pattern);
+    for (const auto& l : lines(output)) {
+        if (std::regex_match(l, line)) return true;
+    }
+    return false;
 }
 
 // The ids of every picture or sound the game reported it could not have.
@@ -52,6 +75,152 @@ bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// Control characters a terminal would act on: C0 (but the line ends), DEL, C1 raw or as UTF-8.
+bool hasControlBytes(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto u = static_cast<unsigned char>(text[i]);
+        if ((u < 0x20 && u != '\n') || u == 0x7F) return true;
+        if (u == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return true;
+        if (u >= 0x80 && u <= 0x9F && (i == 0 || static_cast<unsigned char>(text[i - 1]) < 0xC2)) return true;
+    }
+    return false;
+}
+
+// --- hostile files, made here --------------------------------------------------------------
+
+std::string bigEndian(std::uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(static_cast<std::uint32_t>(crc));
+}
+
+// A PNG of 8-bit RGB with the given side and the given zlib stream as its one IDAT.
+std::string png(std::uint32_t width, std::uint32_t height, const std::string& zlibData) {
+    const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string{8, 2, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", zlibData) +
+           pngChunk("IEND", "");
+}
+
+// A zlib stream of `size` zero bytes, made without holding them: one compressed run of zeros,
+// ended with a full flush (byte-aligned, no reference back), repeated, then an empty last block.
+std::string zlibOfZeros(std::uint64_t size) {
+    constexpr std::uint64_t RUN = 64ull << 20;
+    auto compressRun = [](std::uint64_t length) {
+        z_stream z{};
+        if (deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("zlib");
+        std::vector<unsigned char> zeros(1 << 20, 0), out(1 << 20);
+        std::string result;
+        for (std::uint64_t left = length; left > 0;) {
+            const auto piece = static_cast<uInt>(std::min<std::uint64_t>(left, zeros.size()));
+            left -= piece;
+            z.next_in = zeros.data();
+            z.avail_in = piece;
+            do {
+                z.next_out = out.data();
+                z.avail_out = static_cast<uInt>(out.size());
+                deflate(&z, left == 0 ? Z_FULL_FLUSH : Z_NO_FLUSH);
+                result.append(reinterpret_cast<char*>(out.data()), out.size() - z.avail_out);
+            } while (z.avail_out == 0);
+        }
+        deflateEnd(&z);
+        return result;
+    };
+    std::string stream("\x78\x01", 2);
+    const std::string run = compressRun(RUN);
+    for (std::uint64_t done = 0; done + RUN <= size; done += RUN) stream += run;
+    if (size % RUN) stream += compressRun(size % RUN);
+    stream += std::string("\x03\x00", 2);  // a last, empty block with fixed codes
+    // Adler-32 of n zero bytes: a stays 1, b grows by one per byte.
+    stream += bigEndian(static_cast<std::uint32_t>(((size % 65521) << 16) | 1));
+    return stream;
+}
+
+// A picture of `side` × `side` black pixels, whole and valid: a few megabytes on disk,
+// gigabytes decoded.
+std::string hugeBlackPng(std::uint32_t side) {
+    return png(side, side, zlibOfZeros(std::uint64_t(side) * (1 + 3ull * side)));
+}
+
+// A header that claims the side, with next to no data behind it.
+std::string claimingPng(std::uint32_t side) {
+    const std::string zeros(64, '\0');
+    uLongf size = compressBound(zeros.size());
+    std::string data(size, '\0');
+    compress(reinterpret_cast<Bytef*>(data.data()), &size, reinterpret_cast<const Bytef*>(zeros.data()), zeros.size());
+    data.resize(size);
+    return png(side, side, data);
+}
+
+// Ogg Vorbis of `seconds` of silence at 44100 Hz: one silent packet, encoded once, repeated
+// (a packet of a long block between long blocks decodes the same wherever it stands).
+void writeSilentOgg(const std::string& path, double seconds) {
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, 44100, 0.0f) != 0) throw std::runtime_error("vorbis");
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 7);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    auto writePage = [&](const ogg_page& page) {
+        out.write(reinterpret_cast<const char*>(page.header), page.header_len);
+        out.write(reinterpret_cast<const char*>(page.body), page.body_len);
+    };
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    ogg_page page;
+    while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
+
+    // A few seconds of silence through the encoder; the twentieth packet is a steady one.
+    std::vector<std::string> packets;
+    for (int i = 0; i < 40 && packets.size() < 20; ++i) {
+        float** buffer = vorbis_analysis_buffer(&dsp, 4096);
+        for (int s = 0; s < 4096; ++s) buffer[0][s] = 0;
+        vorbis_analysis_wrote(&dsp, 4096);
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0)
+                packets.emplace_back(reinterpret_cast<const char*>(packet.packet), packet.bytes);
+        }
+    }
+    if (packets.size() < 20) throw std::runtime_error("the encoder gave too few packets");
+    std::string silent = packets[19];
+    const long samplesPerPacket = vorbis_info_blocksize(&info, 1) / 2;
+    const long count = static_cast<long>(seconds * 44100 / samplesPerPacket);
+    for (long k = 0; k < count; ++k) {
+        ogg_packet packet{};
+        packet.packet = reinterpret_cast<unsigned char*>(silent.data());
+        packet.bytes = static_cast<long>(silent.size());
+        packet.e_o_s = k + 1 == count;
+        packet.granulepos = (k + 1) * samplesPerPacket;
+        packet.packetno = 3 + k;
+        ogg_stream_packetin(&stream, &packet);
+        while (ogg_stream_pageout(&stream, &page) != 0) writePage(page);
+    }
+    while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+// --- the cases ------------------------------------------------------------------------------
+
 // What a damage leaves the game allowed (and bound) to lose.
 struct Loss {
     std::vector<std::string> ids;  // exact ids, or "_menus/MainMenu.png"-style endings, or kEverything
@@ -61,7 +230,7 @@ struct Loss {
 struct FaultCase {
     std::string name;
     std::function<Loss(const GameFolder&)> damage;
-    EnvChanges env;                     // on top of SDL's dummy video and audio drivers
+    EnvChanges env;                     // on top of the X server and SDL's dummy audio driver
     std::vector<std::string> expected;  // lines (regular expressions) that must be on standard output
 };
 
@@ -72,15 +241,34 @@ void removeEverySet(const GameFolder& game, const std::string& picture) {
     for (const auto& file : GameFolder::everySet(picture)) game.remove(file);
 }
 
+void writeEverySet(const GameFolder& game, const std::string& picture, const std::string& bytes) {
+    for (const auto& file : GameFolder::everySet(picture)) game.write(file, bytes);
+}
+
 // Points the records of a picture (every set) somewhere else.
-void repath(const GameFolder& game, const std::string& picture, const std::string& to) {
+void repath(const GameFolder& game, const std::string& picture, const std::function<std::string(const std::string&)>& to) {
     auto records = game.manifest();
     for (auto& record : records) {
         for (const auto& id : GameFolder::everySet(picture)) {
-            if (record["id"] == id) record["path"] = to;
+            if (record["id"] == id) record["path"] = to(id);
         }
     }
     game.setManifest(records);
+}
+
+// Keeps a file's first bytes and overwrites the rest with noise of the same length.
+void scrambleAfter(const GameFolder& game, const std::string& relative, std::size_t keep) {
+    std::string bytes = proof::readWholeFile(game.file(relative));
+    std::uint32_t state = 12345;
+    for (std::size_t i = keep; i < bytes.size(); ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes[i] = static_cast<char>(state >> 16);
+    }
+    game.write(relative, bytes);
+}
+
+void makeFifo(const GameFolder& game, const std::string& relative) {
+    if (::mkfifo(game.file(relative).c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
 }
 
 const std::vector<FaultCase>& faultCases() {
@@ -113,11 +301,56 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {kManifestFailure}},
+        {"HugeValidManifest",
+         [](const GameFolder& game) {
+             // The real records, then 64 MiB more of them.
+             auto records = game.manifest();
+             std::string text = records.dump();
+             text.pop_back();
+             std::string filler;
+             for (int i = 0; filler.size() < (64u << 20); ++i)
+                 filler += ",{\"id\":\"filler" + std::to_string(i) + "\",\"path\":\"filler.png\",\"type\":\"IMAGE\"}";
+             game.write("manifest", text + filler + "]");
+             return Loss{{kEverything}};
+         },
+         {},
+         {kManifestFailure}},
+        {"TenMegabytesOfBrackets",
+         [](const GameFolder& game) {
+             game.write("manifest", std::string(10u << 20, '['));
+             return Loss{{kEverything}};
+         },
+         {},
+         {kManifestFailure}},
+        {"DeepNestingWithinTheSizeLimit",
+         [](const GameFolder& game) {
+             // Just under the size limit: only the depth limit keeps it from millions of lists.
+             game.write("manifest", std::string((4u << 20) - 16, '['));
+             return Loss{{kEverything}};
+         },
+         {},
+         {kManifestFailure}},
+        {"ManifestIsALinkToDevZero",
+         [](const GameFolder& game) {
+             game.remove("manifest");
+             std::filesystem::create_symlink("/dev/zero", game.file("manifest"));
+             return Loss{{kEverything}};
+         },
+         {},
+         {kManifestFailure}},
+        {"ManifestIsAFifo",
+         [](const GameFolder& game) {
+             game.remove("manifest");
+             makeFifo(game, "manifest");
+             return Loss{{kEverything}};
+         },
+         {},
+         {kNoManifest}},
         {"PathEscapingTheFolder",
          [](const GameFolder& game) {
              // The file is really there, one folder up: only the path check keeps it out.
              game.write("../stolen.png", proof::readWholeFile(game.file("high_menus/MainMenu.png")));
-             repath(game, "menus/MainMenu.png", "../stolen.png");
+             repath(game, "menus/MainMenu.png", [](const std::string&) { return "../stolen.png"; });
              return Loss{{"_menus/MainMenu.png"}};
          },
          {},
@@ -125,7 +358,19 @@ const std::vector<FaultCase>& faultCases() {
         {"AbsolutePathOutsideTheFolder",
          [](const GameFolder& game) {
              game.write("../stolen.png", proof::readWholeFile(game.file("high_menus/MainMenu.png")));
-             repath(game, "menus/MainMenu.png", game.outside() + "/stolen.png");
+             repath(game, "menus/MainMenu.png", [&](const std::string&) { return game.outside() + "/stolen.png"; });
+             return Loss{{"_menus/MainMenu.png"}};
+         },
+         {},
+         {}},
+        {"PathWithADriveColon",
+         [](const GameFolder& game) {
+             // "high_menus/C:MainMenu.png", really there.
+             repath(game, "menus/MainMenu.png", [&](const std::string& id) {
+                 const std::string path = id.substr(0, id.find('/') + 1) + "C:MainMenu.png";
+                 game.write(path, proof::readWholeFile(game.file(id)));
+                 return path;
+             });
              return Loss{{"_menus/MainMenu.png"}};
          },
          {},
@@ -144,10 +389,38 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {}},
+        {"PictureCorruptBehindAValidHeader",
+         [](const GameFolder& game) {
+             for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) scrambleAfter(game, file, 33);
+             return Loss{{"_menus/MainMenu.png"}};
+         },
+         {},
+         {}},
         {"TruncatedPicture",
          [](const GameFolder& game) {
              for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) game.truncate(file);
-             return Loss{{"_menus/MainMenu.png"}, false};
+             return Loss{{"_menus/MainMenu.png"}};
+         },
+         {},
+         {}},
+        {"HugePictureWithAllItsPixels",
+         [](const GameFolder& game) {
+             writeEverySet(game, "menus/MainMenu.png", hugeBlackPng(30000));
+             return Loss{{"_menus/MainMenu.png"}};
+         },
+         {},
+         {}},
+        {"HugePictureClaimedByAHeaderAlone",
+         [](const GameFolder& game) {
+             writeEverySet(game, "menus/MainMenu.png", claimingPng(30000));
+             return Loss{{"_menus/MainMenu.png"}};
+         },
+         {},
+         {}},
+        {"PictureOf16384Squared",
+         [](const GameFolder& game) {
+             writeEverySet(game, "menus/MainMenu.png", claimingPng(16384));
+             return Loss{{"_menus/MainMenu.png"}};
          },
          {},
          {}},
@@ -172,6 +445,13 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {}},
+        {"TwoHoursOfSilenceAsMusic",
+         [](const GameFolder& game) {
+             writeSilentOgg(game.file("music/Prowl.ogg"), 2 * 3600);
+             return Loss{{"music/Prowl.ogg"}};
+         },
+         {},
+         {}},
         {"MissingFont",
          [](const GameFolder& game) {
              game.remove("fonts/ARIBLK.TTF");
@@ -186,6 +466,33 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {kNoFont}},
+        {"FontCutInHalf",
+         [](const GameFolder& game) {
+             game.truncate("fonts/ARIBLK.TTF");
+             return Loss{};
+         },
+         {},
+         {kNoFont}},
+        {"FontCorruptBehindItsTables",
+         [](const GameFolder& game) {
+             scrambleAfter(game, "fonts/ARIBLK.TTF", 1024);  // the table directory stays whole
+             return Loss{};
+         },
+         {},
+         {kNoFont}},
+        {"FileNameWithControlBytes",
+         [](const GameFolder& game) {
+             // The decoder's line names the file: what a terminal would act on is replaced.
+             repath(game, "menus/MainMenu.png", [&](const std::string& id) {
+                 // (Raw 0x9B is no UTF-8, so no manifest can hold it; U+009B can.)
+                 const std::string path = id.substr(0, id.find('/') + 1) + "\x1b[2J\xc2\x9b" "31m\xc2\x9b" "1mMenu.png";
+                 game.write(path, proof::readWholeFile(game.file(id)).substr(0, 100));
+                 return path;
+             });
+             return Loss{{"_menus/MainMenu.png"}};
+         },
+         {},
+         {R"(\[SdlDecoders\] INFO: ".*\?\[2J\?31m\?1mMenu\.png" is cut short or damaged)"}},
         {"NoAudioDevice",
          [](const GameFolder&) { return Loss{}; },
          {{"SDL_AUDIODRIVER", "no-such-driver"}},
@@ -194,35 +501,93 @@ const std::vector<FaultCase>& faultCases() {
     return cases;
 }
 
+// The game on an X server of its own, from its start to its first frame.
+class RunningGame {
+public:
+    RunningGame(const GameFolder& game, const EnvChanges& extra, const std::vector<std::string>& args = {})
+        : x_(1280, 720) {
+        EnvChanges env{{"DISPLAY", x_.display()},
+                       {"WAYLAND_DISPLAY", std::nullopt},
+                       {"SDL_VIDEODRIVER", std::nullopt},
+                       {"SDL_AUDIODRIVER", "dummy"}};
+        for (const auto& [name, value] : extra) env[name] = value;
+        process_ = game.start(env, args);
+    }
+
+    proof::Process& process() { return *process_; }
+
+    // Waits for a window whose middle shows something other than black; empty when it came,
+    // else what was seen instead.
+    std::string waitForFirstFrame() {
+        proof::XServer::Window window;
+        proof::Rgba middle{};
+        const bool shown = proof::waitUntil(
+            [&] {
+                if (!process_->running()) return true;
+                window = x_.gameWindow();
+                if (window.id == 0) return false;
+                middle = x_.screenshot().at(window.x + window.width / 2, window.y + window.height / 2);
+                return middle.r + middle.g + middle.b > 0;
+            },
+            kStartDeadline, 100ms);
+        if (shown && process_->running()) return {};
+        std::ostringstream seen;
+        if (!process_->running()) {
+            seen << "the game ended by itself: " << process_->status()->describe();
+        } else if (window.id == 0) {
+            seen << "no window after " << kStartDeadline.count() << " s";
+        } else {
+            seen << "the window stayed black (" << middle.r << "," << middle.g << "," << middle.b << ") for "
+                 << kStartDeadline.count() << " s";
+        }
+        seen << "\nstandard output so far:\n" << process_->output() << "standard error so far:\n" << process_->errors();
+        return seen.str();
+    }
+
+    // Waits for a line on standard output; empty when it came, else what was there.
+    std::string waitForLine(const std::string& pattern) {
+        if (proof::waitUntil([&] { return hasLine(process_->output(), pattern) || !process_->running(); },
+                             kStartDeadline) &&
+            hasLine(process_->output(), pattern))
+            return {};
+        return "no line " + pattern + " (the game " + (process_->running() ? "still runs" : "ended") +
+               "); standard output so far:\n" + process_->output();
+    }
+
+private:
+    proof::XServer x_;
+    std::unique_ptr<proof::Process> process_;
+};
+
+// Asks the game to end (SIGTERM reaches it as a quit event) and checks that its loop did.
+void expectsCleanEnd(proof::Process& process) {
+    const auto end = process.terminate(std::chrono::duration_cast<std::chrono::milliseconds>(kEndDeadline));
+    EXPECT_FALSE(end.signalled) << "it did not end when asked: " << end.describe() << "\n" << process.output();
+    EXPECT_EQ(end.code, 0) << end.describe();
+    const std::string errors = process.errors();
+    EXPECT_EQ(errors.find("runtime error:"), std::string::npos) << errors;  // UBSan
+    EXPECT_EQ(errors.find("AddressSanitizer"), std::string::npos) << errors;
+}
+
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
     const FaultCase& fault = GetParam();
     GameFolder game;
     Loss loss = fault.damage(game);
+    RunningGame running(game, fault.env);
+    proof::Process& process = running.process();
 
-    EnvChanges env{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
-    for (const auto& [name, value] : fault.env) env[name] = value;
-    auto process = game.start(env);
+    const std::string seen = running.waitForFirstFrame();
+    ASSERT_TRUE(seen.empty()) << seen;
+    // Everything is loaded before the first frame, so every line it writes is there now.
+    const long peakKb = proof::peakMemoryKb(process.pid());
+    EXPECT_LT(peakKb, kMemoryLimitKb) << "peak memory in KB";
+    expectsCleanEnd(process);
 
-    auto early = process->waitFor(2000ms);
-    ASSERT_FALSE(early) << "the game ended by itself: " << early->describe() << "\n"
-                        << process->output() << process->errors();
-    auto end = process->terminate();
-    EXPECT_FALSE(end.signalled) << end.describe();  // SIGTERM asks SDL to quit: a clean end
-    EXPECT_EQ(end.code, 0) << end.describe();
-
-    const std::string output = process->output();
-    const std::string errors = process->errors();
-    EXPECT_EQ(errors.find("runtime error:"), std::string::npos) << errors;  // UBSan
-    EXPECT_EQ(errors.find("AddressSanitizer"), std::string::npos) << errors;
-
-    for (const auto& pattern : fault.expected) {
-        std::regex line(pattern);
-        bool found = false;
-        for (const auto& l : lines(output)) found = found || std::regex_match(l, line);
-        EXPECT_TRUE(found) << "no line " << pattern << " in:\n" << output;
-    }
+    const std::string output = process.output();
+    EXPECT_FALSE(hasControlBytes(output)) << output;
+    for (const auto& pattern : fault.expected) EXPECT_TRUE(hasLine(output, pattern)) << "no line " << pattern << " in:\n" << output;
 
     std::set<std::string> lost = lostAssets(output);
     bool everything = !loss.ids.empty() && loss.ids.front() == kEverything;
@@ -242,19 +607,56 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, FaultTest, ::testing::ValuesIn(faultCases()),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FaultCase>& paramInfo) { return paramInfo.param.name; });
 
-TEST(NoDisplay, endsWithAClearMessageAndStatus255) {
+TEST(LiveReload, AManifestSwappedForAFifoIsNotWaitedFor) {
     GameFolder game;
-    auto process = game.start({{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
-                               {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
-    auto end = process->waitFor(20000ms);
-    ASSERT_TRUE(end) << "still running without a display";
+    RunningGame running(game, {}, {"-livereload"});
+    const std::string seen = running.waitForFirstFrame();
+    ASSERT_TRUE(seen.empty()) << seen;
+    // A FIFO in the manifest's place, newer than the manifest was: the next poll reads it.
+    makeFifo(game, "manifest.next");
+    std::filesystem::rename(game.file("manifest.next"), game.file("manifest"));
+    const std::string missing = running.waitForLine(kNoManifest);
+    EXPECT_TRUE(missing.empty()) << missing;
+    expectsCleanEnd(running.process());
+}
+
+// --- no display ----------------------------------------------------------------------------
+
+struct NoDisplayCase {
+    const char* name;
+    EnvChanges env;
+};
+
+void PrintTo(const NoDisplayCase& c, std::ostream* out) { *out << c.name; }
+
+class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(NoDisplay, endsWithAClearMessageAndStatus255) {
+    GameFolder game;
+    EnvChanges env{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt},
+                   {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& [name, value] : GetParam().env) env[name] = value;
+    auto process = game.start(env);
+    auto end = process->waitFor(std::chrono::duration_cast<std::chrono::milliseconds>(kStartDeadline));
+    ASSERT_TRUE(end) << "still running without a display; standard output so far:\n"
+                     << process->output() << "standard error so far:\n"
+                     << process->errors();
     EXPECT_FALSE(end->signalled) << end->describe();
     EXPECT_EQ(end->code, 255);
     std::string errors = process->errors();
-    EXPECT_NE(errors.find("Error"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("display"), std::string::npos) << errors;
+    EXPECT_TRUE(hasLine(errors, "Error: .*display.*")) << errors;
+    EXPECT_FALSE(hasControlBytes(errors)) << errors;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, NoDisplay,
+    ::testing::Values(NoDisplayCase{"DisplayUnset", {}},
+                      NoDisplayCase{"DisplayNamingNoServer", {{"DISPLAY", ":5999"}}},
+                      NoDisplayCase{"DisplayUnsetWithTheX11Driver", {{"SDL_VIDEODRIVER", "x11"}}},
+                      // The driver's name comes back in the failure text: it must not drive the terminal.
+                      NoDisplayCase{"DriverNameWithControlBytes", {{"SDL_VIDEODRIVER", "\x1b[2J\xc2\x9b" "31m\x9b\nx"}}}),
+    [](const ::testing::TestParamInfo<NoDisplayCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

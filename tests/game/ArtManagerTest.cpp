@@ -28,25 +28,6 @@ namespace {
 using managers::ArtManager;
 using namespace globals::menuGlobals;
 
-// ------------------------------------------------------------------ single instance
-
-TEST(ArtManagerInstance, GetInstanceAlwaysHandsOutTheSameObject) {
-    ArtManager& first = ArtManager::getInstance();
-    EXPECT_EQ(&first, &ArtManager::getInstance());
-    EXPECT_FALSE(ArtManager::_allowInstantiation);
-}
-
-TEST(ArtManagerInstance, DirectConstructionFailsWithTheGameText) {
-    ArtManager& only = ArtManager::getInstance();
-    try {
-        ArtManager other;
-        FAIL() << "a second ArtManager was made";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.message(), "Error: Instantiation failed: Use ArtManager.getInstance() instead of new.");
-    }
-    EXPECT_EQ(&only, &ArtManager::getInstance());
-}
-
 // ------------------------------------------------------------------ display scale
 
 struct StageCase {
@@ -84,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(StageSizes, DisplayScaleTable,
                                            StageCase{800, 600, 0, 800.0 / 700, 0, 14.285714},
                                            StageCase{640, 480, 0, 640.0 / 700, 0, 11.428571},
                                            StageCase{0, 0, 0, 0.0, 0, 0}),
-                         [](const ::testing::TestParamInfo<StageCase>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<StageCase>& paramInfo) {
+                             return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
                          });
 
 TEST(DisplayScale, CalculateStoresTheIndexButNotTheScale) {
@@ -245,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"CaseCounts", "quit red", -1, 0, -1},
                       LookupCase{"SpacesCount", "QuitRed", -1, 0, -1},
                       LookupCase{"QuitGreenIsTheLastButton", "Quit Green", 25, 25, -1}),
-    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<LookupCase>& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(PictureCatalogue, AMissingFileGivesANamedPictureWithoutImageAndLoadingGoesOn) {
     platform::testing::TestRuntime rt(1920, 1080);
@@ -301,7 +282,10 @@ TEST(Rescale, EveryCataloguedPictureTakesTheScaleEvenBackToOne) {
     Catalogue c(1600, 900);
     for (const auto* list : {&ArtManager::_enemyImageList, &ArtManager::_roomImageList, &ArtManager::_menuImageList,
                              &ArtManager::_menuButtonImageList}) {
-        for (const auto& p : *list) EXPECT_DOUBLE_EQ(p->scaleX(), 1.25) << p->name();
+        for (const auto& p : *list) {
+            EXPECT_DOUBLE_EQ(p->scaleX(), 1.25) << p->name();
+            EXPECT_DOUBLE_EQ(p->scaleY(), 1.25) << p->name();
+        }
     }
     c.rt.runtime.stage().setSize(1280, 720);
     auto& art = ArtManager::getInstance();

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/DefaultAssetLibrary.h"
@@ -110,12 +112,84 @@ TEST_F(AssetLibraryTest, PathsThatLeaveTheProgramFolderAreRefused) {
                       {"id":"mid","path":"a/../../b","type":"IMAGE"},
                       {"id":"back","path":"a\\b","type":"IMAGE"},
                       {"id":"empty","path":"","type":"IMAGE"},
+                      {"id":"drive","path":"high_menus/C:Help.png","type":"IMAGE"},
+                      {"id":"nul","path":"high_menus/a\u0000.png","type":"IMAGE"},
                       {"id":"ok","path":"high_cats/Cat1.png","type":"IMAGE"}])");
     DefaultAssetLibrary library;
     EXPECT_EQ(log.count("WARNING"), 0);
     EXPECT_EQ(library.path.size(), 1u);
     EXPECT_TRUE(library.exists("ok", std::string("IMAGE")));
     EXPECT_FALSE(library.exists("up", std::nullopt));
+}
+
+TEST_F(AssetLibraryTest, AManifestTooLargeOrTooDeepWarnsAndLeavesWhatWasReadBefore) {
+    const std::string record = R"({"id":"new","path":"new","type":"IMAGE","more":)";
+    auto nested = [&](int levels) {  // the whole text then opens 2 + levels lists and records
+        return "[" + record + std::string(levels, '[') + std::string(levels, ']') + "}]";
+    };
+    std::string large = "[" + record + "0}";
+    while (large.size() <= 4 * 1024 * 1024) large += R"(,{"id":"x","path":"x","type":"IMAGE"})";
+    large += "]";
+    struct Case {
+        const char* name;
+        std::string manifest;
+        const char* textInWarning;  // nullptr: read as usual
+    };
+    const Case cases[] = {
+        {"larger than the limit", large, "is larger than"},
+        {"one level too deep", nested(31), "nests deeper than"},
+        {"far too deep, unclosed", std::string(1000000, '['), "nests deeper than"},
+        {"as deep as allowed", nested(30), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeManifest(R"([{"id":"old","path":"old","type":"IMAGE"}])");
+        DefaultAssetLibrary library;
+        platform::testing::LogCapture capture;
+        writeManifest(c.manifest);
+        library.loadManifest();
+        EXPECT_TRUE(library.exists("old", std::string("IMAGE")));
+        if (c.textInWarning) {
+            ASSERT_EQ(capture.count("WARNING"), 1);
+            EXPECT_EQ(capture.count(std::string("[DefaultAssetLibrary] WARNING: Could not load asset manifest (it ") +
+                                    c.textInWarning),
+                      1)
+                << capture.lines().front();
+            EXPECT_FALSE(library.exists("new", std::nullopt));
+        } else {
+            EXPECT_EQ(capture.count("WARNING"), 0);
+            EXPECT_TRUE(library.exists("new", std::string("IMAGE")));
+        }
+    }
+}
+
+TEST_F(AssetLibraryTest, OnlyARegularFileIsReadAsTheManifest) {
+    // A FIFO would block the read until a writer came; a device never ends.
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::LogCapture capture;
+        const fs::path manifest = base_ / "work" / "manifest";
+        fs::remove_all(manifest);
+        c.make(manifest);
+        DefaultAssetLibrary library;
+        EXPECT_EQ(capture.count(kNoManifest), 1);
+        EXPECT_EQ(library.list(std::nullopt), std::vector<std::string>{"fonts/ARIBLK.TTF"});
+        fs::remove_all(manifest);
+    }
+    // A link to a regular file is read as that file.
+    std::ofstream(base_ / "work" / "real") << R"([{"id":"a","path":"a","type":"IMAGE"}])";
+    fs::create_symlink(base_ / "work" / "real", base_ / "work" / "manifest");
+    DefaultAssetLibrary library;
+    EXPECT_TRUE(library.exists("a", std::string("IMAGE")));
 }
 
 TEST_F(AssetLibraryTest, ExistsFollowsTheKindRules) {

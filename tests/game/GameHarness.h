@@ -6,6 +6,7 @@
 
 #include "core/ApplicationMain.h"
 #include "core/Main.h"
+#include "core/helpers/SingleInstance.h"
 #include "core/ProgramEntry.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -24,6 +25,10 @@ public:
         platform::Random::seed(seed);
         startApplication();
     }
+    // The game goes while its runtime is still there to take its pictures, sounds and listeners.
+    ~GameHarness() { helpers::resetToProcessStart(); }
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
 
     // Starts the game on the current runtime as the program does, up to the main menu.
     static void startApplication() {

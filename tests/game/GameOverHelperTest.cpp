@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Patience Not Found", "Ginger Found", "Mouse Found", "Morik Found", "Drizzit Found"},
                    {"NotFoundStamp", "FoundStamp", "FoundStamp", "FoundStamp", "FoundStamp"},
                    "Congratulations Red"}),
-    [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<ResultCase>& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(GameOverPlacement, EachStampLiesOverThePictureOfItsOwnCat) {
     FinishedGame game(2560, 1080, {true, true, true, true, true}, {false, true, true, true, true});

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Points, HitAreaClicks,
                                            ClickCase{"RightEdge", 158.5, 205, false},
                                            ClickCase{"BottomEdge", 150, 215.5, false},
                                            ClickCase{"WhereTheUnscaledRectangleWouldBe", 90, 400, false}),
-                         [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<ClickCase>& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(HitArea, PointerEnteringAndLeavingSendsRollOverAndRollOutToTheHitArea) {
     HalfScaleStage stage;
@@ -203,6 +203,29 @@ TEST(SetButtonListners, WiringTwiceStillRunsEachHandlerOnce) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "1 click Yes"), 1);
 }
 
+// A press can change the screen under the pointer; the area the pointer was over still gets its
+// rollOut then, and its handler must not act on the screen that replaced it.
+TEST(SetButtonListners, ARollOutReachesTheHandlerOnlyWhileTheAreaIsOnScreen) {
+    struct Case {
+        const char* name;
+        bool removeFirst;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"on screen", false, {"1 over Yes", "1 out Yes"}},
+        {"taken off the screen", true, {"1 over Yes"}},
+    };
+    for (const auto& c : cases) {
+        HalfScaleStage stage;
+        auto button = stage.onStage(HelperFunctions::makeButton({0, 0, 100, 100}, true, "Yes"));
+        HelperFunctions::setButtonListners({button}, kitchen);
+        stage.rt.moveTo(120, 10);
+        if (c.removeFirst) stage.rt.runtime.root().removeChild(button.get());
+        stage.rt.moveTo(400, 200);
+        EXPECT_EQ(seen, c.expected) << c.name;
+    }
+}
+
 TEST(SetButtonListners, AClassNobodyRegisteredWiresNothing) {
     HalfScaleStage stage;
     auto button = stage.onStage(HelperFunctions::makeButton({0, 0, 100, 100}, true, "Yes"));
@@ -243,28 +266,28 @@ void expectResolvesToItsOwnHandlers(const std::vector<helpers::MouseHelperClass>
 TEST(MouseHelperClasses, EveryTableClassFindsItsOwnThreeHandlersByName) {
     registerClasses();
     expectResolvesToItsOwnHandlers(globals::RoomGlobals::roomMouseHelpers, {
-        handlersOf<helpers::roomHelpers::BasementMouseHelpers>("BasementMouseHelpers"),
-        handlersOf<helpers::roomHelpers::MainHallwayMouseHelpers>("MainHallwayMouseHelpers"),
-        handlersOf<helpers::roomHelpers::KitchenMouseHelpers>("KitchenMouseHelpers"),
-        handlersOf<helpers::roomHelpers::DiningRoomMouseHelpers>("DiningRoomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::LivingRoomMouseHelpers>("LivingRoomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::DenMouseHelpers>("DenMouseHelpers"),
-        handlersOf<helpers::roomHelpers::UpstairsHallwayMouseHelpers>("UpstairsHallwayMouseHelpers"),
-        handlersOf<helpers::roomHelpers::MasterBedroomMouseHelpers>("MasterBedroomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::BathRoomMouseHelpers>("BathRoomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::BoysRoomMouseHelpers>("BoysRoomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::GirlsRoomMouseHelpers>("GirlsRoomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::BasementMouseHelpers>("helpers.roomHelpers.BasementMouseHelpers"),
+        handlersOf<helpers::roomHelpers::MainHallwayMouseHelpers>("helpers.roomHelpers.MainHallwayMouseHelpers"),
+        handlersOf<helpers::roomHelpers::KitchenMouseHelpers>("helpers.roomHelpers.KitchenMouseHelpers"),
+        handlersOf<helpers::roomHelpers::DiningRoomMouseHelpers>("helpers.roomHelpers.DiningRoomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::LivingRoomMouseHelpers>("helpers.roomHelpers.LivingRoomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::DenMouseHelpers>("helpers.roomHelpers.DenMouseHelpers"),
+        handlersOf<helpers::roomHelpers::UpstairsHallwayMouseHelpers>("helpers.roomHelpers.UpstairsHallwayMouseHelpers"),
+        handlersOf<helpers::roomHelpers::MasterBedroomMouseHelpers>("helpers.roomHelpers.MasterBedroomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::BathRoomMouseHelpers>("helpers.roomHelpers.BathRoomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::BoysRoomMouseHelpers>("helpers.roomHelpers.BoysRoomMouseHelpers"),
+        handlersOf<helpers::roomHelpers::GirlsRoomMouseHelpers>("helpers.roomHelpers.GirlsRoomMouseHelpers"),
     });
     expectResolvesToItsOwnHandlers(globals::MiscGlobals::menuMouseHelperList, {
-        handlersOf<helpers::menuHelpers::MainMenuMouseHelpers>("MainMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::StartMenuMouseHelpers>("StartMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::OptionsMenuMouseHelpers>("OptionsMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::HintMenuMouseHelpers>("HintMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::FoundMenuMouseHelpers>("FoundMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::GameOverMenuMouseHelpers>("GameOverMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::HelpMenuMouseHelpers>("HelpMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::CreditsMenuMouseHelpers>("CreditsMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::QuitMenuMouseHelpers>("QuitMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::MainMenuMouseHelpers>("helpers.menuHelpers.MainMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::StartMenuMouseHelpers>("helpers.menuHelpers.StartMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::OptionsMenuMouseHelpers>("helpers.menuHelpers.OptionsMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::HintMenuMouseHelpers>("helpers.menuHelpers.HintMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::FoundMenuMouseHelpers>("helpers.menuHelpers.FoundMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::GameOverMenuMouseHelpers>("helpers.menuHelpers.GameOverMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::HelpMenuMouseHelpers>("helpers.menuHelpers.HelpMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::CreditsMenuMouseHelpers>("helpers.menuHelpers.CreditsMenuMouseHelpers"),
+        handlersOf<helpers::menuHelpers::QuitMenuMouseHelpers>("helpers.menuHelpers.QuitMenuMouseHelpers"),
     });
 }
 
@@ -297,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(Ids, BitmapFromAssets,
                                            BitmapCase{1920, 1080, "Cat1", "cats/", "high_cats/Cat1.png"},
                                            BitmapCase{1280, 720, "CheckMark", "", "med_buttons/CheckMark.png"},
                                            BitmapCase{800, 600, "ButtonOff", "buttons/", "low_buttons/ButtonOff.png"}),
-                         [](const ::testing::TestParamInfo<BitmapCase>& info) {
-                             std::string id = info.param.id;
+                         [](const ::testing::TestParamInfo<BitmapCase>& paramInfo) {
+                             std::string id = paramInfo.param.id;
                              for (char& ch : id) {
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              }

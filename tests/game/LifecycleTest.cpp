@@ -112,9 +112,9 @@ TEST_P(PlayGameTest, AGameStartsInTheMainHallwayWithFourGuessesPerPlayingCat) {
 
 INSTANTIATE_TEST_SUITE_P(CatsAndDifficulty, PlayGameTest,
                          ::testing::Values(StartCase{0, 1, 20}, StartCase{4, 0, 4}, StartCase{2, 2, 12}),
-                         [](const auto& info) {
-                             return std::to_string(5 - info.param.catsLeftOut) + "CatsDifficulty" +
-                                    std::to_string(info.param.difficulty);
+                         [](const auto& paramInfo) {
+                             return std::to_string(5 - paramInfo.param.catsLeftOut) + "CatsDifficulty" +
+                                    std::to_string(paramInfo.param.difficulty);
                          });
 
 TEST_F(LifecycleTest, GameOverShowsTheGameOverMenuWithTheVictorySongAndTheGameStillStarted) {
@@ -170,7 +170,7 @@ TEST_P(QuitGameTest, QuittingClearsTheGameKeepsTheChoicesAndRestartsTheMainSong)
 
 INSTANTIATE_TEST_SUITE_P(PlayAgainOrNot, QuitGameTest,
                          ::testing::Values(QuitCase{true, 1, "Start Menu"}, QuitCase{false, 0, "Main Menu"}),
-                         [](const auto& info) { return info.param.playAgain ? "PlayAgain" : "QuitGame"; });
+                         [](const auto& paramInfo) { return paramInfo.param.playAgain ? "PlayAgain" : "QuitGame"; });
 
 TEST_F(LifecycleTest, QuittingFromTheHintMenuPutsTheGuessesTextBackAtItsRoomPlace) {
     gm.playGame();

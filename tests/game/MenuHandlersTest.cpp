@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "core/globals/MiscGlobals.h"
+#include "core/helpers/HelperFunctions.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/SoundManager.h"
 #include "core/objects/Player.h"
+#include "menus/globals/menuGlobals/FoundMenuGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "menus/helpers/menuHelpers/FoundMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/OptionsMenuMouseHelpers.h"
 #include "menus/managers/MenuManager.h"
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuButtons,
                                            MainButton{"Credits", {"Credits Menu", "Back"}},
                                            // The quit menu is an overlay over the dimmed main menu.
                                            MainButton{"Quit", {"Main Menu", "Quit Menu"}}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 TEST(WindowCat, HoveringShowsTheCatWithItsVoiceUntilFiveSecondsHavePassed) {
     GameHarness game;
@@ -150,7 +153,7 @@ TEST_P(MakerButton, OpensTheCompanySiteOnAPressOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MakerButton, ::testing::Values(0, 1, 2, 3, 5, 6, 7),
-                         [](const auto& info) { return menutest::testName(MiscGlobals::menuNames[info.param]); });
+                         [](const auto& paramInfo) { return menutest::testName(MiscGlobals::menuNames[paramInfo.param]); });
 
 // ---- Quit menu ---------------------------------------------------------------------------------------
 
@@ -170,9 +173,12 @@ TEST(QuitMenu, YesPlaysTheButtonSoundAndEndsWithCodeZero) {
 TEST(QuitMenu, NoShowsTheMainMenuWithTheButtonSound) {
     GameHarness game;
     ASSERT_TRUE(game.click("Quit"));
+    const auto mainMenu = Main::Instance->getChildAt(0);
+    ASSERT_LT(mainMenu->alpha(), 1.0) << "the quit box stands over the dimmed main menu";
     const auto before = voiceCount(game);
     ASSERT_TRUE(game.click("No"));
     EXPECT_EQ(game.bottomName(), "Main Menu");
+    EXPECT_DOUBLE_EQ(Main::Instance->getChildAt(0)->alpha(), 1.0) << "the main menu stays dimmed";
     EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{0});
     EXPECT_FALSE(game.rt.system.exitCode.has_value());
 }
@@ -291,7 +297,7 @@ TEST_P(StartMenuButtons, LeadWithoutASound) {
 INSTANTIATE_TEST_SUITE_P(Buttons, StartMenuButtons,
                          ::testing::Values(StartButton{"Back", "Main Menu"}, StartButton{"Test Help", "Help Menu"},
                                            StartButton{"Play", "Main Hallway"}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 // ---- Options menu -----------------------------------------------------------------------------------------
 
@@ -385,7 +391,7 @@ TEST_P(OptionsSubSwitch, PressFlipsTheOptionAndItsMarkAndLeavingShowsTheRest) {
 INSTANTIATE_TEST_SUITE_P(Switches, OptionsSubSwitch,
                          ::testing::Values(SubSwitch{"Music On/Off", 1, &SoundManager::isMusicEnabled, {3}},
                                            SubSwitch{"Effects On/Off", 2, &SoundManager::isEffectsEnabled, {}}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 TEST(OptionsSound, APreviewLeftByLeavingTheMenuIsGoneOnTheNextVisit) {
     GameHarness game;
@@ -403,13 +409,14 @@ TEST(OptionsSound, ARollOutOfASwitchNoLongerOnScreenIsIgnored) {
     GameHarness game;
     ASSERT_TRUE(game.click("Options"));
     SoundManager::toggleSound();
+    // A switch's hit area wired as the builder wires it, but no longer on screen.
     auto stale = std::make_shared<platform::Sprite>();
     stale->setName("Sound On/Off");
+    helpers::HelperFunctions::setButtonListners({stale}, MiscGlobals::menuMouseHelperList[MiscGlobals::optionsMenu]);
     const auto shown = marks();
 
     platform::MouseEvent out(platform::MouseEvent::ROLL_OUT, false, 0, 0);
-    out.beginDispatch(stale.get());
-    helpers::menuHelpers::OptionsMenuMouseHelpers::menuButtonRollOut(out);
+    stale->dispatchEvent(out);
 
     EXPECT_EQ(marks(), shown);
 }
@@ -470,28 +477,32 @@ TEST_P(HintButtonHover, ShowsTheCatsNameOnlyWhileTheHintIsWellAffordable) {
 INSTANTIATE_TEST_SUITE_P(Guesses, HintButtonHover,
                          ::testing::Values(HintHover{1, 2, false}, HintHover{1, 3, true}, HintHover{0, 1, true},
                                            HintHover{2, 5, true}, HintHover{2, 4, false}),
-                         [](const auto& info) {
-                             return "Difficulty" + std::to_string(info.param.difficulty) + "Guesses" +
-                                    std::to_string(info.param.guesses);
+                         [](const auto& paramInfo) {
+                             return "Difficulty" + std::to_string(paramInfo.param.difficulty) + "Guesses" +
+                                    std::to_string(paramInfo.param.guesses);
                          });
 
 TEST(HintMenu, APressBuysTheHintAndTheButtonGoesDead) {
     GameHarness game;
     GameManager::getInstance().playGame();
-    objects::Player::setNumberOfGuesses(2);
+    objects::Player::setNumberOfGuesses(10);
     MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
+    ASSERT_TRUE(game.hover("Hint 2"));
+    ASSERT_EQ(ArtManager::getCurrentSelectedButtonName(), "Ginger") << "a hint for sale shows the cat's name";
 
     ASSERT_TRUE(game.click("Hint 2"));
     auto hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
     EXPECT_TRUE(GameManager::wasHintGiven(1));
     EXPECT_EQ(hint->getTextBoxList()[2]->text(), GameManager::cat(1)->getHint());
     EXPECT_FALSE((*hint->getButtonList())[1]->mouseEnabled());
-    EXPECT_EQ(objects::Player::getNumberOfGuesses(), 1);
+    EXPECT_EQ(objects::Player::getNumberOfGuesses(), 9);
 
-    // A given hint shows no name on hover.
+    // A given hint shows no name on hover, though the guesses left would afford the name.
     moveAway(game);
-    game.hover("Hint 2");
+    ASSERT_TRUE(GameManager::numberOfGussesGreaterThanTwo());
+    ASSERT_TRUE(game.hover("Hint 2"));
     EXPECT_NE(ArtManager::getCurrentSelectedButtonName(), "Ginger");
+    EXPECT_EQ(onScreen("Ginger"), nullptr) << "the given hint's name shows on hover";
 }
 
 // The hovered hint button goes dead when its hint is bought; the pointer leaving it must still
@@ -544,6 +555,74 @@ TEST(FoundMenu, OkReturnsToTheRoomWhileCatsHideAndEndsTheGameAfterTheLast) {
     EXPECT_EQ(game.bottomName(), "Game Over Menu");
 }
 
+// The found box shows the cat found: its picture at the box's picture place, above the box,
+// and its name in the box's text.
+struct FoundCase {
+    int width, height;
+    int cat;
+};
+
+class FoundBox : public ::testing::TestWithParam<FoundCase> {};
+
+TEST_P(FoundBox, ShowsTheFoundCatsPictureAndName) {
+    const FoundCase& c = GetParam();
+    GameHarness game(c.width, c.height);
+    GameManager::getInstance().playGame();
+    GameManager::getInstance().setCatToFound(c.cat);
+
+    const std::string name = MiscGlobals::catNames[c.cat];
+    const auto picture = ArtManager::_enemyImageList[c.cat];
+    ASSERT_EQ(picture->name(), name);
+    EXPECT_GT(menutest::screenIndex(picture), menutest::screenIndex(onScreen("Found Menu")));
+    const auto& place = globals::menuGlobals::FoundMenuGlobals::foundMenuPicturePosition(ArtManager::_displaySizeDef);
+    const double scale = ArtManager::_displayScale;
+    EXPECT_DOUBLE_EQ(picture->x(), place.x * scale + ArtManager::_drawOffset.x);
+    EXPECT_DOUBLE_EQ(picture->y(), place.y * scale + ArtManager::_drawOffset.y);
+
+    const auto box = menutest::menuAs<menus::FoundMenu>(MiscGlobals::foundMenu)->getFoundBox();
+    EXPECT_EQ(box->text(), name);
+    EXPECT_GE(menutest::screenIndex(box), 0) << "the name is not on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cats, FoundBox,
+                         ::testing::Values(FoundCase{1920, 1080, 2}, FoundCase{1600, 900, 4}, FoundCase{700, 500, 0}),
+                         [](const auto& paramInfo) { return MiscGlobals::catNames[paramInfo.param.cat]; });
+
+// A game's end puts every cat picture back at its start-menu place, a found one too.
+struct EndCase {
+    const char* what;
+    void (*end)();
+    const char* bottom;
+};
+
+class GameEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(GameEnd, PutsTheCatPicturesBackAtTheirStartMenuPlaces) {
+    GameHarness game(1600, 900);  // scale and offset both at work
+    GameManager::getInstance().playGame();
+    GameManager::getInstance().setCatToFound(1);
+    const auto& spots = globals::menuGlobals::StartMenuGlobals::startMenuPictureSpots(ArtManager::_displaySizeDef);
+    const double scale = ArtManager::_displayScale;
+    const auto& offset = ArtManager::_drawOffset;
+    ASSERT_NE(ArtManager::_enemyImageList[1]->x(), spots[1].x * scale + offset.x) << "the found cat stands in its box";
+
+    GetParam().end();
+    EXPECT_EQ(game.bottomName(), GetParam().bottom);
+    ASSERT_EQ(ArtManager::_enemyImageList.size(), 5u);
+    for (std::size_t cat = 0; cat < ArtManager::_enemyImageList.size(); ++cat) {
+        const auto& picture = ArtManager::_enemyImageList[cat];
+        EXPECT_DOUBLE_EQ(picture->x(), spots[cat].x * scale + offset.x) << cat;
+        EXPECT_DOUBLE_EQ(picture->y(), spots[cat].y * scale + offset.y) << cat;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GameEnd,
+    ::testing::Values(EndCase{"GameOver", [] { GameManager::getInstance().gameOver(); }, "Game Over Menu"},
+                      EndCase{"QuitToPlayAgain", [] { GameManager::getInstance().quitGame(true); }, "Start Menu"},
+                      EndCase{"QuitToTheMainMenu", [] { GameManager::getInstance().quitGame(false); }, "Main Menu"}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.what); });
+
 TEST(FoundMenu, TheOkActionCanBeCalledWithoutTheMouse) {
     GameHarness game;
     GameManager::getInstance().playGame();
@@ -571,7 +650,7 @@ TEST_P(GameOverButtons, EndTheGameOnTheirMenu) {
 INSTANTIATE_TEST_SUITE_P(Buttons, GameOverButtons,
                          ::testing::Values(GameOverButton{"Quit Game", "Main Menu"},
                                            GameOverButton{"Play Again", "Start Menu"}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 // ---- Every highlight, on every menu, at two art resolutions --------------------------------------
 
@@ -707,8 +786,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuHighlights{1280, 720, 7, {{"Back", "Back Red", 158, 579}, {"Quorvel Games", "Quorvel Games", 281, 590}}},
         MenuHighlights{1920, 1080, 8, {{"Yes", "Quit Red", 747, 643}, {"No", "OK", 1053, 643}}},
         MenuHighlights{1280, 720, 8, {{"Yes", "Quit Red", 508, 428}, {"No", "OK", 712, 428}}}),
-    [](const auto& info) {
-        return menutest::testName(MiscGlobals::menuNames[info.param.menu]) + std::to_string(info.param.height);
+    [](const auto& paramInfo) {
+        return menutest::testName(MiscGlobals::menuNames[paramInfo.param.menu]) + std::to_string(paramInfo.param.height);
     });
 
 // ---- The main menu's rollOut ------------------------------------------------------------------------------

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFullMenu, MenuStacks,
                                                       "Patience", "Ginger", "Mouse", "Morik", "Drizzit"}},
                                            StackCase{6, false, {"Help Menu", "Back", "Quorvel Games"}},
                                            StackCase{7, false, {"Credits Menu", "Back", "Quorvel Games"}}),
-                         [](const auto& info) { return menutest::testName(MiscGlobals::menuNames[info.param.menu]); });
+                         [](const auto& paramInfo) { return menutest::testName(MiscGlobals::menuNames[paramInfo.param.menu]); });
 
 TEST(MenuManagerList, HoldsNineMenusAndNothingPastThem) {
     testing_game::GameHarness game;
@@ -224,7 +224,7 @@ TEST_P(DifficultyMarks, ShowingTheStartMenuHidesTheOtherTwoAndLeavesTheChosenOne
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, DifficultyMarks, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "Difficulty" + std::to_string(info.param); });
+                         [](const auto& paramInfo) { return "Difficulty" + std::to_string(paramInfo.param); });
 
 struct SwitchCase {
     bool sound, music, effects;
@@ -253,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, OptionsMarksOnShow,
                                            SwitchCase{true, false, true, false, true, false},
                                            SwitchCase{true, true, false, false, false, true},
                                            SwitchCase{false, true, true, true, true, true}),
-                         [](const auto& info) {
-                             const auto& c = info.param;
+                         [](const auto& paramInfo) {
+                             const auto& c = paramInfo.param;
                              return std::string(c.sound ? "Sound" : "NoSound") + (c.music ? "Music" : "NoMusic") +
                                     (c.effects ? "Effects" : "NoEffects");
                          });
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         HitAreaCase{6, mg::HelpMenuGlobals::helpMenuButtonNames, mg::HelpMenuGlobals::helpMenuButtonSpotsMed},
         HitAreaCase{7, mg::CreditMenuGlobals::creditsMenuButtonNames, mg::CreditMenuGlobals::creditsMenuButtonSpotsMed},
         HitAreaCase{8, mg::QuitMenuGlobals::quitMenuButtonNames, mg::QuitMenuGlobals::quitMenuButtonSpotsMed}),
-    [](const auto& info) { return menutest::testName(MiscGlobals::menuNames[info.param.menu]); });
+    [](const auto& paramInfo) { return menutest::testName(MiscGlobals::menuNames[paramInfo.param.menu]); });
 
 // ---- Where the builders put the marks --------------------------------------------------------
 
@@ -367,9 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{1280, 720, "check 6", 337, 479}, MarkCase{1920, 1080, "check 4", 1535, 570},
                       MarkCase{1920, 1080, "check 5", 510, 668}, MarkCase{700, 500, "toggle 0", 213, 190},
                       MarkCase{1280, 720, "toggle 1", 428, 349}, MarkCase{1920, 1080, "toggle 2", 659, 645}),
-    [](const auto& info) {
-        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
-               menutest::testName(info.param.mark);
+    [](const auto& paramInfo) {
+        return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height) +
+               menutest::testName(paramInfo.param.mark);
     });
 
 // ---- Hint and found menu texts -------------------------------------------------------------
@@ -509,7 +509,7 @@ std::string screenName(const Screen& screen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HintMenuTexts, ::testing::Values(Screen{1920, 1080}, Screen{1400, 1000}),
-                         [](const auto& info) { return screenName(info.param); });
+                         [](const auto& paramInfo) { return screenName(paramInfo.param); });
 
 TEST(MenuOperations, TheHintAndFoundOperationsAreNotThoseOfAPlainMenu) {
     testing_game::GameHarness game;
@@ -573,9 +573,34 @@ TEST_P(DefaultTextFormat, IsBoldArialBlackSizedForTheArtResolution) {
     EXPECT_FALSE(format.color.has_value());
 }
 
+// Every text of the hint and found menus: blue, bold "Arial Black" at the resolution's size, and
+// never in the way of the hit areas under it.
+TEST_P(DefaultTextFormat, StylesEveryTextOfTheHintAndFoundMenus) {
+    testing_game::GameHarness game(GetParam().screen.width, GetParam().screen.height);
+    GameManager::getInstance().playGame();
+    GameManager::getInstance().setCatToFound(0);  // the found box and a description hold text
+    const auto hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
+    const auto found = menutest::menuAs<menus::FoundMenu>(MiscGlobals::foundMenu);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(found, nullptr);
+    std::vector<std::shared_ptr<platform::TextField>> texts = hint->getTextBoxList();
+    texts.push_back(found->getFoundBox());
+    ASSERT_GT(texts.size(), 1u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& text = texts[i];
+        ASSERT_NE(text, nullptr) << i;
+        const platform::TextFormat shown = text->effectiveFormat();
+        EXPECT_EQ(text->textColor(), 0x0000FFu) << i;
+        EXPECT_EQ(shown.font, std::optional<std::string>("Arial Black")) << i;
+        EXPECT_EQ(shown.size, GetParam().size) << i;
+        EXPECT_EQ(shown.bold, true) << i;
+        EXPECT_FALSE(text->mouseEnabled()) << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ArtResolutions, DefaultTextFormat,
                          ::testing::Values(FormatCase{{800, 600}, 14}, FormatCase{{1280, 720}, 22},
                                            FormatCase{{1920, 1080}, 28}),
-                         [](const auto& info) { return screenName(info.param.screen); });
+                         [](const auto& paramInfo) { return screenName(paramInfo.param.screen); });
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Random input through the stage, the whole game headless, the fake clock moving on between
 // events: after every event the game's own bookkeeping must still agree with what it shows.
 //
-// Each seed is one test (one process, so the game's single instances start fresh), at one of
-// the three art resolutions. CI runs 2 000 events for each of five seeds; MEWSTERRA_MONKEY_EVENTS and MEWSTERRA_MONKEY_SEED
+// Each seed is one test, at one of the three art resolutions; the game's own random source and
+// the monkey's generator below draw the same numbers from a seed on every standard library, so a
+// kept seed replays. CI runs 2 000 events for each of five seeds; MEWSTERRA_MONKEY_EVENTS and MEWSTERRA_MONKEY_SEED
 // change the count and the seed (scripts/monkey runs long ones). A seed that fails is added to
 // the seed list at the bottom, so that it is run from then on.
 
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -138,6 +138,29 @@ std::vector<std::shared_ptr<platform::Sprite>> hitAreas() {
     return areas;
 }
 
+// SplitMix64 with fixed arithmetic for ranges: the standard library's distributions differ
+// between library versions, this does not.
+class SeededGenerator {
+public:
+    explicit SeededGenerator(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // A whole number in [low, high].
+    int between(int low, int high) {
+        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low + 1);
+        return low + static_cast<int>(next() % span);
+    }
+    // A real number in [low, high).
+    double between(double low, double high) { return low + (high - low) * (static_cast<double>(next() >> 11) * 0x1p-53); }
+
+private:
+    std::uint64_t state_;
+};
+
 class Monkey {
 public:
     Monkey(GameHarness& game, std::uint64_t seed) : game_(game), random_(seed) {}
@@ -186,7 +209,7 @@ public:
 private:
     enum class Act { Move, Click };
 
-    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int uniform(int low, int high) { return random_.between(low, high); }
 
     platform::Point anywhere() {
         const auto& stage = game_.rt.runtime.stage();
@@ -198,9 +221,8 @@ private:
         auto areas = hitAreas();
         if (areas.empty()) return anywhere();
         const auto& r = areas[uniform(0, static_cast<int>(areas.size()) - 1)]->graphics().fills().front().rect;
-        std::uniform_real_distribution<double> inX(r.x, r.x + std::max(0.0, r.width - 1));
-        std::uniform_real_distribution<double> inY(r.y, r.y + std::max(0.0, r.height - 1));
-        return {inX(random_), inY(random_)};
+        const double x = random_.between(r.x, r.x + std::max(0.0, r.width - 1));
+        return {x, random_.between(r.y, r.y + std::max(0.0, r.height - 1))};
     }
 
     // The quit menu's "Yes" ends the process: the monkey stays in the game instead.
@@ -236,7 +258,7 @@ private:
     }
 
     GameHarness& game_;
-    std::mt19937_64 random_;
+    SeededGenerator random_;
 };
 
 // What a run went through, so that a run that never got anywhere shows.

@@ -2,14 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 
+#include "core/helpers/SingleInstance.h"
 #include "core/initializers/InitalizeCats.h"
+#include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
+#include "core/managers/SoundManager.h"
 #include "core/objects/Enemy.h"
 #include "core/objects/Player.h"
+#include "menus/managers/MenuManager.h"
 #include "platform/Error.h"
 #include "rooms/globals/RoomGlobals.h"
+#include "rooms/managers/RoomManager.h"
 
 namespace {
 
@@ -27,22 +35,71 @@ std::string constructionError(const std::function<void()>& construct) {
     return "";
 }
 
-TEST(SingleInstance, GetInstanceAlwaysAnswersTheSameObjectAndLowersTheGuard) {
-    EXPECT_EQ(&Player::getInstance(), &Player::getInstance());
-    EXPECT_EQ(&GameManager::getInstance(), &GameManager::getInstance());
-    EXPECT_FALSE(Player::_allowInstantiation);
-    EXPECT_FALSE(GameManager::_allowInstantiation);
+// One single-instance class seen through its statics.
+struct SingleInstanceCase {
+    const char* name;
+    std::function<const void*()> getInstance;
+    std::function<const void*()> held;  // what _instance holds
+    std::function<bool()> guard;        // _allowInstantiation
+    std::function<void()> construct;    // a direct construction
+};
+
+void PrintTo(const SingleInstanceCase& c, std::ostream* os) { *os << c.name; }
+
+template <class T>
+SingleInstanceCase singleInstanceCase(const char* name) {
+    return {name, [] { return static_cast<const void*>(&T::getInstance()); },
+            [] { return static_cast<const void*>(T::_instance.get()); }, [] { return T::_allowInstantiation; },
+            [] { T direct; }};
 }
 
-TEST(SingleInstance, DirectConstructionFailsWithTheClassNameAndKeepsTheInstance) {
-    Player* player = &Player::getInstance();
-    GameManager* game = &GameManager::getInstance();
-    EXPECT_EQ(constructionError([] { Player p; }),
-              "Error: Instantiation failed: Use Player.getInstance() instead of new.");
-    EXPECT_EQ(constructionError([] { GameManager g; }),
-              "Error: Instantiation failed: Use GameManager.getInstance() instead of new.");
-    EXPECT_EQ(Player::_instance.get(), player);
-    EXPECT_EQ(GameManager::_instance.get(), game);
+class SingleInstance : public ::testing::TestWithParam<SingleInstanceCase> {};
+
+TEST_P(SingleInstance, OnlyGetInstanceMakesItAndAlwaysAnswersTheSameObject) {
+    const SingleInstanceCase& c = GetParam();
+    ASSERT_EQ(c.held(), nullptr) << "a fresh process has none yet";
+    const void* first = c.getInstance();
+    EXPECT_EQ(c.held(), first);
+    EXPECT_EQ(c.getInstance(), first);
+    EXPECT_FALSE(c.guard()) << "the guard stays open after getInstance";
+
+    EXPECT_EQ(constructionError(c.construct),
+              std::string("Error: Instantiation failed: Use ") + c.name + ".getInstance() instead of new.");
+    EXPECT_EQ(c.held(), first) << "a failed construction replaced the instance";
+    EXPECT_FALSE(c.guard());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, SingleInstance,
+                         ::testing::Values(singleInstanceCase<Player>("Player"),
+                                           singleInstanceCase<GameManager>("GameManager"),
+                                           singleInstanceCase<managers::ArtManager>("ArtManager"),
+                                           singleInstanceCase<managers::SoundManager>("SoundManager"),
+                                           singleInstanceCase<managers::RoomManager>("RoomManager"),
+                                           singleInstanceCase<managers::MenuManager>("MenuManager")),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+// A class whose construction fails once, after the guard let it through.
+struct FailsOnce {
+    static inline bool _allowInstantiation = false;
+    static inline std::unique_ptr<FailsOnce> _instance;
+    static inline int failures = 0;
+    FailsOnce() {
+        if (!_allowInstantiation) throw platform::Error("direct");
+        if (failures-- > 0) throw std::runtime_error("out of memory");
+    }
+};
+
+TEST(SingleInstanceBody, AConstructionThatThrowsLeavesNoInstanceAndTheGuardClosed) {
+    helpers::forgetSingleInstance<FailsOnce>();
+    FailsOnce::failures = 1;
+    EXPECT_THROW(helpers::singleInstance<FailsOnce>(), std::runtime_error);
+    EXPECT_FALSE(FailsOnce::_allowInstantiation);
+    EXPECT_EQ(FailsOnce::_instance, nullptr);
+    EXPECT_EQ(constructionError([] { FailsOnce direct; }), "direct");
+    // The next call makes it.
+    FailsOnce& made = helpers::singleInstance<FailsOnce>();
+    EXPECT_EQ(&made, FailsOnce::_instance.get());
+    helpers::forgetSingleInstance<FailsOnce>();
 }
 
 TEST(PlayerRecord, SetUpStartsWithTwentyGuessesAndNothingWalked) {

@@ -148,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
         Overlap{700, 500, RoomGlobals::Basement, 50, 400, "Dryer", ""},
         // At High the same spots lie apart.
         Overlap{1920, 1080, RoomGlobals::UpstairsHallway, 600, 560, "Clothes Basket", ""}),
-    [](const auto& info) {
-        return "Room" + std::to_string(info.param.room) + "At" + std::to_string(info.param.width) + "x" +
-               std::to_string(info.param.height) + menutest::testName(info.param.winner);
+    [](const auto& paramInfo) {
+        return "Room" + std::to_string(paramInfo.param.room) + "At" + std::to_string(paramInfo.param.width) + "x" +
+               std::to_string(paramInfo.param.height) + menutest::testName(paramInfo.param.winner);
     });
 
 TEST(RoomGuessesText, LiesOverADoorWithoutTakingTheMouseFromIt) {

@@ -126,8 +126,8 @@ TEST_P(RoomSpotsOnScreen, AClickOnEachBuiltSpotSearchesThatRoomsSpot) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoomSpotsOnScreen,
                          ::testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{700, 500}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.first) + "x" + std::to_string(paramInfo.param.second);
                          });
 
 TEST(RoomSpots, FirstSpotOfEachRoomFollowsTheSpotsOfTheRoomsBefore) {
@@ -227,7 +227,7 @@ TEST_P(RoomMenuButtons, ReplaceTheRoomWithTheirMenu) {
 INSTANTIATE_TEST_SUITE_P(Buttons, RoomMenuButtons,
                          ::testing::Values(MenuButton{"Hint/Pause", MiscGlobals::hintMenu, "Hint Menu"},
                                            MenuButton{"Help", MiscGlobals::HelpMenu, "Help Menu"}),
-                         [](const auto& info) { return menutest::testName(info.param.name); });
+                         [](const auto& paramInfo) { return menutest::testName(paramInfo.param.name); });
 
 struct Hover {
     int width;
@@ -263,9 +263,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, RoomButtonHover,
                                            Hover{1280, 720, "Help", 1177, 11},
                                            Hover{1600, 900, "Help", 1177 * 1.25, 11 * 1.25},
                                            Hover{700, 500, "Hint/Pause", 8, 4}),
-                         [](const auto& info) {
-                             return menutest::testName(info.param.name) + std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& paramInfo) {
+                             return menutest::testName(paramInfo.param.name) + std::to_string(paramInfo.param.width) + "x" +
+                                    std::to_string(paramInfo.param.height);
                          });
 
 TEST(RoomHover, EveryRoomHighlightsItsHintAndHelpButtonsAndNothingElse) {

@@ -24,17 +24,6 @@ using managers::RoomManager;
 using objects::Room;
 using testing_game::GameHarness;
 
-TEST(RoomManagerInstance, IsMadeOnlyThroughGetInstance) {
-    try {
-        RoomManager manager;
-        FAIL() << "constructed outside getInstance";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.message(), "Error: Instantiation failed: Use RoomManager.getInstance() instead of new.");
-    }
-    RoomManager& first = RoomManager::getInstance();
-    EXPECT_EQ(&RoomManager::getInstance(), &first);
-}
-
 TEST(RoomObject, TakesItsNameFromTheRoomTableAndNoneOutsideIt) {
     EXPECT_EQ(Room(0).getName(), "Basement");
     EXPECT_EQ(Room(10).getName(), "Girls Room");
@@ -147,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, GuessesTextPlace,
                          ::testing::Values(TextPlace{700, 500, 1, 149, 14}, TextPlace{1280, 720, 1, 282, 18},
                                            TextPlace{1600, 900, 1.25, 282 * 1.25, 18 * 1.25},
                                            TextPlace{1920, 1080, 1, 406, 32}, TextPlace{1920, 1200, 1, 406, 32 + 60}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
                          });
 
 TEST(GuessesText, IsBlueInTheDefaultFormatWithoutMouseAndEmptyUntilAGameStarts) {

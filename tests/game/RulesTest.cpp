@@ -319,9 +319,9 @@ TEST_P(HintTest, AHintIsSoldOnlyWhenAGuessRemainsAfterPaying) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, HintTest,
                          ::testing::Values(HintCase{2, 3, true, 1}, HintCase{2, 2, false, 2}, HintCase{1, 2, true, 1},
                                            HintCase{1, 1, false, 1}, HintCase{0, 1, true, 1}, HintCase{0, 0, false, 0}),
-                         [](const auto& info) {
-                             return "Difficulty" + std::to_string(info.param.difficulty) + "With" +
-                                    std::to_string(info.param.guesses) + "Guesses";
+                         [](const auto& paramInfo) {
+                             return "Difficulty" + std::to_string(paramInfo.param.difficulty) + "With" +
+                                    std::to_string(paramInfo.param.guesses) + "Guesses";
                          });
 
 TEST_F(InGameTest, AHintAlreadyGivenOrOfAFoundCatCostsNothingAndSaysNothing) {

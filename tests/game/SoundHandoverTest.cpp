@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Stops, StopWhileWaiting,
                          ::testing::Values(StopCase{"StopMusic", &SoundManager::stopMusic, nullptr},
                                            StopCase{"MusicOff", &SoundManager::toggleMusic, &SoundManager::toggleMusic},
                                            StopCase{"SoundOff", &SoundManager::toggleSound, &SoundManager::toggleSound}),
-                         [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<StopCase>& paramInfo) { return paramInfo.param.name; });
 
 // Chosen: an effect asked for before its sound is decoded is skipped (it would answer its
 // click late); the first request after the arrival plays it.

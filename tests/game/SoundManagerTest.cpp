@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  false,
                                  false},
                       SwitchCase{"EffectsOff", {&SoundManager::toggleEffects}, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SoundManagerTest, SwitchingSoundOnAgainRestartsTheMainSongFromItsStart) {
     SoundManager::playSong(1);
@@ -304,19 +304,6 @@ TEST_F(SoundManagerTest, AnEffectNumberOutsideTheListLeavesThePlayingEffectAlone
     EXPECT_EQ(sounding(), (std::vector{effect(SoundGlobals::SwitchOnEffect)}));
     EXPECT_TRUE(SoundManager::isSoundPlaying());
     EXPECT_EQ(started(), 1);
-}
-
-TEST(SoundManagerInstance, OnlyGetInstanceMakesOne) {
-    SoundManager& first = SoundManager::getInstance();
-    EXPECT_EQ(&first, &SoundManager::getInstance());
-    EXPECT_FALSE(SoundManager::_allowInstantiation);
-    try {
-        SoundManager other;
-        FAIL() << "constructed outside getInstance";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.message(), "Error: Instantiation failed: Use SoundManager.getInstance() instead of new.");
-    }
-    EXPECT_EQ(SoundManager::_instance.get(), &first);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/managers/GameManager.h"
 #include "platform/Error.h"
 #include "platform/assets/Assets.h"
+#include "platform/sys/Sys.h"
 #include "tests/game/GameHarness.h"
 
 namespace {
@@ -48,6 +50,7 @@ struct RecordingArtManager : managers::ArtManager {
 
 // Puts the recording picture layer in place of the one getInstance would make.
 void useRecordingArtManager() {
+    artCalls.clear();
     managers::ArtManager::_allowInstantiation = true;
     managers::ArtManager::_instance.reset(new RecordingArtManager());
     managers::ArtManager::_allowInstantiation = false;
@@ -117,9 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                            g.rt.runtime.stage().dispatchEvent(full);
                        },
                        {}}),
-    [](const ::testing::TestParamInfo<AfterStartCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<AfterStartCase>& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(Startup, StartSendsOneResizeThenOneFullScreenToTheStage) {
+    stageEvents.clear();
     platform::testing::TestRuntime rt(1920, 1080);
     auto& stage = rt.runtime.stage();
     stage.addEventListener(platform::Event::RESIZE, &recordStageEvent);
@@ -150,7 +154,59 @@ TEST(Startup, TheWindowOpensFromTheRecords) {
     EXPECT_EQ(ApplicationMain::config.fps, 60);
 }
 
+// The records exactly as the program's own entry builds them and hands them to the window: the
+// window closes at once, so the loop ends and the entry exits with the loop's code.
+TEST(Startup, TheEntryBuildsTheWindowAndApplicationRecords) {
+    platform::testing::TestRuntime rt(1920, 1080);
+    platform::Sys::setProgramPath((std::filesystem::current_path() / "Mewsterra").string());
+    registerClasses();
+    rt.video.queue([](platform::InputSink& sink) { sink.quitRequested(); });
+    try {
+        ApplicationMain::main();
+        FAIL() << "the entry did not end the process";
+    } catch (const platform::testing::ExitCalled& exit) {
+        EXPECT_EQ(exit.code, 0);
+    }
+
+    const platform::AppConfig& app = ApplicationMain::config;
+    EXPECT_EQ(app.build, "2");
+    EXPECT_EQ(app.company, "Quorvel Games");
+    EXPECT_EQ(app.file, "Mewsterra");
+    EXPECT_EQ(app.fps, 60);
+    EXPECT_EQ(app.name, "Mewsterra");
+    EXPECT_EQ(app.orientation, "landscape");
+    EXPECT_EQ(app.packageName, "com.Quorvel.Mewsterra");
+    EXPECT_EQ(app.version, "1.2.0");
+    ASSERT_EQ(app.windows.size(), 1u);
+
+    ASSERT_TRUE(rt.video.openedWith.has_value()) << "no window opened";
+    const platform::WindowConfig* opened = &*rt.video.openedWith;
+    for (const platform::WindowConfig* window : {&app.windows[0], opened}) {
+        EXPECT_FALSE(window->allowHighDPI);
+        EXPECT_EQ(window->antialiasing, 0);
+        EXPECT_EQ(window->background, 0xFFBE8Du);
+        EXPECT_FALSE(window->borderless);
+        EXPECT_FALSE(window->depthBuffer);
+        EXPECT_EQ(window->display, 0);
+        EXPECT_TRUE(window->fullscreen);
+        EXPECT_TRUE(window->hardware);
+        EXPECT_EQ(window->height, 1080);
+        EXPECT_FALSE(window->hidden.has_value());
+        EXPECT_FALSE(window->maximized.has_value());
+        EXPECT_FALSE(window->minimized.has_value());
+        EXPECT_EQ(window->parameters, "{}");
+        EXPECT_TRUE(window->resizable);
+        EXPECT_TRUE(window->stencilBuffer);
+        EXPECT_EQ(window->title, "Mewsterra");
+        EXPECT_FALSE(window->vsync);
+        EXPECT_EQ(window->width, 1920);
+        EXPECT_FALSE(window->x.has_value());
+        EXPECT_FALSE(window->y.has_value());
+    }
+}
+
 TEST(Startup, OneResizeFollowsTheSetUpAndEveryRealSizeChangeGivesOneMore) {
+    resizeCount = 0;
     platform::testing::TestRuntime rt(1280, 720);
     rt.runtime.stage().addEventListener(platform::Event::RESIZE, &countResize);
     GameHarness::startApplication();

@@ -9,8 +9,10 @@
 #include <map>
 #include <queue>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -186,9 +188,9 @@ TEST(RoomTables, RoomsAreNamedAndHandledInRoomOrder) {
     EXPECT_EQ(G::roomNames[G::UpstairsHallway], "Upstairs Hallway");
     EXPECT_EQ(G::roomNames[G::Girls], "Girls Room");
     EXPECT_EQ(G::defaultStartingRoom, G::MainHallay);
-    EXPECT_EQ(G::roomMouseHelpers[G::Basement].name, "BasementMouseHelpers");
-    EXPECT_EQ(G::roomMouseHelpers[G::Bathroom].name, "BathRoomMouseHelpers");
-    EXPECT_EQ(G::roomMouseHelpers[G::Girls].name, "GirlsRoomMouseHelpers");
+    EXPECT_EQ(G::roomMouseHelpers[G::Basement].name, "helpers.roomHelpers.BasementMouseHelpers");
+    EXPECT_EQ(G::roomMouseHelpers[G::Bathroom].name, "helpers.roomHelpers.BathRoomMouseHelpers");
+    EXPECT_EQ(G::roomMouseHelpers[G::Girls].name, "helpers.roomHelpers.GirlsRoomMouseHelpers");
     std::set<std::string_view> classes;
     for (const helpers::MouseHelperClass& c : G::roomMouseHelpers) classes.insert(c.name);
     EXPECT_EQ(classes.size(), 11u);
@@ -619,6 +621,49 @@ TEST(ArtTables, DesignSizesAndPrefixesFollowTheResolutionIndex) {
               "med_catNames/PatienceRed.png");
 }
 
+// The one rule for the three Low/Med/High statics: 1 takes Med, 2 takes High, any other value
+// Low. The rooms' rectangle tables follow it as every menu table does.
+TEST(ArtTables, ThreeStaticsGiveMedForOneHighForTwoAndLowForAnythingElse) {
+    using G = RoomGlobals;
+    const Rects low = {{1, 1, 1, 1}}, med = {{2, 2, 2, 2}}, high = {{3, 3, 3, 3}};
+    struct Case {
+        int artRes;
+        const Rects* own;
+        const Rects* spots;
+        const Rects* doors;
+    };
+    const Case cases[] = {
+        {0, &low, &G::kitchenHiddingSpotPositionsLow, &G::kitchenDoorPositionsLow},
+        {1, &med, &G::kitchenHiddingSpotPositionsMed, &G::kitchenDoorPositionsMed},
+        {2, &high, &G::kitchenHiddingSpotPositionsHigh, &G::kitchenDoorPositionsHigh},
+        {-1, &low, &G::kitchenHiddingSpotPositionsLow, &G::kitchenDoorPositionsLow},
+        {3, &low, &G::kitchenHiddingSpotPositionsLow, &G::kitchenDoorPositionsLow},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(&ArtGlobals::byArtResolution(c.artRes, low, med, high), c.own) << c.artRes;
+        EXPECT_EQ(&G::hiddingSpotPositions(G::Kitchen, c.artRes), c.spots) << c.artRes;
+        EXPECT_EQ(&G::doorPositions(G::Kitchen, c.artRes), c.doors) << c.artRes;
+    }
+}
+
+// A list with one entry per art resolution is indexed by it; an index outside the list is a
+// fault that is reported, never a read past the end.
+TEST(ArtTables, PerResolutionListsAreIndexedDirectly) {
+    const std::vector<int> widths = {10, 20, 30};
+    for (int r : kResolutions) EXPECT_EQ(&ArtGlobals::ofArtResolution(widths, r), &widths[r]) << r;
+    EXPECT_THROW(ArtGlobals::ofArtResolution(widths, 3), std::out_of_range);
+    EXPECT_THROW(ArtGlobals::ofArtResolution(widths, -1), std::out_of_range);
+}
+
+TEST(ArtTables, PictureIdsJoinPrefixFolderFileAndExtension) {
+    const std::tuple<int, const char*, const char*, const char*> cases[] = {
+        {kLow, "buttons/", "ButtonOff", "low_buttons/ButtonOff.png"},
+        {kMed, "catNames/", "PatienceRed", "med_catNames/PatienceRed.png"},
+        {kHigh, "cats/", "Cat1", "high_cats/Cat1.png"},
+    };
+    for (const auto& [artRes, folder, file, id] : cases) EXPECT_EQ(ArtGlobals::pictureId(artRes, folder, file), id);
+}
+
 // ---------------------------------------------------------------------------------------
 // Game-wide constants and sounds
 
@@ -628,11 +673,11 @@ TEST(MiscTables, CatsMenusAndFontAreListedInIndexOrder) {
     ASSERT_EQ(MiscGlobals::menuNames.size(), static_cast<size_t>(MiscGlobals::numberOfMenus));
     ASSERT_EQ(MiscGlobals::menuMouseHelperList.size(), static_cast<size_t>(MiscGlobals::numberOfMenus));
     EXPECT_EQ(MiscGlobals::menuNames[MiscGlobals::GameOverMenu], "Game Over Menu");
-    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::GameOverMenu].name, "GameOverMenuMouseHelpers");
+    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::GameOverMenu].name, "helpers.menuHelpers.GameOverMenuMouseHelpers");
     EXPECT_EQ(MiscGlobals::menuNames[MiscGlobals::QuitMenu], "Quit Menu");
-    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::QuitMenu].name, "QuitMenuMouseHelpers");
+    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::QuitMenu].name, "helpers.menuHelpers.QuitMenuMouseHelpers");
     EXPECT_EQ(MiscGlobals::menuNames[MiscGlobals::mainMenu], "Main Menu");
-    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::hintMenu].name, "HintMenuMouseHelpers");
+    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::hintMenu].name, "helpers.menuHelpers.HintMenuMouseHelpers");
     EXPECT_EQ(MiscGlobals::fontSizeList[2], 28);
     EXPECT_EQ(MiscGlobals::fontPathAndName, "fonts/ARIBLK.TTF");
     EXPECT_TRUE(MiscGlobals::companySite.starts_with("https://"));

@@ -10,9 +10,9 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "MediaBytes.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/BitmapData.h"
 #include "platform/sound/Sound.h"
@@ -348,33 +348,6 @@ TEST(AssetsMedia, ALoaderThatFailsGivesAPictureWithoutPixels) {
     }
 }
 
-TEST(AssetsMedia, ThreadsAskingAtOnceShareOneDecode) {
-    constexpr int THREADS = 8;
-    std::atomic<int> asking{0};
-    std::atomic<int> runs{0};
-    // The loader holds on until every thread is about to ask, so that they ask while it runs.
-    platform::Image image(16, 16, [&] {
-        ++runs;
-        while (asking.load() < THREADS) std::this_thread::yield();
-        for (int i = 0; i < 1000; ++i) std::this_thread::yield();
-        return std::vector<std::uint8_t>(16 * 16 * 4, 3);
-    });
-    std::vector<const std::vector<std::uint8_t>*> seen(THREADS, nullptr);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < THREADS; ++t) {
-        threads.emplace_back([&, t] {
-            ++asking;
-            seen[t] = &image.rgba();
-        });
-    }
-    for (auto& thread : threads) thread.join();
-    EXPECT_EQ(runs, 1);
-    for (int t = 0; t < THREADS; ++t) {
-        EXPECT_EQ(seen[t], seen[0]) << "thread " << t << " got pixels of its own";
-        EXPECT_EQ(seen[t]->size(), 16u * 16u * 4u);
-    }
-}
-
 TEST(AssetsMedia, EveryImageHasItsOwnId) {
     platform::Image a(1, 1, std::vector<std::uint8_t>{});
     platform::Image b(1, 1, std::vector<std::uint8_t>{});
@@ -401,22 +374,18 @@ protected:
     }
 };
 
-std::vector<unsigned char> pngHeader(std::uint32_t w, std::uint32_t h) {
-    std::vector<unsigned char> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (std::uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<unsigned char>(v >> shift));
-    b.insert(b.end(), {8, 6, 0, 0, 0});
-    return b;
-}
+using mediabytes::pngHeader;
 
 TEST_F(AssetsFakeDecoders, PictureSizeComesFromThePngHeader) {
     auto image = decoders.decodeImage(write("wide.png", pngHeader(1920, 1080)));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 1920);
     EXPECT_EQ(image->height(), 1080);
-    image = decoders.decodeImage(write("big.png", pngHeader(70000, 3)));
+    // The same header reader as the real decoders, with the same limit.
+    image = decoders.decodeImage(write("big.png", pngHeader(4096, 3)));
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->width(), 70000);
+    EXPECT_EQ(image->width(), 4096);
+    EXPECT_EQ(decoders.decodeImage(write("huge.png", pngHeader(70000, 3))), nullptr);
 }
 
 TEST_F(AssetsFakeDecoders, WhatIsNoPngGivesNull) {

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](std::promise<std::shared_ptr<AudioBuffer>>& p) {
                                        std::promise<std::shared_ptr<AudioBuffer>> dropped = std::move(p);
                                    }}),
-    [](const ::testing::TestParamInfo<FailedDecode>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FailedDecode>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(LoadSoundTest, AnUnknownIdIsAnsweredAtOnceAsGetSoundAnswersIt) {
     platform::testing::LogCapture log;

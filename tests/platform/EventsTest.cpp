@@ -402,3 +402,54 @@ TEST_F(EventsPathTest, AnEventCanBeSentAgainAfterAStop) {
 }
 
 }  // namespace
+
+// --- member listeners of display objects go with their object -------------------------------
+
+namespace {
+
+// A display object listening with one of its members, which reads the object's own data (so a
+// call after the object is gone is a use after free, not a harmless call).
+struct Listening : Sprite {
+    explicit Listening(std::string n) : tag(std::move(n)) {}
+    std::string tag;
+    void onResize(Event&) { calls.push_back(tag); }
+};
+
+TEST_F(EventsTest, AMemberListenerGoesWithItsObject) {
+    EventDispatcher stage;
+    auto gone = std::make_unique<Listening>("gone");
+    auto staying = std::make_unique<Listening>("staying");
+    stage.addEventListener(Event::RESIZE, gone.get(), &Listening::onResize);
+    stage.addEventListener(Event::RESIZE, staying.get(), &Listening::onResize);
+    gone.reset();  // never removed its listener
+
+    EXPECT_EQ(fire(stage, Event::RESIZE), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"staying"}));
+    staying.reset();
+    EXPECT_EQ(fire(stage, Event::RESIZE), 0);
+    EXPECT_FALSE(stage.hasEventListener(Event::RESIZE));
+}
+
+TEST_F(EventsTest, AnObjectGoneDuringADispatchIsNotCalledByIt) {
+    EventDispatcher stage;
+    auto later = std::make_unique<Listening>("later");
+    stage.addListener(Event::RESIZE, [&](Event&) { later.reset(); });
+    stage.addEventListener(Event::RESIZE, later.get(), &Listening::onResize);
+    EXPECT_EQ(fire(stage, Event::RESIZE), 0);
+}
+
+TEST_F(EventsTest, AnObjectWhereAGoneOneLivedRegistersAfresh) {
+    // The same address, the same member: the entry of the gone object is no duplicate of it.
+    EventDispatcher stage;
+    alignas(Listening) unsigned char place[sizeof(Listening)];
+    auto* first = new (place) Listening("first");
+    stage.addEventListener(Event::RESIZE, first, &Listening::onResize);
+    first->~Listening();
+    auto* second = new (place) Listening("second");
+    stage.addEventListener(Event::RESIZE, second, &Listening::onResize);
+    EXPECT_EQ(fire(stage, Event::RESIZE), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
+    second->~Listening();
+}
+
+}  // namespace

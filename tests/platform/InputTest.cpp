@@ -297,10 +297,10 @@ TEST_F(InputTest, AnAreaThatLeftThePointerGetsItsRollOutOnTheNextMouseEvent) {
         void (*change)(Sprite& main, Sprite& area);
     };
     const Case cases[] = {
-        {"removed", [](Sprite& main, Sprite& area) { main.removeChild(&area); }},
+        {"removed", [](Sprite& root, Sprite& area) { root.removeChild(&area); }},
         {"hidden", [](Sprite&, Sprite& area) { area.setVisible(false); }},
         {"made dead", [](Sprite&, Sprite& area) { area.setMouseEnabled(false); }},
-        {"its parent removed", [](Sprite& main, Sprite&) { main.parent()->removeChild(&main); }},
+        {"its parent removed", [](Sprite& root, Sprite&) { root.parent()->removeChild(&root); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,12 @@ TEST(RuntimeServices, LogLinesHaveTheirLevelAndNoControlCharacters) {
          "[DefaultAssetLibrary] WARNING: Could not load asset manifest (bad?line)"},
         {true, "A", "tab\there, bell\a, escape\x1b[31m, delete\x7f", "[A] WARNING: tab here, bell?, escape?[31m, delete?"},
         {false, "Bad\r\nClass", "", "[Bad??Class] INFO: "},
-        {false, "Utf8", "Caf\xc3\xa9", "[Utf8] INFO: Caf\xc3\xa9"},
+        {false, "Utf8", "Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x90\x88", "[Utf8] INFO: Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x90\x88"},
+        // C1 controls, raw or as UTF-8 (0x9B is a terminal's CSI), and bytes that are no UTF-8.
+        {true, "C1", "csi\x9b" "31m, u009b\xc2\x9b" "31m, nel\xc2\x85, raw\x80\x9f, cut\xe2\x80",
+         "[C1] WARNING: csi?31m, u009b?31m, nel?, raw??, cut??"},
+        {false, "Forms", "overlong\xc0\xaf, surrogate\xed\xa0\x80, nbsp\xc2\xa0",
+         "[Forms] INFO: overlong??, surrogate???, nbsp\xc2\xa0"},
     };
     LogCapture log;
     for (const Case& c : cases) {
@@ -202,6 +207,12 @@ TEST(RuntimeServices, MessageBoxIsShownAndWrittenToStandardError) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Error: Instantiation failed\n");
     ASSERT_EQ(t.system.messageBoxes.size(), 1u);
     EXPECT_EQ(t.system.messageBoxes[0], std::make_pair(std::string("Error"), std::string("Error: Instantiation failed")));
+
+    // Text from outside is shown as one printable line, in the box as on the terminal.
+    ::testing::internal::CaptureStderr();
+    Sys::showMessageBox("Error", "bad\x1b[2J\nline\x9b");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: bad?[2J?line?\n");
+    EXPECT_EQ(t.system.messageBoxes.back().second, "bad?[2J?line?");
 }
 
 TEST(RuntimeServices, ExitHandsTheCodeToTheSystem) {
@@ -231,6 +242,8 @@ TEST(RuntimeServices, ErrorTextIsTheMessageOrError) {
         {"empty standard exception", std::make_exception_ptr(std::runtime_error("")), "Error"},
         {"not an exception", std::make_exception_ptr(42), "Error"},
         {"nothing", nullptr, "Error"},
+        {"control bytes", std::make_exception_ptr(std::runtime_error("no \"a\x1b]0;b\x07\" here\r\n\xc2\x9b" "1m")),
+         "no \"a?]0;b?\" here???1m"},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::describe(c.error), c.text) << c.name;
 }

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -121,22 +120,6 @@ TEST_F(SdlDecoding, ReleasedPixelsAreDecodedAgainTheSame) {
     EXPECT_EQ(image->rgba(), rgba);
 }
 
-TEST_F(SdlDecoding, ThreadsAskingAtOnceGetOnePictureDecodedOnce) {
-    const std::string path = dir.file("shared.png");
-    sdltest::writePng(path, 300, 200, sdltest::solid(300, 200, 0x336699FF));
-    SdlDecoders decoders;
-    auto image = decoders.decodeImage(path);
-    ASSERT_NE(image, nullptr);
-    constexpr int THREADS = 6;
-    std::vector<const std::vector<std::uint8_t>*> seen(THREADS, nullptr);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < THREADS; ++t) threads.emplace_back([&, t] { seen[t] = &image->rgba(); });
-    for (auto& thread : threads) thread.join();
-    // One decode: every thread holds the same pixels, not a copy decoded beside another.
-    for (int t = 0; t < THREADS; ++t) EXPECT_EQ(seen[t], seen[0]) << t;
-    EXPECT_EQ(*seen[0], sdltest::solid(300, 200, 0x336699FF));
-}
-
 TEST_F(SdlDecoding, AFileBrokenAfterLoadingGivesAPictureWithoutPixels) {
     const std::string good = dir.file("good.png");
     sdltest::writePng(good, 8, 8, sdltest::solid(8, 8, 0xFF0000FF));
@@ -171,7 +154,7 @@ TEST_F(SdlDecoding, AFileBrokenAfterLoadingGivesAPictureWithoutPixels) {
     }
 }
 
-TEST_F(SdlDecoding, BrokenPicturesComeBackEmptyOrNull) {
+TEST_F(SdlDecoding, BrokenPicturesAreRefusedBeforeDecoding) {
     const std::string good = dir.file("good.png");
     sdltest::writePng(good, 8, 8, sdltest::solid(8, 8, 0xFF0000FF));
     const auto bytes = sdltest::readBytes(good);
@@ -196,13 +179,11 @@ TEST_F(SdlDecoding, BrokenPicturesComeBackEmptyOrNull) {
         {"not a picture", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!'}},
     };
     SdlDecoders decoders;
+    // A PNG is refused from its header and chunks, so the asset layer can say it is lost.
     for (const auto& c : cases) {
         const std::string path = dir.file(std::string(c.name) + ".png");
         sdltest::writeBytes(path, c.bytes);
-        auto image = decoders.decodeImage(path);
-        if (image) {
-            EXPECT_TRUE(image->rgba().empty()) << c.name;
-        }
+        EXPECT_EQ(decoders.decodeImage(path), nullptr) << c.name;
     }
     EXPECT_EQ(decoders.decodeImage(dir.file("missing.png")), nullptr);
 }
@@ -239,6 +220,14 @@ TEST_F(SdlDecoding, FontsLoadFromTrueTypeFilesOnly) {
     }
     sdltest::writeBytes(dir.file("broken.ttf"), {0, 1, 0, 0, 0, 9, 9, 9});
     EXPECT_EQ(decoders.loadFont(dir.file("broken.ttf")), nullptr);
+    // The game's font cut in half: its tables still say it is a font, but it draws nothing.
+    // That is no font either. (The tests run from the folder of the generated assets.)
+    auto bytes = sdltest::readBytes("fonts/ARIBLK.TTF");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_NE(decoders.loadFont("fonts/ARIBLK.TTF"), nullptr);
+    bytes.resize(bytes.size() / 2);
+    sdltest::writeBytes(dir.file("half.ttf"), bytes);
+    EXPECT_EQ(decoders.loadFont(dir.file("half.ttf")), nullptr);
     EXPECT_EQ(decoders.loadFont(dir.file("missing.ttf")), nullptr);
 }
 

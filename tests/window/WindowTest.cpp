@@ -8,11 +8,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/globals/ArtGlobals.h"
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
@@ -203,8 +206,17 @@ Place compose(const Place& outer, const Place& inner) {
     return {outer.screenX(inner.x), outer.screenY(inner.y), outer.scale * inner.scale};
 }
 
+// Deadlines for a machine kept busy by other work: a software-rendered window on a loaded
+// machine can take tens of seconds to show its first frame. The waits end as soon as the thing
+// is there, so a quick machine does not pay for them.
+constexpr auto kScreenDeadline = 60000ms;
+constexpr auto kWindowDeadline = 60000ms;
+constexpr auto kEndDeadline = 60000ms;
+
 class RealWindow : public ::testing::Test {
 protected:
+    // Starts the game and waits until its window is mapped at the screen's size. Use with
+    // ASSERT_NO_FATAL_FAILURE.
     void startGame(int screenWidth, int screenHeight,
                    const std::function<void(const proof::GameFolder&)>& damage = nullptr) {
         x_ = std::make_unique<proof::XServer>(screenWidth, screenHeight);
@@ -213,6 +225,18 @@ protected:
         if (damage) damage(*game_);
         process_ = game_->start({{"DISPLAY", x_->display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}});
         design_ = designInStage(screenWidth, screenHeight);
+        proof::XServer::Window window;
+        bool mapped = proof::waitUntil(
+            [&] {
+                window = x_->gameWindow();
+                return (window.width == screenWidth && window.height == screenHeight) || !process_->running();
+            },
+            kWindowDeadline, 100ms);
+        ASSERT_TRUE(mapped && process_->running())
+            << "the game's window was not mapped at " << screenWidth << "x" << screenHeight << "; last seen "
+            << (window.id ? std::to_string(window.width) + "x" + std::to_string(window.height) : std::string("none"))
+            << (process_->running() ? "" : ", the game ended: " + process_->status()->describe()) << "\n"
+            << process_->output() << process_->errors();
     }
 
     void TearDown() override {
@@ -225,26 +249,29 @@ protected:
         }
     }
 
-    // Waits until the screen shows the picture at the design place. Answers the screenshot.
-    Picture expectScreen(const std::string& name, std::chrono::milliseconds timeout = 15000ms) {
-        Picture screen;
+    // Waits until the screen shows the picture at the design place; the screenshot stays in
+    // shot_. On failure says what the screen showed instead, and keeps that screenshot.
+    bool shows(const std::string& name, std::chrono::milliseconds timeout = kScreenDeadline) {
+        Picture& screen = shot_;
         Seen seen;
         bool shown = proof::waitUntil(
             [&] {
                 screen = x_->screenshot();
                 seen = whatIsShown(screen, design_);
-                return seen.name == name;
+                return seen.name == name || !process_->running();
             },
             timeout, 100ms);
+        shown = shown && seen.name == name;
         if (!shown) {
             std::string kept = ::testing::TempDir() + "mewsterra-unexpected-" +
                                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
             proof::savePng(screen.halved(), kept);
             ADD_FAILURE() << "expected " << name << ", the screen shows " << seen.describe() << "; screenshot "
-                          << kept << "\n"
+                          << kept << (process_->running() ? "" : "; the game ended: " + process_->status()->describe())
+                          << "\n"
                           << process_->output() << process_->errors();
         }
-        return screen;
+        return shown;
     }
 
     // The game's window once the condition has held for half a second (0 id when it never did).
@@ -260,7 +287,7 @@ protected:
                 steady = condition(window) && same ? steady + 1 : 0;
                 return steady >= 5;
             },
-            10000ms, 100ms);
+            kWindowDeadline, 100ms);
         return steady >= 5 ? window : proof::XServer::Window{};
     }
 
@@ -288,29 +315,32 @@ protected:
     std::unique_ptr<proof::GameFolder> game_;
     std::unique_ptr<proof::Process> process_;
     Place design_;
+    Picture shot_;
 };
 
 
 TEST_F(RealWindow, aPlayerGoesFromTheMainMenuIntoARoomAndQuitsWithYes) {
-    startGame(1920, 1080);
-    keep(expectScreen("MainMenu"), "main-menu.png");
+    ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080));
+    ASSERT_TRUE(shows("MainMenu"));
+    keep(shot_, "main-menu.png");
 
     // Hover: the red Start picture stands on the button's corner; leaving takes it away.
     const auto start = named(mainNames(), mainSpots(), "Start");
     const std::string startRed = buttonPicture(ArtGlobals::mainButtonFileNames[0]);
     EXPECT_LT(pictureAt(startRed, start.x, start.y), 0.6) << "highlighted before any hover";
     hoverDesign(start);
-    EXPECT_TRUE(proof::waitUntil([&] { return pictureAt(startRed, start.x, start.y) >= 0.9; }, 5000ms))
+    EXPECT_TRUE(proof::waitUntil([&] { return pictureAt(startRed, start.x, start.y) >= 0.9; }, 30000ms))
         << "no highlight on hover";
     hoverDesign({5, 5, 1, 1});
-    EXPECT_TRUE(proof::waitUntil([&] { return pictureAt(startRed, start.x, start.y) < 0.6; }, 5000ms))
+    EXPECT_TRUE(proof::waitUntil([&] { return pictureAt(startRed, start.x, start.y) < 0.6; }, 30000ms))
         << "the highlight stayed after the pointer left";
 
     clickDesign(start);
-    expectScreen("PlayMenu");
+    ASSERT_TRUE(shows("PlayMenu"));
 
     clickDesign(named(startNames(), startSpots(), "Play"));
-    Picture room = expectScreen(ArtGlobals::roomFileNames[RoomGlobals::defaultStartingRoom]);  // the Main Hallway
+    ASSERT_TRUE(shows(ArtGlobals::roomFileNames[RoomGlobals::defaultStartingRoom]));  // the Main Hallway
+    const Picture room = shot_;
     keep(room, "room.png");
     // The guesses-left number: blue ink at its corner of the table.
     const auto corner = RoomGlobals::numberOfGuesesLeftPositionList[kHigh];
@@ -324,28 +354,28 @@ TEST_F(RealWindow, aPlayerGoesFromTheMainMenuIntoARoomAndQuitsWithYes) {
     EXPECT_GT(ink, 40) << "no guesses-left text at its place";
 
     x_->key("Escape");
-    expectScreen("HintMenu");
+    ASSERT_TRUE(shows("HintMenu"));
     x_->key("Escape");
-    expectScreen(ArtGlobals::roomFileNames[RoomGlobals::defaultStartingRoom]);
+    ASSERT_TRUE(shows(ArtGlobals::roomFileNames[RoomGlobals::defaultStartingRoom]));
     x_->key("Escape");
-    expectScreen("HintMenu");
+    ASSERT_TRUE(shows("HintMenu"));
     clickDesign(named(HintMenuGlobals::hintMenuButtonNames, HintMenuGlobals::hintMenuButtonSpots(kHigh), "Quit Game"));
-    expectScreen("MainMenu");
+    ASSERT_TRUE(shows("MainMenu"));
 
     x_->key("Escape");
-    expectScreen("QuitMenu");
+    ASSERT_TRUE(shows("QuitMenu"));
     clickDesign(named(QuitMenuGlobals::quitMenuButtonNames, QuitMenuGlobals::quitMenuButtonSpots(kHigh), "Yes"));
-    auto end = process_->waitFor(10000ms);
+    auto end = process_->waitFor(kEndDeadline);
     ASSERT_TRUE(end) << "still running after Yes";
     EXPECT_FALSE(end->signalled) << end->describe();
     EXPECT_EQ(end->code, 0);
 }
 
 TEST_F(RealWindow, aGameWithOneCatEndsOnTheGameOverMenu) {
-    startGame(1920, 1080);
-    expectScreen("MainMenu");
+    ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080));
+    ASSERT_TRUE(shows("MainMenu"));
     clickDesign(named(mainNames(), mainSpots(), "Start"));
-    expectScreen("PlayMenu");
+    ASSERT_TRUE(shows("PlayMenu"));
     // Only the first cat plays: four guesses, so four searches end the game, found or not.
     for (const char* check : {"Cat Two Check", "Cat Three Check", "Cat Four Check", "Cat Five Check"}) {
         clickDesign(named(startNames(), startSpots(), check));
@@ -353,7 +383,7 @@ TEST_F(RealWindow, aGameWithOneCatEndsOnTheGameOverMenu) {
     clickDesign(named(startNames(), startSpots(), "Play"));
     const int hall = RoomGlobals::defaultStartingRoom;
     const int kitchen = RoomGlobals::Kitchen;
-    expectScreen(ArtGlobals::roomFileNames[hall]);
+    ASSERT_TRUE(shows(ArtGlobals::roomFileNames[hall]));
 
     struct Step {
         std::string screen;  // where the step is taken
@@ -376,7 +406,7 @@ TEST_F(RealWindow, aGameWithOneCatEndsOnTheGameOverMenu) {
                 return seen.name == "GameOverMenu" || seen.name == "FoundMenu" ||
                        (i < road.size() && seen.name == road[i].screen);
             },
-            10000ms, 100ms);
+            kScreenDeadline, 100ms);
         if (seen.name == "GameOverMenu") {
             over = true;
         } else if (seen.name == "FoundMenu") {
@@ -389,21 +419,14 @@ TEST_F(RealWindow, aGameWithOneCatEndsOnTheGameOverMenu) {
         }
     }
     ASSERT_TRUE(over);
-    keep(expectScreen("GameOverMenu"), "game-over.png");
+    ASSERT_TRUE(shows("GameOverMenu"));
+    keep(shot_, "game-over.png");
     x_->key("Escape");
-    expectScreen("MainMenu");
+    ASSERT_TRUE(shows("MainMenu"));
 }
 
 TEST_F(RealWindow, withoutAManifestTheWindowShowsTheStageColourAndStaysOpen) {
-    startGame(1920, 1080, [](const proof::GameFolder& game) { game.remove("manifest"); });
-    proof::XServer::Window window;
-    ASSERT_TRUE(proof::waitUntil(
-        [&] {
-            window = x_->gameWindow();
-            return window.width == 1920;
-        },
-        15000ms))
-        << "no window";
+    ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080, [](const proof::GameFolder& game) { game.remove("manifest"); }));
     // Nothing to draw but the stage: every probe in the stage colour, once the first frame is up.
     int coloured = 0, total = 0;
     proof::waitUntil(
@@ -417,7 +440,7 @@ TEST_F(RealWindow, withoutAManifestTheWindowShowsTheStageColourAndStaysOpen) {
             }
             return coloured == total;
         },
-        10000ms, 100ms);
+        kScreenDeadline, 100ms);
     EXPECT_EQ(coloured, total) << "something other than the stage colour is drawn";
     EXPECT_TRUE(process_->running()) << "the game ended without its manifest";
     EXPECT_NE(process_->output().find("[DefaultAssetLibrary] WARNING: Could not load asset manifest (bytes was null)"),
@@ -428,8 +451,8 @@ TEST_F(RealWindow, withoutAManifestTheWindowShowsTheStageColourAndStaysOpen) {
 TEST_F(RealWindow, altEnterLeavesFullScreenLetterboxedAndClicksStillLand) {
     // A screen taller than the design: full screen, the game centres the design itself.
     constexpr int W = 1920, H = 1200;
-    startGame(W, H);
-    expectScreen("MainMenu");
+    ASSERT_NO_FATAL_FAILURE(startGame(W, H));
+    ASSERT_TRUE(shows("MainMenu"));
     Picture full = x_->screenshot();
     EXPECT_EQ(full.pixels[10 * W + 10] & 0xFFFFFF, kStageColour) << "no stage colour above the design area";
 
@@ -443,20 +466,55 @@ TEST_F(RealWindow, altEnterLeavesFullScreenLetterboxedAndClicksStillLand) {
     // The stage keeps its size and is drawn scaled into the window, centred, bars around it.
     Place stage = stageInWindow(window, W, H);
     design_ = compose(stage, designInStage(W, H));
-    Picture boxed = expectScreen("MainMenu");
+    ASSERT_TRUE(shows("MainMenu"));
+    const Picture boxed = shot_;
     if (stage.x - window.x >= 4) {
         auto bar = boxed.at(window.x + 2, window.y + window.height / 2);
         EXPECT_TRUE(proof::near(bar, {0xFF, 0xBE, 0x8D}, 2)) << "the bar is not in the stage colour";
     }
 
     clickDesign(named(mainNames(), mainSpots(), "Start"));
-    expectScreen("PlayMenu");
+    ASSERT_TRUE(shows("PlayMenu"));
 
     x_->key("alt+Return");
     EXPECT_TRUE(settledWindow([&](const proof::XServer::Window& w) { return w.width == W && w.height == H; }).id)
         << "the window did not cover the screen again";
     design_ = designInStage(W, H);
-    expectScreen("PlayMenu");
+    ASSERT_TRUE(shows("PlayMenu"));
+}
+
+// An uncaught failure at start-up where a box can be shown: the video driver asked for is not
+// there (no Wayland server), so the platform cannot start; the entry shows the failure in the
+// box captioned "Error", waits for its OK and ends with -1, which the shell sees as 255.
+TEST_F(RealWindow, aFailureAtStartUpShowsTheErrorBoxAndEndsWith255) {
+    x_ = std::make_unique<proof::XServer>(1280, 720);
+    game_ = std::make_unique<proof::GameFolder>();
+    const std::string noWayland = ::testing::TempDir() + "mewsterra-no-wayland-" + std::to_string(::getpid());
+    std::filesystem::create_directories(noWayland);
+    process_ = game_->start({{"DISPLAY", x_->display()},
+                             {"SDL_AUDIODRIVER", "dummy"},
+                             {"SDL_VIDEODRIVER", "wayland"},
+                             {"WAYLAND_DISPLAY", std::nullopt},
+                             {"XDG_RUNTIME_DIR", noWayland}});
+    proof::XServer::Window box;
+    proof::waitUntil(
+        [&] {
+            box = x_->windowTitled("Error");
+            return box.id != 0 || !process_->running();
+        },
+        kWindowDeadline, 100ms);
+    std::filesystem::remove_all(noWayland);
+    ASSERT_NE(box.id, 0u) << "no box captioned Error"
+                          << (process_->running() ? "" : "; the game ended: " + process_->status()->describe())
+                          << "\n"
+                          << process_->output() << process_->errors();
+    EXPECT_TRUE(process_->running()) << "the game did not wait for the box's OK";
+
+    x_->keyTo(box.id, "Return");
+    auto end = process_->waitFor(kEndDeadline);
+    ASSERT_TRUE(end) << "still running after the box's OK";
+    EXPECT_FALSE(end->signalled) << end->describe();
+    EXPECT_EQ(end->code, 255);
 }
 
 }  // namespace

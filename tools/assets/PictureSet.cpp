@@ -143,7 +143,7 @@ std::map<std::string, Art> buttonArt(int r) {
 }
 
 std::string pictureId(int r, const std::string& folder, const std::string& file) {
-    return ArtGlobals::texturePathList.at(r) + folder + file + ArtGlobals::textureExtension;
+    return ArtGlobals::pictureId(r, folder, file);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace globals::menuGlobals {
 
 // Layout of the credits menu (menu 7).
 struct CreditMenuGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -26,6 +28,7 @@ struct CreditMenuGlobals {
         {238, 866, 90, 87},  // Back
         {422, 890, 300, 75},  // Quorvel Games
     };
+    // clang-format on
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& creditsMenuButtonSpots(int artRes) {

@@ -10,6 +10,8 @@ namespace globals::menuGlobals {
 
 // Layout of the found menu (menu 4): the box shown over the room when a cat is found.
 struct FoundMenuGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -32,6 +34,7 @@ struct FoundMenuGlobals {
     static inline const platform::Rectangle foundMenuPicturePositionHigh = {858, 342, 216, 221};
     static inline const Rects foundMenuTextSpotsHigh = {{820, 600, 230, 35}};
     static inline const Rects foundMenuButtonSpotsHigh = {{922, 653, 90, 87}};
+    // clang-format on
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const platform::Rectangle& foundMenuPicturePosition(int artRes) {

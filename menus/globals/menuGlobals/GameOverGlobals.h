@@ -10,6 +10,8 @@ namespace globals::menuGlobals {
 
 // Layout of the game-over menu (menu 5): stamps over the cats and the result banner.
 struct GameOverGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -47,6 +49,7 @@ struct GameOverGlobals {
         {422, 890, 300, 75},  // Quorvel Games
     };
     static inline const platform::Rectangle gameOverMenuCongratsSpotHigh = {451, 727, 363, 26};
+    // clang-format on
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& gameOverMenuButtonSpots(int artRes) {

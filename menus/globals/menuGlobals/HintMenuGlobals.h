@@ -10,6 +10,8 @@ namespace globals::menuGlobals {
 
 // Layout of the hint menu (menu 3): one hint button and text row per cat.
 struct HintMenuGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -111,6 +113,7 @@ struct HintMenuGlobals {
         {1220, 829, 444, 38},
     };
     static inline const platform::Rectangle hintMenuGussesLeftSpotHigh = {1122, 280, 35, 29};
+    // clang-format on
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& hintMenuButtonSpots(int artRes) {

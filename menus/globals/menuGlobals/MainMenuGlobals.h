@@ -10,6 +10,8 @@ namespace globals::menuGlobals {
 
 // Layout of the main menu (menu 0).
 struct MainMenuGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -50,6 +52,7 @@ struct MainMenuGlobals {
         {1445, 419, 52, 59},  // Window Cat
         {543, 943, 300, 75},  // Quorvel Games
     };
+    // clang-format on
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& mainMenuButtonSpots(int artRes) {

@@ -10,6 +10,8 @@ namespace globals::menuGlobals {
 
 // Layout of the options menu (menu 2): three on/off switches, done, maker.
 struct OptionsMenuGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -45,6 +47,7 @@ struct OptionsMenuGlobals {
         {238, 866, 90, 87},  // Done
         {422, 890, 300, 75},  // Quorvel Games
     };
+    // clang-format on
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& optionsMenuButtonSpots(int artRes) {

@@ -10,6 +10,8 @@ namespace globals::menuGlobals {
 
 // Layout of the quit menu (menu 8): the yes/no box over the main menu.
 struct QuitMenuGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -29,6 +31,7 @@ struct QuitMenuGlobals {
         {747, 643, 90, 87},  // Yes
         {1053, 643, 90, 87},  // No
     };
+    // clang-format on
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& quitMenuButtonSpots(int artRes) {

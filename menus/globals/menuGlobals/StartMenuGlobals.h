@@ -10,6 +10,8 @@ namespace globals::menuGlobals {
 
 // Layout of the start menu (menu 1): cat pictures, cat and difficulty checks.
 struct StartMenuGlobals {
+    // Hand-laid tables: one entry a line, or rows as the layout reads.
+    // clang-format off
     using Rects = std::vector<platform::Rectangle>;
     using Names = std::vector<std::string>;
 
@@ -105,6 +107,7 @@ struct StartMenuGlobals {
         {1135, 320, 216, 221},  // Morik
         {1416, 320, 216, 221},  // Drizzit
     };
+    // clang-format on
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& startMenuButtonSpots(int artRes) {

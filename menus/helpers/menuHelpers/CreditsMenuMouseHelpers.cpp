@@ -12,17 +12,14 @@ void CreditsMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
                                CreditMenuGlobals::creditsMenuButtonSpots(managers::ArtManager::_displaySizeDef));
 }
 
-void CreditsMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
-    if (!common::targetOnScreen(event)) return;
-    common::removeHighlight();
-}
+void CreditsMenuMouseHelpers::menuButtonRollOut(platform::Event&) { common::removeHighlight(); }
 
 void CreditsMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::backMenu::pressed(event, globals::MiscGlobals::mainMenu);
 }
 
 void CreditsMenuMouseHelpers::registerHandlers() {
-    common::registerThree<CreditsMenuMouseHelpers>("CreditsMenuMouseHelpers");
+    common::registerThree<CreditsMenuMouseHelpers>("helpers.menuHelpers.CreditsMenuMouseHelpers");
 }
 
 }  // namespace helpers::menuHelpers

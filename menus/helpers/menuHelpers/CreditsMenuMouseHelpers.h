@@ -12,7 +12,7 @@ struct CreditsMenuMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "CreditsMenuMouseHelpers".
+    // Registers the three handlers under "helpers.menuHelpers.CreditsMenuMouseHelpers".
     static void registerHandlers();
 };
 

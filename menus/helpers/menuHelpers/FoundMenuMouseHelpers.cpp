@@ -27,17 +27,14 @@ void FoundMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
     }
 }
 
-void FoundMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
-    if (!common::targetOnScreen(event)) return;
-    common::removeHighlight();
-}
+void FoundMenuMouseHelpers::menuButtonRollOut(platform::Event&) { common::removeHighlight(); }
 
 void FoundMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     if (common::targetName(event) == okName) okPressed();
 }
 
 void FoundMenuMouseHelpers::registerHandlers() {
-    common::registerThree<FoundMenuMouseHelpers>("FoundMenuMouseHelpers");
+    common::registerThree<FoundMenuMouseHelpers>("helpers.menuHelpers.FoundMenuMouseHelpers");
 }
 
 }  // namespace helpers::menuHelpers

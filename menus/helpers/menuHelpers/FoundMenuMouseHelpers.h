@@ -15,7 +15,7 @@ struct FoundMenuMouseHelpers {
     // What "OK" does (and Escape and Space on this menu): back to the room while a playing cat
     // is still hidden, otherwise the game is over.
     static void okPressed();
-    // Registers the three handlers under "FoundMenuMouseHelpers".
+    // Registers the three handlers under "helpers.menuHelpers.FoundMenuMouseHelpers".
     static void registerHandlers();
 };
 

@@ -26,10 +26,7 @@ void GameOverMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
     }
 }
 
-void GameOverMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
-    if (!common::targetOnScreen(event)) return;
-    common::removeHighlight();
-}
+void GameOverMenuMouseHelpers::menuButtonRollOut(platform::Event&) { common::removeHighlight(); }
 
 void GameOverMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     const std::string name = common::targetName(event);
@@ -43,7 +40,7 @@ void GameOverMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
 }
 
 void GameOverMenuMouseHelpers::registerHandlers() {
-    common::registerThree<GameOverMenuMouseHelpers>("GameOverMenuMouseHelpers");
+    common::registerThree<GameOverMenuMouseHelpers>("helpers.menuHelpers.GameOverMenuMouseHelpers");
 }
 
 }  // namespace helpers::menuHelpers

@@ -12,7 +12,7 @@ struct GameOverMenuMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "GameOverMenuMouseHelpers".
+    // Registers the three handlers under "helpers.menuHelpers.GameOverMenuMouseHelpers".
     static void registerHandlers();
 };
 

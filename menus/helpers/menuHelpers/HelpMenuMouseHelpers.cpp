@@ -12,15 +12,12 @@ void HelpMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
                                HelpMenuGlobals::helpMenuButtonSpots(managers::ArtManager::_displaySizeDef));
 }
 
-void HelpMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
-    if (!common::targetOnScreen(event)) return;
-    common::removeHighlight();
-}
+void HelpMenuMouseHelpers::menuButtonRollOut(platform::Event&) { common::removeHighlight(); }
 
 void HelpMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::backMenu::pressed(event, globals::MiscGlobals::startMenu);
 }
 
-void HelpMenuMouseHelpers::registerHandlers() { common::registerThree<HelpMenuMouseHelpers>("HelpMenuMouseHelpers"); }
+void HelpMenuMouseHelpers::registerHandlers() { common::registerThree<HelpMenuMouseHelpers>("helpers.menuHelpers.HelpMenuMouseHelpers"); }
 
 }  // namespace helpers::menuHelpers

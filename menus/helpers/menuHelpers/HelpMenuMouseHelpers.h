@@ -12,7 +12,7 @@ struct HelpMenuMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "HelpMenuMouseHelpers".
+    // Registers the three handlers under "helpers.menuHelpers.HelpMenuMouseHelpers".
     static void registerHandlers();
 };
 

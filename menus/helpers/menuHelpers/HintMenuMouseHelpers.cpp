@@ -1,7 +1,10 @@
 #include "menus/helpers/menuHelpers/HintMenuMouseHelpers.h"
 
 #include "core/managers/GameManager.h"
+#include "menus/globals/InputGlobals.h"
 #include "menus/globals/menuGlobals/HintMenuGlobals.h"
+#include "menus/helpers/InputHelpers.h"
+#include "menus/helpers/menuHelpers/FoundMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/MenuHelperCommon.h"
 
 namespace helpers::menuHelpers {
@@ -43,10 +46,7 @@ void HintMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
     }
 }
 
-void HintMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
-    if (!common::targetOnScreen(event)) return;
-    common::removeHighlight();
-}
+void HintMenuMouseHelpers::menuButtonRollOut(platform::Event&) { common::removeHighlight(); }
 
 void HintMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     const std::string name = common::targetName(event);
@@ -61,6 +61,23 @@ void HintMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     }
 }
 
-void HintMenuMouseHelpers::registerHandlers() { common::registerThree<HintMenuMouseHelpers>("HintMenuMouseHelpers"); }
+void HintMenuMouseHelpers::hintMenuCalled(platform::Event& event) {
+    if (InputHelpers::keyCodeOf(event) != globals::InputGlobals::SPACE_KEY) return;
+    // Only during a game that is still on: after it is over or quit, Space must not bring back
+    // its room.
+    if (!GameManager::getGameStarted()) return;
+    const int menu = managers::MenuManager::getCurrentMenu();
+    if (menu == MiscGlobals::GameOverMenu) return;
+
+    if (GameManager::getGameState() != MiscGlobals::menuState && menu != MiscGlobals::hintMenu) {
+        managers::MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
+    } else if (menu == MiscGlobals::hintMenu || menu == MiscGlobals::HelpMenu) {
+        GameManager::getInstance().returnToRoomFromMenu();
+    } else if (menu == MiscGlobals::foundMenu) {
+        FoundMenuMouseHelpers::okPressed();
+    }
+}
+
+void HintMenuMouseHelpers::registerHandlers() { common::registerThree<HintMenuMouseHelpers>("helpers.menuHelpers.HintMenuMouseHelpers"); }
 
 }  // namespace helpers::menuHelpers

@@ -12,7 +12,11 @@ struct HintMenuMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "HintMenuMouseHelpers".
+    // "keyDown" on Main::Instance: Space during a game toggles between the room and the hint
+    // menu (and the help menu back to the room; the found menu does what its "OK" does).
+    static void hintMenuCalled(platform::Event& event);
+
+    // Registers the three handlers under "helpers.menuHelpers.HintMenuMouseHelpers".
     static void registerHandlers();
 };
 

@@ -48,10 +48,7 @@ void MainMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
     }
 }
 
-void MainMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
-    if (!common::targetOnScreen(event)) return;
-    common::removeHighlight();
-}
+void MainMenuMouseHelpers::menuButtonRollOut(platform::Event&) { common::removeHighlight(); }
 
 void MainMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     const std::string name = common::targetName(event);
@@ -88,6 +85,6 @@ void MainMenuMouseHelpers::removeWindowCat() {
     }
 }
 
-void MainMenuMouseHelpers::registerHandlers() { common::registerThree<MainMenuMouseHelpers>("MainMenuMouseHelpers"); }
+void MainMenuMouseHelpers::registerHandlers() { common::registerThree<MainMenuMouseHelpers>("helpers.menuHelpers.MainMenuMouseHelpers"); }
 
 }  // namespace helpers::menuHelpers

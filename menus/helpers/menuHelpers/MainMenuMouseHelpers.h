@@ -16,7 +16,7 @@ struct MainMenuMouseHelpers {
     static void addWindowCat();
     // Removes the window cat if it is still the highlighted picture.
     static void removeWindowCat();
-    // Registers the three handlers under "MainMenuMouseHelpers".
+    // Registers the three handlers under "helpers.menuHelpers.MainMenuMouseHelpers".
     static void registerHandlers();
 };
 

@@ -16,13 +16,11 @@ namespace helpers::menuHelpers::common {
 
 using helpers::registerThree;
 using helpers::targetName;
-using helpers::targetOnScreen;
 
-// The entry of a by-resolution list for the current art resolution (a default value outside it).
+// The entry of a by-resolution list for the current art resolution.
 template <class T>
-T byResolution(const std::vector<T>& list) {
-    const int res = managers::ArtManager::_displaySizeDef;
-    return res >= 0 && res < static_cast<int>(list.size()) ? list[res] : T{};
+const T& byResolution(const std::vector<T>& list) {
+    return globals::ArtGlobals::ofArtResolution(list, managers::ArtManager::_displaySizeDef);
 }
 
 // Puts the picture as the highlight at the design corner of button i of the rectangle list.

@@ -78,7 +78,6 @@ void OptionsMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
 }
 
 void OptionsMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
-    if (!common::targetOnScreen(event)) return;
     const std::string name = common::targetName(event);
     const bool s = SoundManager::_soundEnabled;
     if (name == soundSwitch) {
@@ -127,7 +126,7 @@ void OptionsMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
 }
 
 void OptionsMenuMouseHelpers::registerHandlers() {
-    common::registerThree<OptionsMenuMouseHelpers>("OptionsMenuMouseHelpers");
+    common::registerThree<OptionsMenuMouseHelpers>("helpers.menuHelpers.OptionsMenuMouseHelpers");
 }
 
 }  // namespace helpers::menuHelpers

@@ -14,7 +14,7 @@ struct OptionsMenuMouseHelpers {
 
     // Sets the three off marks to the switches' real state (the menu shows it on every visit).
     static void showSwitchState();
-    // Registers the three handlers under "OptionsMenuMouseHelpers".
+    // Registers the three handlers under "helpers.menuHelpers.OptionsMenuMouseHelpers".
     static void registerHandlers();
 };
 

@@ -27,10 +27,7 @@ void QuitMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
     }
 }
 
-void QuitMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
-    if (!common::targetOnScreen(event)) return;
-    common::removeHighlight();
-}
+void QuitMenuMouseHelpers::menuButtonRollOut(platform::Event&) { common::removeHighlight(); }
 
 void QuitMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     const std::string name = common::targetName(event);
@@ -44,6 +41,6 @@ void QuitMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     }
 }
 
-void QuitMenuMouseHelpers::registerHandlers() { common::registerThree<QuitMenuMouseHelpers>("QuitMenuMouseHelpers"); }
+void QuitMenuMouseHelpers::registerHandlers() { common::registerThree<QuitMenuMouseHelpers>("helpers.menuHelpers.QuitMenuMouseHelpers"); }
 
 }  // namespace helpers::menuHelpers

@@ -12,7 +12,7 @@ struct QuitMenuMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "QuitMenuMouseHelpers".
+    // Registers the three handlers under "helpers.menuHelpers.QuitMenuMouseHelpers".
     static void registerHandlers();
 };
 

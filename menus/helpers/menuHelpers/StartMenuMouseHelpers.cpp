@@ -101,10 +101,7 @@ void StartMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
     }
 }
 
-void StartMenuMouseHelpers::menuButtonRollOut(platform::Event& event) {
-    if (!common::targetOnScreen(event)) return;
-    common::removeHighlight();
-}
+void StartMenuMouseHelpers::menuButtonRollOut(platform::Event&) { common::removeHighlight(); }
 
 void StartMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     const std::string name = common::targetName(event);
@@ -126,7 +123,7 @@ void StartMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
 }
 
 void StartMenuMouseHelpers::registerHandlers() {
-    common::registerThree<StartMenuMouseHelpers>("StartMenuMouseHelpers");
+    common::registerThree<StartMenuMouseHelpers>("helpers.menuHelpers.StartMenuMouseHelpers");
 }
 
 }  // namespace helpers::menuHelpers

@@ -12,7 +12,7 @@ struct StartMenuMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "StartMenuMouseHelpers".
+    // Registers the three handlers under "helpers.menuHelpers.StartMenuMouseHelpers".
     static void registerHandlers();
 };
 

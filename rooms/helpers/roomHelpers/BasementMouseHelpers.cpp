@@ -13,6 +13,6 @@ void BasementMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::pressed(event, globals::RoomGlobals::Basement);
 }
 
-void BasementMouseHelpers::registerHandlers() { common::registerThree<BasementMouseHelpers>("BasementMouseHelpers"); }
+void BasementMouseHelpers::registerHandlers() { common::registerThree<BasementMouseHelpers>("helpers.roomHelpers.BasementMouseHelpers"); }
 
 }  // namespace helpers::roomHelpers

@@ -12,7 +12,7 @@ struct BasementMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "BasementMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.BasementMouseHelpers".
     static void registerHandlers();
 };
 

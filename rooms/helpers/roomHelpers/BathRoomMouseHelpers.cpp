@@ -13,6 +13,6 @@ void BathRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::pressed(event, globals::RoomGlobals::Bathroom);
 }
 
-void BathRoomMouseHelpers::registerHandlers() { common::registerThree<BathRoomMouseHelpers>("BathRoomMouseHelpers"); }
+void BathRoomMouseHelpers::registerHandlers() { common::registerThree<BathRoomMouseHelpers>("helpers.roomHelpers.BathRoomMouseHelpers"); }
 
 }  // namespace helpers::roomHelpers

@@ -12,7 +12,7 @@ struct BathRoomMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "BathRoomMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.BathRoomMouseHelpers".
     static void registerHandlers();
 };
 

@@ -13,6 +13,6 @@ void BoysRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::pressed(event, globals::RoomGlobals::Boys);
 }
 
-void BoysRoomMouseHelpers::registerHandlers() { common::registerThree<BoysRoomMouseHelpers>("BoysRoomMouseHelpers"); }
+void BoysRoomMouseHelpers::registerHandlers() { common::registerThree<BoysRoomMouseHelpers>("helpers.roomHelpers.BoysRoomMouseHelpers"); }
 
 }  // namespace helpers::roomHelpers

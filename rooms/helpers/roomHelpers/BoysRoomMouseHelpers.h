@@ -12,7 +12,7 @@ struct BoysRoomMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "BoysRoomMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.BoysRoomMouseHelpers".
     static void registerHandlers();
 };
 

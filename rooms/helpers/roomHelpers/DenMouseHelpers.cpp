@@ -11,6 +11,6 @@ void DenMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOu
 
 void DenMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Den); }
 
-void DenMouseHelpers::registerHandlers() { common::registerThree<DenMouseHelpers>("DenMouseHelpers"); }
+void DenMouseHelpers::registerHandlers() { common::registerThree<DenMouseHelpers>("helpers.roomHelpers.DenMouseHelpers"); }
 
 }  // namespace helpers::roomHelpers

@@ -12,7 +12,7 @@ struct DenMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "DenMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.DenMouseHelpers".
     static void registerHandlers();
 };
 

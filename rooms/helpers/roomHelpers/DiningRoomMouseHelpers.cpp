@@ -14,7 +14,7 @@ void DiningRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
 }
 
 void DiningRoomMouseHelpers::registerHandlers() {
-    common::registerThree<DiningRoomMouseHelpers>("DiningRoomMouseHelpers");
+    common::registerThree<DiningRoomMouseHelpers>("helpers.roomHelpers.DiningRoomMouseHelpers");
 }
 
 }  // namespace helpers::roomHelpers

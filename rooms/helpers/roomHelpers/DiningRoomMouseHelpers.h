@@ -12,7 +12,7 @@ struct DiningRoomMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "DiningRoomMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.DiningRoomMouseHelpers".
     static void registerHandlers();
 };
 

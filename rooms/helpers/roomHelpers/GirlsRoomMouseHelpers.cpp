@@ -14,7 +14,7 @@ void GirlsRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
 }
 
 void GirlsRoomMouseHelpers::registerHandlers() {
-    common::registerThree<GirlsRoomMouseHelpers>("GirlsRoomMouseHelpers");
+    common::registerThree<GirlsRoomMouseHelpers>("helpers.roomHelpers.GirlsRoomMouseHelpers");
 }
 
 }  // namespace helpers::roomHelpers

@@ -12,7 +12,7 @@ struct GirlsRoomMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "GirlsRoomMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.GirlsRoomMouseHelpers".
     static void registerHandlers();
 };
 

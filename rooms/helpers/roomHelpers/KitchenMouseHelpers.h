@@ -12,7 +12,7 @@ struct KitchenMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "KitchenMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.KitchenMouseHelpers".
     static void registerHandlers();
 };
 

@@ -14,7 +14,7 @@ void LivingRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
 }
 
 void LivingRoomMouseHelpers::registerHandlers() {
-    common::registerThree<LivingRoomMouseHelpers>("LivingRoomMouseHelpers");
+    common::registerThree<LivingRoomMouseHelpers>("helpers.roomHelpers.LivingRoomMouseHelpers");
 }
 
 }  // namespace helpers::roomHelpers

@@ -12,7 +12,7 @@ struct LivingRoomMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "LivingRoomMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.LivingRoomMouseHelpers".
     static void registerHandlers();
 };
 

@@ -14,7 +14,7 @@ void MainHallwayMouseHelpers::menuButtonPressed(platform::Event& event) {
 }
 
 void MainHallwayMouseHelpers::registerHandlers() {
-    common::registerThree<MainHallwayMouseHelpers>("MainHallwayMouseHelpers");
+    common::registerThree<MainHallwayMouseHelpers>("helpers.roomHelpers.MainHallwayMouseHelpers");
 }
 
 }  // namespace helpers::roomHelpers

@@ -12,7 +12,7 @@ struct MainHallwayMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "MainHallwayMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.MainHallwayMouseHelpers".
     static void registerHandlers();
 };
 

@@ -14,7 +14,7 @@ void MasterBedroomMouseHelpers::menuButtonPressed(platform::Event& event) {
 }
 
 void MasterBedroomMouseHelpers::registerHandlers() {
-    common::registerThree<MasterBedroomMouseHelpers>("MasterBedroomMouseHelpers");
+    common::registerThree<MasterBedroomMouseHelpers>("helpers.roomHelpers.MasterBedroomMouseHelpers");
 }
 
 }  // namespace helpers::roomHelpers

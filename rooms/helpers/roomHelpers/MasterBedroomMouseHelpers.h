@@ -12,7 +12,7 @@ struct MasterBedroomMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "MasterBedroomMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.MasterBedroomMouseHelpers".
     static void registerHandlers();
 };
 

@@ -22,9 +22,8 @@ const std::string& helpName() { return RoomGlobals::roomButtonNames[RoomGlobals:
 
 // The highlight picture goes to the design corner of the button at the current art resolution.
 void highlight(const std::string& picture, const std::vector<platform::Rectangle>& places) {
-    const int res = managers::ArtManager::_displaySizeDef;
-    if (res < 0 || res >= static_cast<int>(places.size())) return;
-    managers::ArtManager::getInstance().changeCurrentSelectedButton(picture, places[res].x, places[res].y);
+    const auto& place = globals::ArtGlobals::ofArtResolution(places, managers::ArtManager::_displaySizeDef);
+    managers::ArtManager::getInstance().changeCurrentSelectedButton(picture, place.x, place.y);
 }
 
 // Entries 0 and 1 of a room's button names are the two fixed buttons, not spots.
@@ -55,7 +54,7 @@ void rollOver(platform::Event& event) {
 
 void rollOut(platform::Event& event) {
     const std::string name = targetName(event);
-    if (name.empty() || !targetOnScreen(event)) return;
+    if (name.empty()) return;
     if (name == hintName() || name == helpName()) managers::ArtManager::removeCurrentSelectedButton();
 }
 

@@ -14,7 +14,7 @@ void UpstairsHallwayMouseHelpers::menuButtonPressed(platform::Event& event) {
 }
 
 void UpstairsHallwayMouseHelpers::registerHandlers() {
-    common::registerThree<UpstairsHallwayMouseHelpers>("UpstairsHallwayMouseHelpers");
+    common::registerThree<UpstairsHallwayMouseHelpers>("helpers.roomHelpers.UpstairsHallwayMouseHelpers");
 }
 
 }  // namespace helpers::roomHelpers

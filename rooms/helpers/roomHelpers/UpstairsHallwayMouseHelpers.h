@@ -12,7 +12,7 @@ struct UpstairsHallwayMouseHelpers {
     static void menuButtonRollOut(platform::Event& event);
     static void menuButtonPressed(platform::Event& event);
 
-    // Registers the three handlers under "UpstairsHallwayMouseHelpers".
+    // Registers the three handlers under "helpers.roomHelpers.UpstairsHallwayMouseHelpers".
     static void registerHandlers();
 };
 

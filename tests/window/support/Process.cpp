@@ -155,3 +155,15 @@ std::string readWholeFile(const std::string& path) {
 }
 
 }  // namespace proof
+
+namespace proof {
+
+long peakMemoryKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+}  // namespace proof

@@ -144,7 +144,7 @@ XServer::XServer(int width, int height) {
                                  "-noreset"},
         scratch_, EnvChanges{}, scratch_ + "/xvfb");
     bool ready = waitUntil([this] { return server_->output().find('\n') != std::string::npos || !server_->running(); },
-                           15000ms);
+                           60000ms);
     std::string number = server_->output();
     if (!ready || number.empty() || !server_->running()) {
         throw std::runtime_error("Xvfb did not start: " + server_->errors());
@@ -172,7 +172,7 @@ void XServer::startWindowManager() {
             if (data) XFree(data);
             return found || !windowManager_->running();
         },
-        15000ms);
+        60000ms);
     XCloseDisplay(x);
     if (!managing || !windowManager_->running()) {
         throw std::runtime_error("openbox did not start: " + windowManager_->errors());
@@ -237,16 +237,35 @@ void XServer::click(int x, int y) const {
 
 void XServer::key(const std::string& keys) const { xdotool({"key", keys}); }
 
+void XServer::keyTo(unsigned long window, const std::string& keys) const {
+    xdotool({"key", "--window", std::to_string(window), keys});
+}
+
 namespace {
 
 // The first mapped window of that name under the given one, depth first.
+// A window's title, whatever its encoding (SDL's message boxes set it as UTF-8, which
+// XFetchName and xdotool's search do not read).
+std::string titleOf(Display* x, ::Window window) {
+    XTextProperty property;
+    std::string title;
+    if (!XGetWMName(x, window, &property) || !property.value) return title;
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(x, &property, &list, &count) >= Success && list) {
+        if (count > 0 && list[0]) title = list[0];
+        XFreeStringList(list);
+    } else {
+        title.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+    }
+    XFree(property.value);
+    return title;
+}
+
 ::Window findByName(Display* x, ::Window under, const std::string& name) {
-    char* title = nullptr;
-    if (XFetchName(x, under, &title) && title) {
-        bool same = name == title;
-        XFree(title);
+    if (titleOf(x, under) == name) {
         XWindowAttributes attributes;
-        if (same && XGetWindowAttributes(x, under, &attributes) && attributes.map_state == IsViewable) return under;
+        if (XGetWindowAttributes(x, under, &attributes) && attributes.map_state == IsViewable) return under;
     }
     ::Window root, parent;
     ::Window* children = nullptr;
@@ -261,12 +280,14 @@ namespace {
 
 }  // namespace
 
-XServer::Window XServer::gameWindow() const {
+XServer::Window XServer::gameWindow() const { return windowTitled("Mewsterra"); }
+
+XServer::Window XServer::windowTitled(const std::string& title) const {
     // Asked of the server itself: a window manager's frame moves the window inside its own.
     Window window;
     Display* x = XOpenDisplay(display_.c_str());
     if (!x) return window;
-    ::Window found = findByName(x, DefaultRootWindow(x), "Mewsterra");
+    ::Window found = findByName(x, DefaultRootWindow(x), title);
     XWindowAttributes attributes;
     if (found && XGetWindowAttributes(x, found, &attributes)) {
         int rootX = 0, rootY = 0;

@@ -77,12 +77,16 @@ public:
     void moveMouse(int x, int y) const;
     void click(int x, int y) const;
     void key(const std::string& keys) const;  // xdotool key names: "Escape", "alt+Return"
+    // Keys sent to one window, focused or not (a message box takes them so).
+    void keyTo(unsigned long window, const std::string& keys) const;
     // The game's window: its id, position and size (0 when none is mapped).
     struct Window {
         unsigned long id = 0;
         int x = 0, y = 0, width = 0, height = 0;
     };
     Window gameWindow() const;
+    // The first mapped window with that title (0 id when none).
+    Window windowTitled(const std::string& title) const;
 
 private:
     void xdotool(const std::vector<std::string>& args) const;

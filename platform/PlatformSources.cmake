@@ -1,0 +1,70 @@
+# The plain C++ layer of the platform and its test fakes, one file a line. Shared by the game's
+# build and the fuzz project, which compiles the same files with clang.
+set(MEWSTERRA_PLATFORM_LIB_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Error.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/Application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/Preloader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/Runtime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/assets/Assets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/assets/Media.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/assets/MediaFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObjectContainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display/Sprite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display/Stage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/events/EventDispatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/InputRouter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/Sound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sys/Log.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sys/Random.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sys/Sys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sys/WorkerThread.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text/Font.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text/TextField.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/time/Clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/time/Timers.cpp
+)
+set(MEWSTERRA_PLATFORM_LIB_HEADERS
+  ${CMAKE_CURRENT_LIST_DIR}/Error.h
+  ${CMAKE_CURRENT_LIST_DIR}/Signal.h
+  ${CMAKE_CURRENT_LIST_DIR}/app/Application.h
+  ${CMAKE_CURRENT_LIST_DIR}/app/Backend.h
+  ${CMAKE_CURRENT_LIST_DIR}/app/Config.h
+  ${CMAKE_CURRENT_LIST_DIR}/app/Preloader.h
+  ${CMAKE_CURRENT_LIST_DIR}/app/Runtime.h
+  ${CMAKE_CURRENT_LIST_DIR}/assets/AssetLibrary.h
+  ${CMAKE_CURRENT_LIST_DIR}/assets/Assets.h
+  ${CMAKE_CURRENT_LIST_DIR}/assets/Media.h
+  ${CMAKE_CURRENT_LIST_DIR}/assets/MediaFiles.h
+  ${CMAKE_CURRENT_LIST_DIR}/display/Bitmap.h
+  ${CMAKE_CURRENT_LIST_DIR}/display/BitmapData.h
+  ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.h
+  ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObjectContainer.h
+  ${CMAKE_CURRENT_LIST_DIR}/display/InteractiveObject.h
+  ${CMAKE_CURRENT_LIST_DIR}/display/Sprite.h
+  ${CMAKE_CURRENT_LIST_DIR}/display/Stage.h
+  ${CMAKE_CURRENT_LIST_DIR}/events/Event.h
+  ${CMAKE_CURRENT_LIST_DIR}/events/EventDispatcher.h
+  ${CMAKE_CURRENT_LIST_DIR}/geom/Rectangle.h
+  ${CMAKE_CURRENT_LIST_DIR}/input/InputRouter.h
+  ${CMAKE_CURRENT_LIST_DIR}/sound/AudioMixer.h
+  ${CMAKE_CURRENT_LIST_DIR}/sound/Sound.h
+  ${CMAKE_CURRENT_LIST_DIR}/sys/Log.h
+  ${CMAKE_CURRENT_LIST_DIR}/sys/Random.h
+  ${CMAKE_CURRENT_LIST_DIR}/sys/Sys.h
+  ${CMAKE_CURRENT_LIST_DIR}/sys/WorkerThread.h
+  ${CMAKE_CURRENT_LIST_DIR}/text/Font.h
+  ${CMAKE_CURRENT_LIST_DIR}/text/TextField.h
+  ${CMAKE_CURRENT_LIST_DIR}/text/TextFormat.h
+  ${CMAKE_CURRENT_LIST_DIR}/text/TextMetrics.h
+  ${CMAKE_CURRENT_LIST_DIR}/time/Clock.h
+  ${CMAKE_CURRENT_LIST_DIR}/time/Timers.h
+)
+set(MEWSTERRA_PLATFORM_TESTING_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/testing/FakeDecoders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/testing/FakeMixer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/testing/FakeTextMetrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/testing/HeadlessVideo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/testing/LogCapture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/testing/TestRuntime.cpp
+)
