@@ -33,7 +33,7 @@ struct Backends {
     Decoders* decoders = nullptr;
     TextMetrics* textMetrics = nullptr;
     SystemServices* system = nullptr;
-    VideoBackend* video = nullptr;  // null: no window (headless tests drive the input router)
+    VideoBackend* video = nullptr;   // null: no window (headless tests drive the input router)
     BackgroundWork* work = nullptr;  // null: every job runs at once, on the caller's thread
 };
 

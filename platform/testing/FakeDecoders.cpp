@@ -28,9 +28,9 @@ std::shared_ptr<Image> FakeDecoders::decodeImage(const std::string& path) {
     if (!png) return nullptr;
     if (deferPixels) {
         return std::make_shared<Image>(png->first, png->second, Image::Loader([this, path] {
-            requests.push_back("pixels " + path);
-            return Image::Pixels{};
-        }));
+                                           requests.push_back("pixels " + path);
+                                           return Image::Pixels{};
+                                       }));
     }
     return std::make_shared<Image>(png->first, png->second, std::vector<std::uint8_t>{});
 }

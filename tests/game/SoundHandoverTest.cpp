@@ -159,7 +159,8 @@ TEST_P(StopWhileWaiting, TheSongNeverStartsOnItsArrivalNorCompletes) {
 INSTANTIATE_TEST_SUITE_P(Stops, StopWhileWaiting,
                          ::testing::Values(StopCase{"StopMusic", &SoundManager::stopMusic, nullptr},
                                            StopCase{"MusicOff", &SoundManager::toggleMusic, &SoundManager::toggleMusic},
-                                           StopCase{"SoundOff", &SoundManager::toggleSound, &SoundManager::toggleSound}),
+                                           StopCase{"SoundOff", &SoundManager::toggleSound,
+                                                    &SoundManager::toggleSound}),
                          [](const ::testing::TestParamInfo<StopCase>& paramInfo) { return paramInfo.param.name; });
 
 // Chosen: an effect asked for before its sound is decoded is skipped (it would answer its
@@ -202,7 +203,8 @@ TEST_F(SoundHandoverTest, ADamagedSongGivesTheUsualInfoLineAndTheGameGoesOn) {
     SoundManager::playSong(SoundGlobals::ProwlSong);
     library->fail(prowl());
     rt.advance(0);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[Assets] INFO: Could not load the SOUND asset \"music/Prowl.ogg\""}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"[Assets] INFO: Could not load the SOUND asset \"music/Prowl.ogg\""}));
     EXPECT_FALSE(SoundManager::isMusicPlaying());
     EXPECT_EQ(started(), 0);
     // Nothing waits for it any more: the victory song and the effects play.

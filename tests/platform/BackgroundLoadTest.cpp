@@ -134,7 +134,8 @@ TEST_P(LoadSoundFailure, GivesNullWithTheUsualInfoLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Decodes, LoadSoundFailure,
-    ::testing::Values(FailedDecode{"NoBuffer", [](std::promise<std::shared_ptr<AudioBuffer>>& p) { p.set_value(nullptr); }},
+    ::testing::Values(FailedDecode{"NoBuffer",
+                                   [](std::promise<std::shared_ptr<AudioBuffer>>& p) { p.set_value(nullptr); }},
                       FailedDecode{"DecoderThrew",
                                    [](std::promise<std::shared_ptr<AudioBuffer>>& p) {
                                        p.set_exception(std::make_exception_ptr(std::runtime_error("bad")));
