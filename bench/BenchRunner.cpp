@@ -79,7 +79,8 @@ bool showing(Display* x, const std::vector<ProbePoint>& probes, double share = 0
         XImage* image = XGetImage(x, DefaultRootWindow(x), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
         if (!image) continue;
         unsigned long v = XGetPixel(image, 0, 0);
-        proof::Rgba c{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF), 255};
+        proof::Rgba c{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF),
+                      255};
         XDestroyImage(image);
         if (proof::near(c, p.colour, 16)) ++agreeing;
     }
@@ -148,8 +149,8 @@ struct Runner {
         Display* d = XOpenDisplay(x.display().c_str());
         const Picture& menu = picture(std::string(set.prefix) + "menus/MainMenu.png");
         auto probes = probesOf(menu, designPlace(set));
-        std::vector<std::string> argv = floor ? std::vector<std::string>{floorProgram, game.path()}
-                                              : std::vector<std::string>{game.program()};
+        std::vector<std::string> argv =
+            floor ? std::vector<std::string>{floorProgram, game.path()} : std::vector<std::string>{game.program()};
         double t0 = wallMs();
         proof::Process process(argv, game.path(), envFor(x), game.outside() + "/startup");
         bool shown = waitShowing(d, probes, 20000);
@@ -168,7 +169,9 @@ struct Runner {
 
     void startUps() {
         std::printf("## Start-up: process start -> main menu on screen (%d runs each, alternating)\n\n", runs);
-        std::printf("| set | screen | floor median ms | game median ms | ratio | floor runs | game runs |\n|---|---|---|---|---|---|---|\n");
+        std::printf(
+            "| set | screen | floor median ms | game median ms | ratio | floor runs | game runs "
+            "|\n|---|---|---|---|---|---|---|\n");
         for (const auto& set : kSets) {
             std::vector<double> floor, gameRuns;
             for (int r = 0; r < runs; ++r) {
@@ -208,8 +211,10 @@ struct Runner {
     }
 
     void criticalPath() {
-        std::printf("## Renderer ready -> first presented frame, inside the process (high set, %d runs each, "
-                    "alternating)\n\n", runs);
+        std::printf(
+            "## Renderer ready -> first presented frame, inside the process (high set, %d runs each, "
+            "alternating)\n\n",
+            runs);
         std::vector<double> parts[2][3];  // [floor, game][work, present, total]
         for (int r = 0; r < runs; ++r) {
             for (int k = 0; k < 2; ++k) {
@@ -218,8 +223,9 @@ struct Runner {
                 for (int i = 0; i < 3; ++i) parts[floor ? 0 : 1][i].push_back(v[i]);
             }
         }
-        std::printf("| program | ready -> first present called, median ms | the first present | ready -> presented "
-                    "| ready -> first present called, runs |\n|---|---|---|---|---|\n");
+        std::printf(
+            "| program | ready -> first present called, median ms | the first present | ready -> presented "
+            "| ready -> first present called, runs |\n|---|---|---|---|---|\n");
         const char* names[2] = {"floor (decodes the picture, makes its texture)", "game (its own work)"};
         for (int p = 0; p < 2; ++p) {
             std::printf("| %s | %.1f | %.1f | %.1f | %s |\n", names[p], median(parts[p][0]), median(parts[p][1]),
@@ -231,8 +237,9 @@ struct Runner {
 
     void idle() {
         std::printf("## Idle: CPU time over 10 s with the main menu standing still (high set)\n\n");
-        std::printf("| program | run | CPU ms in 10 s | share of one core | of it SDL's audio thread (music mixing) |\n"
-                    "|---|---|---|---|---|\n");
+        std::printf(
+            "| program | run | CPU ms in 10 s | share of one core | of it SDL's audio thread (music mixing) |\n"
+            "|---|---|---|---|---|\n");
         for (bool floor : {false, true}) {
             for (int r = 0; r < 5; ++r) {
                 const Set& set = kSets[0];
@@ -247,8 +254,8 @@ struct Runner {
                 double c0 = cpuMsOf(process.pid()), a0 = cpuMsOf(process.pid(), "SDLAudio");
                 std::this_thread::sleep_for(10s);
                 double used = cpuMsOf(process.pid()) - c0, audio = cpuMsOf(process.pid(), "SDLAudio") - a0;
-                std::printf("| %s | %d | %.1f | %.3f %% | %.1f ms |\n", floor ? "floor" : "game", r + 1, used, used / 100.0,
-                            audio);
+                std::printf("| %s | %d | %.1f | %.3f %% | %.1f ms |\n", floor ? "floor" : "game", r + 1, used,
+                            used / 100.0, audio);
                 std::fflush(stdout);
                 process.terminate();
                 XCloseDisplay(d);
@@ -291,11 +298,12 @@ struct Runner {
             std::this_thread::sleep_for(100ms);
         }
         std::printf("## Click to screen (high set, real window): Start on the main menu -> the start menu\n\n");
-        if (clickToScreen.empty()) std::fprintf(stderr, "click: the start menu never showed (%zu probes)\n", startProbes.size());
-        std::printf("%zu clicks: median %.1f ms from starting xdotool to the start menu on screen; xdotool itself "
-                    "(start to exit, the click sent) median %.1f ms; so about %.1f ms from the click to the screen.\n\n",
-                    clickToScreen.size(), median(clickToScreen), median(injection),
-                    median(clickToScreen) - median(injection));
+        if (clickToScreen.empty())
+            std::fprintf(stderr, "click: the start menu never showed (%zu probes)\n", startProbes.size());
+        std::printf(
+            "%zu clicks: median %.1f ms from starting xdotool to the start menu on screen; xdotool itself "
+            "(start to exit, the click sent) median %.1f ms; so about %.1f ms from the click to the screen.\n\n",
+            clickToScreen.size(), median(clickToScreen), median(injection), median(clickToScreen) - median(injection));
 
         // Memory: on to a room and the hint menu, then the peak.
         x.click(cx, cy);
@@ -334,8 +342,9 @@ struct Runner {
         std::printf("| game peak resident (main menu, start menu, room, hint menu) | %.1f |\n", gameKb / 1024.0);
         std::printf("| floor peak resident (main menu) | %.1f |\n", floorKb / 1024.0);
         std::printf("| decoded pixels of every high picture | %.1f |\n", all / 1048576.0);
-        std::printf("| decoded pixels of the pictures those screens draw (4 full screens, cats, buttons, names) | %.1f |\n",
-                    drawn / 1048576.0);
+        std::printf(
+            "| decoded pixels of the pictures those screens draw (4 full screens, cats, buttons, names) | %.1f |\n",
+            drawn / 1048576.0);
         std::printf("| bar: 2 x the drawn pictures | %.1f |\n\n", 2 * drawn / 1048576.0);
     }
 
@@ -344,7 +353,8 @@ struct Runner {
         std::fflush(stdout);
         for (int r = 0; r < 3; ++r) {
             proof::XServer x(1920, 1080);
-            proof::Process floor({floorProgram, game.path(), "--frames"}, game.path(), envFor(x), game.outside() + "/ff");
+            proof::Process floor({floorProgram, game.path(), "--frames"}, game.path(), envFor(x),
+                                 game.outside() + "/ff");
             floor.waitFor(120000ms);
             proof::Process bench({frameBench}, game.path(), envFor(x), game.outside() + "/frames");
             bench.waitFor(120000ms);
@@ -363,7 +373,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The programs run in the game's folder: their paths must not depend on ours.
-    Runner runner{fs::absolute(argv[1]).string(), fs::absolute(argv[2]).string(), argc > 3 ? std::atoi(argv[3]) : 7, {}};
+    Runner runner{
+        fs::absolute(argv[1]).string(), fs::absolute(argv[2]).string(), argc > 3 ? std::atoi(argv[3]) : 7, {}};
     const char* only = std::getenv("MEWSTERRA_BENCH_ONLY");  // startup, idle, click, frames
     auto want = [&](const char* part) { return !only || std::string(only).find(part) != std::string::npos; };
     if (want("startup")) {

@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_Rect screen{0, 0, 1920, 1080};
     SDL_GetDisplayBounds(0, &screen);
-    SDL_Window* window = SDL_CreateWindow("Mewsterra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.w,
-                                          screen.h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window =
+        SDL_CreateWindow("Mewsterra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.w, screen.h,
+                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!window) return 255;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -63,8 +64,8 @@ int main(int argc, char** argv) {
         return 255;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
-    SDL_Rect place{int((w - designW[set] * scale) / 2), int((h - designH[set] * scale) / 2),
-                   int(picture->w * scale), int(picture->h * scale)};
+    SDL_Rect place{int((w - designW[set] * scale) / 2), int((h - designH[set] * scale) / 2), int(picture->w * scale),
+                   int(picture->h * scale)};
     SDL_FreeSurface(picture);
 
     auto frame = [&] {
@@ -77,9 +78,10 @@ int main(int argc, char** argv) {
         const double startMs = bench::wallMs();
         frame();
         const double endMs = bench::wallMs();
-        std::printf("startup\trenderer ready -> first present called (decode, texture) %.2f ms\tthe first present "
-                    "%.2f ms\tready -> presented %.2f ms\n",
-                    startMs - readyMs, endMs - startMs, endMs - readyMs);
+        std::printf(
+            "startup\trenderer ready -> first present called (decode, texture) %.2f ms\tthe first present "
+            "%.2f ms\tready -> presented %.2f ms\n",
+            startMs - readyMs, endMs - startMs, endMs - readyMs);
         return 0;
     }
     if (argc > 2 && std::string(argv[2]) == "--frames") {

@@ -97,9 +97,10 @@ struct Bench {
             mainThread.push_back(threadCpuMs() - t0);
             wall.push_back(wallMs() - w0);
         }
-        std::printf("frame\t%s\tfirst %.2f ms CPU (%.2f ms wall)\tthen median %.2f ms CPU, %.2f ms of it on the "
-                    "game's thread (%.2f ms wall)\n",
-                    screen, coldCpu, coldWall, median(cpu), median(mainThread), median(wall));
+        std::printf(
+            "frame\t%s\tfirst %.2f ms CPU (%.2f ms wall)\tthen median %.2f ms CPU, %.2f ms of it on the "
+            "game's thread (%.2f ms wall)\n",
+            screen, coldCpu, coldWall, median(cpu), median(mainThread), median(wall));
     }
 
     // From the click (or key) to the next presented frame, through the loop.
@@ -156,10 +157,11 @@ int startupOnly() {
     ApplicationMain::config = ApplicationMain::appConfig();
     ApplicationMain::createApplication();
     while (video.presentEndMs < 0) ApplicationMain::application()->step(5);
-    std::printf("startup\trenderer ready -> first present called (the game's own work) %.2f ms\tthe first present "
-                "%.2f ms\tready -> presented %.2f ms\n",
-                video.presentStartMs - video.openedMs, video.presentEndMs - video.presentStartMs,
-                video.presentEndMs - video.openedMs);
+    std::printf(
+        "startup\trenderer ready -> first present called (the game's own work) %.2f ms\tthe first present "
+        "%.2f ms\tready -> presented %.2f ms\n",
+        video.presentStartMs - video.openedMs, video.presentEndMs - video.presentStartMs,
+        video.presentEndMs - video.openedMs);
     std::fflush(stdout);
     std::_Exit(0);
 }

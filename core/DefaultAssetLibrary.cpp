@@ -1,8 +1,7 @@
 #include "core/DefaultAssetLibrary.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/app/Runtime.h"
@@ -45,9 +44,7 @@ std::optional<typename Map::mapped_type> take(Map& map, const std::string& id) {
 
 __ASSET__fonts_ariblk_ttf::__ASSET__fonts_ariblk_ttf() : platform::Font(kFontName, kFontId) { load(); }
 
-__ASSET__OPENFL__fonts_ariblk_ttf::__ASSET__OPENFL__fonts_ariblk_ttf() : platform::Font(kFontName, kFontId) {
-    load();
-}
+__ASSET__OPENFL__fonts_ariblk_ttf::__ASSET__OPENFL__fonts_ariblk_ttf() : platform::Font(kFontName, kFontId) { load(); }
 
 DefaultAssetLibrary::DefaultAssetLibrary() {
     rootPath = platform::Sys::absolutePath(platform::Sys::directory(platform::Sys::programPath())) + "/";
@@ -85,9 +82,9 @@ void DefaultAssetLibrary::loadManifest() {
     bool tooLarge = false;
     auto bytes = platform::Sys::readFile(kManifest, kMaxManifestBytes, &tooLarge);
     if (tooLarge) {
-        platform::Log::warn("Could not load asset manifest (it is larger than " + std::to_string(kMaxManifestBytes) +
-                                " bytes)",
-                            kLoadManifest);
+        platform::Log::warn(
+            "Could not load asset manifest (it is larger than " + std::to_string(kMaxManifestBytes) + " bytes)",
+            kLoadManifest);
         return;
     }
     if (!bytes) {

@@ -94,9 +94,7 @@ void placePicture(const ArtManager::Picture& picture, double x, double y) {
 
 }  // namespace
 
-ArtManager& ArtManager::getInstance() {
-    return helpers::singleInstance<ArtManager>();
-}
+ArtManager& ArtManager::getInstance() { return helpers::singleInstance<ArtManager>(); }
 
 ArtManager::ArtManager() {
     if (!_allowInstantiation) {
@@ -274,7 +272,8 @@ std::string ArtManager::getCurrentSelectedButtonName() {
 void ArtManager::resetEnemyPicturePositions() {
     _tempPositionList = StartMenuGlobals::startMenuPictureSpots(_displaySizeDef);
     _listCount = static_cast<int>(std::min(_enemyImageList.size(), _tempPositionList.size()));
-    for (int i = 0; i < _listCount; ++i) placePicture(_enemyImageList[i], _tempPositionList[i].x, _tempPositionList[i].y);
+    for (int i = 0; i < _listCount; ++i)
+        placePicture(_enemyImageList[i], _tempPositionList[i].x, _tempPositionList[i].y);
 }
 
 // ---------------------------------------------------------------- display scale
@@ -310,8 +309,8 @@ void ArtManager::updateDisplayScale() {
     const double s = _displayScale;
     const int designWidth = ArtGlobals::ofArtResolution(ArtGlobals::sizeWidthMinimum, _displaySizeDef);
     const int designHeight = ArtGlobals::ofArtResolution(ArtGlobals::sizeHeightMinimum, _displaySizeDef);
-    _drawOffset = platform::Point{(stage.stageWidth() - designWidth * s) * 0.5,
-                                  (stage.stageHeight() - designHeight * s) * 0.5};
+    _drawOffset =
+        platform::Point{(stage.stageWidth() - designWidth * s) * 0.5, (stage.stageHeight() - designHeight * s) * 0.5};
 }
 
 void ArtManager::peformScaleRelatedUpdates() {

@@ -41,8 +41,8 @@ void moveGuessesTextBackFromHintMenu() {
     if (MenuManager::getCurrentMenu() != MiscGlobals::hintMenu) {
         return;
     }
-    const platform::Rectangle& place = globals::ArtGlobals::ofArtResolution(
-        RoomGlobals::numberOfGuesesLeftPositionList, ArtManager::getDisplaySizeDef());
+    const platform::Rectangle& place = globals::ArtGlobals::ofArtResolution(RoomGlobals::numberOfGuesesLeftPositionList,
+                                                                            ArtManager::getDisplaySizeDef());
     const platform::Point p = ArtManager::toScreen(place.x, place.y);
     RoomManager::setNumberOfGuesesLeftPosition(p.x, p.y);
 }
@@ -57,9 +57,7 @@ GameManager::GameManager() {
     }
 }
 
-GameManager& GameManager::getInstance() {
-    return helpers::singleInstance<GameManager>();
-}
+GameManager& GameManager::getInstance() { return helpers::singleInstance<GameManager>(); }
 
 objects::Enemy* GameManager::cat(int index) {
     if (index < 0 || index >= static_cast<int>(_catList.size())) {
@@ -107,7 +105,8 @@ void GameManager::playGame() {
     }
     // Added at every game; the platform keeps a single registration.
     if (Main::Instance) {
-        Main::Instance->addEventListener(platform::KeyboardEvent::KEY_DOWN, &helpers::menuHelpers::HintMenuMouseHelpers::hintMenuCalled);
+        Main::Instance->addEventListener(platform::KeyboardEvent::KEY_DOWN,
+                                         &helpers::menuHelpers::HintMenuMouseHelpers::hintMenuCalled);
     }
     RoomManager::setCurrentRoom(RoomGlobals::defaultStartingRoom);
     SoundManager::playSoundEffect(SoundGlobals::ChangeRoomsEffect);

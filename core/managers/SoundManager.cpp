@@ -53,9 +53,7 @@ SoundManager::SoundManager() {
     }
 }
 
-SoundManager& SoundManager::getInstance() {
-    return helpers::singleInstance<SoundManager>();
-}
+SoundManager& SoundManager::getInstance() { return helpers::singleInstance<SoundManager>(); }
 
 void SoundManager::setUpSound() {
     _soundEffectList.clear();
@@ -78,16 +76,15 @@ void SoundManager::setUpSound() {
     std::size_t effect = 0;
     for (const auto* paths : {&SoundGlobals::soundEffectsPathList, &SoundGlobals::catSoundFilePathList}) {
         for (const std::string& id : *paths) {
-            platform::Assets::loadSound(id, [effect](std::shared_ptr<platform::Sound> sound) {
-                effectLoaded(effect, std::move(sound));
-            });
+            platform::Assets::loadSound(
+                id, [effect](std::shared_ptr<platform::Sound> sound) { effectLoaded(effect, std::move(sound)); });
             ++effect;
         }
     }
     for (std::size_t song = 0; song < SoundGlobals::musicFilePathList.size(); ++song) {
-        platform::Assets::loadSound(SoundGlobals::musicFilePathList[song], [song](std::shared_ptr<platform::Sound> sound) {
-            songLoaded(song, std::move(sound));
-        });
+        platform::Assets::loadSound(
+            SoundGlobals::musicFilePathList[song],
+            [song](std::shared_ptr<platform::Sound> sound) { songLoaded(song, std::move(sound)); });
     }
 }
 

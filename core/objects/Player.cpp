@@ -12,9 +12,7 @@ Player::Player() {
     }
 }
 
-Player& Player::getInstance() {
-    return helpers::singleInstance<Player>();
-}
+Player& Player::getInstance() { return helpers::singleInstance<Player>(); }
 
 void Player::setUp(const std::string& name, int room) {
     _name = name;

@@ -17,10 +17,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "core/DefaultAssetLibrary.h"
 #include "platform/sys/Sys.h"
@@ -64,9 +63,12 @@ int nestingLevels(const std::string& text) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -199,8 +201,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Entries are only added or overwritten: everything from the first read stays.
         Model before = model;
         bool gone = second.empty();
-        if (gone) std::remove("manifest");
-        else writeManifest(second);
+        if (gone)
+            std::remove("manifest");
+        else
+            writeManifest(second);
         int warningsBefore = log.count(kWarning);
         warningDue = predictLoad(model, gone ? nullptr : &second);
         library.loadManifest();

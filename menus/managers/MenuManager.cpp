@@ -20,9 +20,7 @@ MenuManager::MenuManager() {
     }
 }
 
-MenuManager& MenuManager::getInstance() {
-    return helpers::singleInstance<MenuManager>();
-}
+MenuManager& MenuManager::getInstance() { return helpers::singleInstance<MenuManager>(); }
 
 void MenuManager::setUp() {
     _defaultMenu = MiscGlobals::defaultMenu;
@@ -32,7 +30,8 @@ void MenuManager::setUp() {
     // Taken once: the size follows the art resolution of start-up, not later window changes.
     _defaultTextFormat = platform::TextFormat{};
     if (_defaultFont) _defaultTextFormat.font = _defaultFont->fontName();
-    _defaultTextFormat.size = globals::ArtGlobals::ofArtResolution(MiscGlobals::fontSizeList, ArtManager::_displaySizeDef);
+    _defaultTextFormat.size =
+        globals::ArtGlobals::ofArtResolution(MiscGlobals::fontSizeList, ArtManager::_displaySizeDef);
     _defaultTextFormat.bold = MiscGlobals::fontBold;
 
     MenuList.clear();

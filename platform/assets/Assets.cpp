@@ -49,7 +49,8 @@ std::shared_ptr<AssetLibrary> libraryFor(const AssetId& asset, const std::string
                                          const char* method) {
     auto library = Assets::getLibrary(asset.library);
     if (!library) {
-        info("There is no asset library named \"" + asset.library + "\" for the " + kind + " asset \"" + id + "\"", method);
+        info("There is no asset library named \"" + asset.library + "\" for the " + kind + " asset \"" + id + "\"",
+             method);
         return nullptr;
     }
     const AssetKind assetKind = std::string(kind);
@@ -93,7 +94,9 @@ std::shared_ptr<Result> request(const std::string& id, bool useCache, const char
     return keep(id, useCache, kind, method, cache, get(*library, asset.name), wrap);
 }
 
-std::shared_ptr<Sound> makeSound(std::shared_ptr<AudioBuffer> buffer) { return std::make_shared<Sound>(std::move(buffer)); }
+std::shared_ptr<Sound> makeSound(std::shared_ptr<AudioBuffer> buffer) {
+    return std::make_shared<Sound>(std::move(buffer));
+}
 
 // A decoded sound taken from its future; a decoder that failed or never ran gives none.
 std::shared_ptr<Sound> keepLoadedSound(Runtime::AssetState::PendingSound& pending) {
@@ -126,7 +129,8 @@ void Assets::registerLibrary(const std::string& name, std::shared_ptr<AssetLibra
     if (!library) return;
     // The runtime drops this subscription when it goes, so the pointer stays valid.
     Runtime* owner = &runtime;
-    state.changeSubscriptions[name] = library->onChange.add([owner, name] { clearLibraryCaches(owner->assets(), name); });
+    state.changeSubscriptions[name] =
+        library->onChange.add([owner, name] { clearLibraryCaches(owner->assets(), name); });
     state.libraries[name] = std::move(library);
 }
 

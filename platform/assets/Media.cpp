@@ -41,9 +41,7 @@ const Image::Pixels& Image::rgba() const {
     return *pixels();
 }
 
-bool Image::ready() const {
-    return pixels_ || !loader_;
-}
+bool Image::ready() const { return pixels_ || !loader_; }
 
 bool Image::releasePixels() {
     if (!loader_ || !pixels_) return false;

@@ -44,7 +44,7 @@ public:
 private:
     int width_;
     int height_;
-    Loader loader_;             // the deferred form
+    Loader loader_;  // the deferred form
     mutable std::shared_ptr<const Pixels> pixels_;
     std::uint64_t id_;
 };

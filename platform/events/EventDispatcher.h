@@ -38,8 +38,8 @@ public:
                           int priority = 0) {
         std::weak_ptr<const void> owner;
         if constexpr (std::is_base_of_v<EventDispatcher, T>) owner = static_cast<const EventDispatcher*>(self)->alive_;
-        addListenerWithKey(type, keyOf(self, fn), [self, fn](Event& e) { (self->*fn)(e); }, useCapture, priority,
-                           std::move(owner));
+        addListenerWithKey(
+            type, keyOf(self, fn), [self, fn](Event& e) { (self->*fn)(e); }, useCapture, priority, std::move(owner));
     }
     template <class T>
     void removeEventListener(std::string_view type, T* self, void (T::*fn)(Event&), bool useCapture = false) {

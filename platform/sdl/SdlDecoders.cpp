@@ -119,9 +119,8 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
     // The pixels are made from the file when asked for, and again after a release.
     const int width = png.size->first;
     const int height = png.size->second;
-    return std::make_shared<Image>(width, height, Image::Loader([path, width, height] {
-        return decodePixels(path, width, height);
-    }));
+    return std::make_shared<Image>(width, height,
+                                   Image::Loader([path, width, height] { return decodePixels(path, width, height); }));
 }
 
 std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
@@ -134,8 +133,8 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
         return std::make_shared<AudioBuffer>();
     }
     // The asset registry says which sound was lost; these say why.
-    const std::string tooLong = "\"" + path + "\" is longer than " +
-                                std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes";
+    const std::string tooLong =
+        "\"" + path + "\" is longer than " + std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes";
     // Silence compresses to almost nothing: a small Ogg file can hold hours. Its packets
     // tell the most it can decode to, before anything is decoded.
     auto most = media::oggMaxSeconds(path);

@@ -44,9 +44,7 @@ SdlPlatform::Startup::Startup() {
 
 SdlPlatform::Startup::~Startup() { SDL_Quit(); }
 
-SdlPlatform::SdlPlatform() : system_(&audio_, &video_) {
-    video_.setText(&text_);
-}
+SdlPlatform::SdlPlatform() : system_(&audio_, &video_) { video_.setText(&text_); }
 
 SdlPlatform::~SdlPlatform() = default;
 

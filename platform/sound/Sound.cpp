@@ -36,7 +36,8 @@ void SoundChannel::finishNaturally() {
 
 // Only whole, single playings from the start are needed: startTime and loops are accepted
 // for the familiar signature but every sound plays once from its beginning.
-std::shared_ptr<SoundChannel> Sound::play(double /*startTime*/, int /*loops*/, std::optional<SoundTransform> transform) {
+std::shared_ptr<SoundChannel> Sound::play(double /*startTime*/, int /*loops*/,
+                                          std::optional<SoundTransform> transform) {
     SoundTransform t = transform.value_or(SoundTransform{});
     if (!buffer_ || !Runtime::exists()) return std::make_shared<SoundChannel>(-1, t);
     Runtime& runtime = Runtime::current();

@@ -1,7 +1,8 @@
 #include "platform/sys/Random.h"
 
-#include <chrono>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace platform {
 

@@ -528,63 +528,63 @@ struct RoomGlobals {
     // else low). A room number outside the house gets an empty list.
     static const Names& hiddingSpotNames(int room) {
         static const Names* const lists[] = {
-            &basementHiddingSpotNames, &mainHallwayHiddingSpotNames, &kitchenHiddingSpotNames,
-            &diningRoomHiddingSpotNames, &livingRomHiddingSpotNames, &denHiddingSpotNames,
+            &basementHiddingSpotNames,        &mainHallwayHiddingSpotNames,   &kitchenHiddingSpotNames,
+            &diningRoomHiddingSpotNames,      &livingRomHiddingSpotNames,     &denHiddingSpotNames,
             &upstairsHallwayHiddingSpotNames, &masterBedroomHiddingSpotNames, &bathroomHiddingSpotNames,
-            &boysRoomHiddingSpotNames, &girlsRoomHiddingSpotNames};
+            &boysRoomHiddingSpotNames,        &girlsRoomHiddingSpotNames};
         return isRoom(room) ? *lists[room] : noNames();
     }
 
     static const Rects& hiddingSpotPositions(int room, int artRes) {
         static const Rects* const low[] = {
-            &basementHiddingSpotPositionsLow, &mainHallwayHiddingSpotPositionsLow,
-            &kitchenHiddingSpotPositionsLow, &diningRoomHiddingSpotPositionsLow,
-            &livingRomHiddingSpotPositionsLow, &denHiddingSpotPositionsLow,
+            &basementHiddingSpotPositionsLow,        &mainHallwayHiddingSpotPositionsLow,
+            &kitchenHiddingSpotPositionsLow,         &diningRoomHiddingSpotPositionsLow,
+            &livingRomHiddingSpotPositionsLow,       &denHiddingSpotPositionsLow,
             &upstairsHallwayHiddingSpotPositionsLow, &masterBedroomHiddingSpotPositionsLow,
-            &bathroomHiddingSpotPositionsLow, &boysRoomHiddingSpotPositionsLow,
+            &bathroomHiddingSpotPositionsLow,        &boysRoomHiddingSpotPositionsLow,
             &girlsRoomHiddingSpotPositionsLow};
         static const Rects* const med[] = {
-            &basementHiddingSpotPositionsMed, &mainHallwayHiddingSpotPositionsMed,
-            &kitchenHiddingSpotPositionsMed, &diningRoomHiddingSpotPositionsMed,
-            &livingRomHiddingSpotPositionsMed, &denHiddingSpotPositionsMed,
+            &basementHiddingSpotPositionsMed,        &mainHallwayHiddingSpotPositionsMed,
+            &kitchenHiddingSpotPositionsMed,         &diningRoomHiddingSpotPositionsMed,
+            &livingRomHiddingSpotPositionsMed,       &denHiddingSpotPositionsMed,
             &upstairsHallwayHiddingSpotPositionsMed, &masterBedroomHiddingSpotPositionsMed,
-            &bathroomHiddingSpotPositionsMed, &boysRoomHiddingSpotPositionsMed,
+            &bathroomHiddingSpotPositionsMed,        &boysRoomHiddingSpotPositionsMed,
             &girlsRoomHiddingSpotPositionsMed};
         static const Rects* const high[] = {
-            &basementHiddingSpotPositionsHigh, &mainHallwayHiddingSpotPositionsHigh,
-            &kitchenHiddingSpotPositionsHigh, &diningRoomHiddingSpotPositionsHigh,
-            &livingRomHiddingSpotPositionsHigh, &denHiddingSpotPositionsHigh,
+            &basementHiddingSpotPositionsHigh,        &mainHallwayHiddingSpotPositionsHigh,
+            &kitchenHiddingSpotPositionsHigh,         &diningRoomHiddingSpotPositionsHigh,
+            &livingRomHiddingSpotPositionsHigh,       &denHiddingSpotPositionsHigh,
             &upstairsHallwayHiddingSpotPositionsHigh, &masterBedroomHiddingSpotPositionsHigh,
-            &bathroomHiddingSpotPositionsHigh, &boysRoomHiddingSpotPositionsHigh,
+            &bathroomHiddingSpotPositionsHigh,        &boysRoomHiddingSpotPositionsHigh,
             &girlsRoomHiddingSpotPositionsHigh};
         if (!isRoom(room)) return noRects();
         return *ArtGlobals::byArtResolution(artRes, low[room], med[room], high[room]);
     }
 
     static const Names& doorNames(int room) {
-        static const Names* const lists[] = {
-            &basementDoorNames, &mainHallwayDoorNames, &kitchenDoorNames, &diningRoomDoorNames,
-            &livingRomDoorNames, &denDoorNames, &upstairsHallwayDoorNames, &masterBedroomDoorNames,
-            &bathroomDoorNames, &boysRoomDoorNames, &girlsRoomDoorNames};
+        static const Names* const lists[] = {&basementDoorNames,        &mainHallwayDoorNames,   &kitchenDoorNames,
+                                             &diningRoomDoorNames,      &livingRomDoorNames,     &denDoorNames,
+                                             &upstairsHallwayDoorNames, &masterBedroomDoorNames, &bathroomDoorNames,
+                                             &boysRoomDoorNames,        &girlsRoomDoorNames};
         return isRoom(room) ? *lists[room] : noNames();
     }
 
     static const Rects& doorPositions(int room, int artRes) {
         static const Rects* const low[] = {
-            &basementDoorPositionsLow, &mainHallwayDoorPositionsLow, &kitchenDoorPositionsLow,
-            &diningRoomDoorPositionsLow, &livingRomDoorPositionsLow, &denDoorPositionsLow,
+            &basementDoorPositionsLow,        &mainHallwayDoorPositionsLow,   &kitchenDoorPositionsLow,
+            &diningRoomDoorPositionsLow,      &livingRomDoorPositionsLow,     &denDoorPositionsLow,
             &upstairsHallwayDoorPositionsLow, &masterBedroomDoorPositionsLow, &bathroomDoorPositionsLow,
-            &boysRoomDoorPositionsLow, &girlsRoomDoorPositionsLow};
+            &boysRoomDoorPositionsLow,        &girlsRoomDoorPositionsLow};
         static const Rects* const med[] = {
-            &basementDoorPositionsMed, &mainHallwayDoorPositionsMed, &kitchenDoorPositionsMed,
-            &diningRoomDoorPositionsMed, &livingRomDoorPositionsMed, &denDoorPositionsMed,
+            &basementDoorPositionsMed,        &mainHallwayDoorPositionsMed,   &kitchenDoorPositionsMed,
+            &diningRoomDoorPositionsMed,      &livingRomDoorPositionsMed,     &denDoorPositionsMed,
             &upstairsHallwayDoorPositionsMed, &masterBedroomDoorPositionsMed, &bathroomDoorPositionsMed,
-            &boysRoomDoorPositionsMed, &girlsRoomDoorPositionsMed};
+            &boysRoomDoorPositionsMed,        &girlsRoomDoorPositionsMed};
         static const Rects* const high[] = {
-            &basementDoorPositionsHigh, &mainHallwayDoorPositionsHigh, &kitchenDoorPositionsHigh,
-            &diningRoomDoorPositionsHigh, &livingRomDoorPositionsHigh, &denDoorPositionsHigh,
-            &upstairsHallwayDoorPositionsHigh, &masterBedroomDoorPositionsHigh,
-            &bathroomDoorPositionsHigh, &boysRoomDoorPositionsHigh, &girlsRoomDoorPositionsHigh};
+            &basementDoorPositionsHigh,        &mainHallwayDoorPositionsHigh,   &kitchenDoorPositionsHigh,
+            &diningRoomDoorPositionsHigh,      &livingRomDoorPositionsHigh,     &denDoorPositionsHigh,
+            &upstairsHallwayDoorPositionsHigh, &masterBedroomDoorPositionsHigh, &bathroomDoorPositionsHigh,
+            &boysRoomDoorPositionsHigh,        &girlsRoomDoorPositionsHigh};
         if (!isRoom(room)) return noRects();
         return *ArtGlobals::byArtResolution(artRes, low[room], med[room], high[room]);
     }
@@ -596,9 +596,7 @@ struct RoomGlobals {
     }
 
     // Whether door `door` of `room` is a flight of stairs; false when there is no such door.
-    static bool doorIsStairs(int room, int door) {
-        return isDoor(room, door) && doorIsStairsList[room][door];
-    }
+    static bool doorIsStairs(int room, int door) { return isDoor(room, door) && doorIsStairsList[room][door]; }
 
 private:
     static bool isRoom(int room) { return room >= 0 && room < numberOfRooms; }

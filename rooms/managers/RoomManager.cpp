@@ -24,9 +24,7 @@ RoomManager::RoomManager() {
     }
 }
 
-RoomManager& RoomManager::getInstance() {
-    return helpers::singleInstance<RoomManager>();
-}
+RoomManager& RoomManager::getInstance() { return helpers::singleInstance<RoomManager>(); }
 
 int RoomManager::getCurrentRoom() { return _currentRoom; }
 
@@ -55,8 +53,8 @@ void RoomManager::setNumberOfGuesesLeftY(double y) {
 void RoomManager::setUp() {
     _roomList.clear();
     _scale = ArtManager::getDisplayScale();
-    const platform::Rectangle& place = globals::ArtGlobals::ofArtResolution(
-        RoomGlobals::numberOfGuesesLeftPositionList, ArtManager::getDisplaySizeDef());
+    const platform::Rectangle& place = globals::ArtGlobals::ofArtResolution(RoomGlobals::numberOfGuesesLeftPositionList,
+                                                                            ArtManager::getDisplaySizeDef());
 
     _listCount = RoomGlobals::numberOfRooms;
     for (int room = 0; room < _listCount; ++room) _roomList.push_back(std::make_shared<objects::Room>(room));

@@ -88,9 +88,7 @@ bool hasControlBytes(const std::string& text) {
 
 // --- hostile files, made here --------------------------------------------------------------
 
-std::string bigEndian(std::uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+std::string bigEndian(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 
 std::string pngChunk(const std::string& type, const std::string& data) {
     const std::string body = type + data;
@@ -246,7 +244,8 @@ void writeEverySet(const GameFolder& game, const std::string& picture, const std
 }
 
 // Points the records of a picture (every set) somewhere else.
-void repath(const GameFolder& game, const std::string& picture, const std::function<std::string(const std::string&)>& to) {
+void repath(const GameFolder& game, const std::string& picture,
+            const std::function<std::string(const std::string&)>& to) {
     auto records = game.manifest();
     for (auto& record : records) {
         for (const auto& id : GameFolder::everySet(picture)) {
@@ -485,7 +484,10 @@ const std::vector<FaultCase>& faultCases() {
              // The decoder's line names the file: what a terminal would act on is replaced.
              repath(game, "menus/MainMenu.png", [&](const std::string& id) {
                  // (Raw 0x9B is no UTF-8, so no manifest can hold it; U+009B can.)
-                 const std::string path = id.substr(0, id.find('/') + 1) + "\x1b[2J\xc2\x9b" "31m\xc2\x9b" "1mMenu.png";
+                 const std::string path = id.substr(0, id.find('/') + 1) +
+                                          "\x1b[2J\xc2\x9b"
+                                          "31m\xc2\x9b"
+                                          "1mMenu.png";
                  game.write(path, proof::readWholeFile(game.file(id)).substr(0, 100));
                  return path;
              });
@@ -587,7 +589,8 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
 
     const std::string output = process.output();
     EXPECT_FALSE(hasControlBytes(output)) << output;
-    for (const auto& pattern : fault.expected) EXPECT_TRUE(hasLine(output, pattern)) << "no line " << pattern << " in:\n" << output;
+    for (const auto& pattern : fault.expected)
+        EXPECT_TRUE(hasLine(output, pattern)) << "no line " << pattern << " in:\n" << output;
 
     std::set<std::string> lost = lostAssets(output);
     bool everything = !loss.ids.empty() && loss.ids.front() == kEverything;
@@ -635,7 +638,9 @@ class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(NoDisplay, endsWithAClearMessageAndStatus255) {
     GameFolder game;
-    EnvChanges env{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt},
+    EnvChanges env{{"DISPLAY", std::nullopt},
+                   {"WAYLAND_DISPLAY", std::nullopt},
+                   {"SDL_VIDEODRIVER", std::nullopt},
                    {"SDL_AUDIODRIVER", "dummy"}};
     for (const auto& [name, value] : GetParam().env) env[name] = value;
     auto process = game.start(env);
@@ -652,11 +657,13 @@ TEST_P(NoDisplay, endsWithAClearMessageAndStatus255) {
 
 INSTANTIATE_TEST_SUITE_P(
     Start, NoDisplay,
-    ::testing::Values(NoDisplayCase{"DisplayUnset", {}},
-                      NoDisplayCase{"DisplayNamingNoServer", {{"DISPLAY", ":5999"}}},
+    ::testing::Values(NoDisplayCase{"DisplayUnset", {}}, NoDisplayCase{"DisplayNamingNoServer", {{"DISPLAY", ":5999"}}},
                       NoDisplayCase{"DisplayUnsetWithTheX11Driver", {{"SDL_VIDEODRIVER", "x11"}}},
                       // The driver's name comes back in the failure text: it must not drive the terminal.
-                      NoDisplayCase{"DriverNameWithControlBytes", {{"SDL_VIDEODRIVER", "\x1b[2J\xc2\x9b" "31m\x9b\nx"}}}),
+                      NoDisplayCase{"DriverNameWithControlBytes",
+                                    {{"SDL_VIDEODRIVER",
+                                      "\x1b[2J\xc2\x9b"
+                                      "31m\x9b\nx"}}}),
     [](const ::testing::TestParamInfo<NoDisplayCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Main.h"
-#include "core/managers/ArtManager.h"
 #include "core/helpers/HelperFunctions.h"
+#include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
 #include "menus/globals/menuGlobals/MainMenuGlobals.h"
@@ -51,23 +51,19 @@ TEST_P(DisplayScaleTable, StageSizeGivesIndexScaleAndCentringOffset) {
     EXPECT_NEAR(ArtManager::getDrawOffset().y, c.offsetY, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(StageSizes, DisplayScaleTable,
-                         ::testing::Values(StageCase{1920, 1080, 2, 1.0, 0, 0},
-                                           StageCase{3840, 2160, 2, 2.0, 0, 0},
-                                           StageCase{2560, 1080, 2, 1.0, 320, 0},
-                                           StageCase{1920, 1079, 1, 1079.0 / 720, 0.888889, 0},
-                                           StageCase{1600, 900, 1, 1.25, 0, 0},
-                                           StageCase{1366, 768, 1, 768.0 / 720, 0.333333, 0},
-                                           StageCase{1280, 1024, 1, 1.0, 0, 152},
-                                           StageCase{1280, 720, 1, 1.0, 0, 0},
-                                           StageCase{1279, 720, 1, 0.99921875, 0, 0.28125},
-                                           StageCase{1280, 719, 0, 719.0 / 500, (1280 - 700 * 719.0 / 500) * 0.5, 0},
-                                           StageCase{800, 600, 0, 800.0 / 700, 0, 14.285714},
-                                           StageCase{640, 480, 0, 640.0 / 700, 0, 11.428571},
-                                           StageCase{0, 0, 0, 0.0, 0, 0}),
-                         [](const ::testing::TestParamInfo<StageCase>& paramInfo) {
-                             return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    StageSizes, DisplayScaleTable,
+    ::testing::Values(StageCase{1920, 1080, 2, 1.0, 0, 0}, StageCase{3840, 2160, 2, 2.0, 0, 0},
+                      StageCase{2560, 1080, 2, 1.0, 320, 0}, StageCase{1920, 1079, 1, 1079.0 / 720, 0.888889, 0},
+                      StageCase{1600, 900, 1, 1.25, 0, 0}, StageCase{1366, 768, 1, 768.0 / 720, 0.333333, 0},
+                      StageCase{1280, 1024, 1, 1.0, 0, 152}, StageCase{1280, 720, 1, 1.0, 0, 0},
+                      StageCase{1279, 720, 1, 0.99921875, 0, 0.28125},
+                      StageCase{1280, 719, 0, 719.0 / 500, (1280 - 700 * 719.0 / 500) * 0.5, 0},
+                      StageCase{800, 600, 0, 800.0 / 700, 0, 14.285714},
+                      StageCase{640, 480, 0, 640.0 / 700, 0, 11.428571}, StageCase{0, 0, 0, 0.0, 0, 0}),
+    [](const ::testing::TestParamInfo<StageCase>& paramInfo) {
+        return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
+    });
 
 TEST(DisplayScale, CalculateStoresTheIndexButNotTheScale) {
     platform::testing::TestRuntime rt(1600, 900);
@@ -97,20 +93,52 @@ TEST(PictureCatalogue, LoadsEveryPictureOfTheHighSetOnceInCatalogueOrder) {
     Catalogue c;
     // Files used by two pictures (ArrowRightRed, ArrowLeftRed, PawRed, PowerRed) are read once.
     const std::vector<std::string> expected = {
-        "high_cats/Cat1.png", "high_cats/Cat2.png", "high_cats/Cat3.png", "high_cats/Cat4.png",
-        "high_cats/Cat5.png", "high_rooms/Basement.png", "high_rooms/MainHall.png", "high_rooms/Kitchen.png",
-        "high_rooms/Dining.png", "high_rooms/Living.png", "high_rooms/Den.png", "high_rooms/UpStairs.png",
-        "high_rooms/Master.png", "high_rooms/Bath.png", "high_rooms/BoysRoom.png", "high_rooms/GirlsRoom.png",
-        "high_menus/MainMenu.png", "high_menus/PlayMenu.png", "high_menus/OptionsMenu.png",
-        "high_menus/HintMenu.png", "high_menus/FoundMenu.png", "high_menus/GameOverMenu.png",
-        "high_menus/HelpMenu.png", "high_menus/CreditsMenu.png", "high_menus/QuitMenu.png",
-        "high_buttons/StartRed.png", "high_buttons/OptionsRed.png", "high_buttons/CreditsRed.png",
-        "high_buttons/WindowCat.png", "high_buttons/LogoRed.png", "high_buttons/ArrowRightRed.png",
-        "high_buttons/CheckMark.png", "high_buttons/ArrowLeftRed.png", "high_buttons/PawRed.png",
-        "high_buttons/PowerRed.png", "high_buttons/GoBackRed.png", "high_buttons/PlayAgainPicked.png",
-        "high_buttons/CongratsGreen.png", "high_buttons/CongratsRed.png", "high_buttons/GuessRed.png",
-        "high_buttons/infinite.png", "high_catNames/PatienceRed.png", "high_catNames/GingerRed.png",
-        "high_catNames/MouseRed.png", "high_catNames/MorikRed.png", "high_catNames/DrizzitRed.png",
+        "high_cats/Cat1.png",
+        "high_cats/Cat2.png",
+        "high_cats/Cat3.png",
+        "high_cats/Cat4.png",
+        "high_cats/Cat5.png",
+        "high_rooms/Basement.png",
+        "high_rooms/MainHall.png",
+        "high_rooms/Kitchen.png",
+        "high_rooms/Dining.png",
+        "high_rooms/Living.png",
+        "high_rooms/Den.png",
+        "high_rooms/UpStairs.png",
+        "high_rooms/Master.png",
+        "high_rooms/Bath.png",
+        "high_rooms/BoysRoom.png",
+        "high_rooms/GirlsRoom.png",
+        "high_menus/MainMenu.png",
+        "high_menus/PlayMenu.png",
+        "high_menus/OptionsMenu.png",
+        "high_menus/HintMenu.png",
+        "high_menus/FoundMenu.png",
+        "high_menus/GameOverMenu.png",
+        "high_menus/HelpMenu.png",
+        "high_menus/CreditsMenu.png",
+        "high_menus/QuitMenu.png",
+        "high_buttons/StartRed.png",
+        "high_buttons/OptionsRed.png",
+        "high_buttons/CreditsRed.png",
+        "high_buttons/WindowCat.png",
+        "high_buttons/LogoRed.png",
+        "high_buttons/ArrowRightRed.png",
+        "high_buttons/CheckMark.png",
+        "high_buttons/ArrowLeftRed.png",
+        "high_buttons/PawRed.png",
+        "high_buttons/PowerRed.png",
+        "high_buttons/GoBackRed.png",
+        "high_buttons/PlayAgainPicked.png",
+        "high_buttons/CongratsGreen.png",
+        "high_buttons/CongratsRed.png",
+        "high_buttons/GuessRed.png",
+        "high_buttons/infinite.png",
+        "high_catNames/PatienceRed.png",
+        "high_catNames/GingerRed.png",
+        "high_catNames/MouseRed.png",
+        "high_catNames/MorikRed.png",
+        "high_catNames/DrizzitRed.png",
         "high_buttons/PowerGreen.png",
     };
     EXPECT_EQ(c.library->requested, expected);
@@ -132,7 +160,7 @@ TEST(PictureCatalogue, EachPictureBearsItsNameAndComesFromItsFile) {
         std::string name;
     };
     const std::vector<Entry> cats = {
-        {"med_cats/Cat1.png", "Patience"}, {"med_cats/Cat2.png", "Ginger"}, {"med_cats/Cat3.png", "Mouse"},
+        {"med_cats/Cat1.png", "Patience"}, {"med_cats/Cat2.png", "Ginger"},  {"med_cats/Cat3.png", "Mouse"},
         {"med_cats/Cat4.png", "Morik"},    {"med_cats/Cat5.png", "Drizzit"},
     };
     const std::vector<Entry> buttons = {
@@ -215,18 +243,19 @@ TEST_P(CatalogueLookups, FindTheFirstPictureOfExactlyThatName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, CatalogueLookups,
-    ::testing::Values(LookupCase{"QuitRedFindsTheHintMenuPicture", "Quit Red", 11, 11, -1},
-                      LookupCase{"StartIsPositionZero", "Start", 0, 0, -1},
-                      LookupCase{"UnknownNameGivesIndexZero", "Nobody", -1, 0, -1},
-                      LookupCase{"PatienceIsCat1AndItsNameButton", "Patience", 20, 20, 0},
-                      LookupCase{"GingerIsCat2AndItsNameButton", "Ginger", 21, 21, 1},
-                      LookupCase{"NotHidingIsNoCataloguedPicture", "Not Hiding", -1, 0, -1},
-                      LookupCase{"CaseCounts", "quit red", -1, 0, -1},
-                      LookupCase{"SpacesCount", "QuitRed", -1, 0, -1},
-                      LookupCase{"QuitGreenIsTheLastButton", "Quit Green", 25, 25, -1}),
-    [](const ::testing::TestParamInfo<LookupCase>& paramInfo) { return std::string(paramInfo.param.what); });
+INSTANTIATE_TEST_SUITE_P(Names, CatalogueLookups,
+                         ::testing::Values(LookupCase{"QuitRedFindsTheHintMenuPicture", "Quit Red", 11, 11, -1},
+                                           LookupCase{"StartIsPositionZero", "Start", 0, 0, -1},
+                                           LookupCase{"UnknownNameGivesIndexZero", "Nobody", -1, 0, -1},
+                                           LookupCase{"PatienceIsCat1AndItsNameButton", "Patience", 20, 20, 0},
+                                           LookupCase{"GingerIsCat2AndItsNameButton", "Ginger", 21, 21, 1},
+                                           LookupCase{"NotHidingIsNoCataloguedPicture", "Not Hiding", -1, 0, -1},
+                                           LookupCase{"CaseCounts", "quit red", -1, 0, -1},
+                                           LookupCase{"SpacesCount", "QuitRed", -1, 0, -1},
+                                           LookupCase{"QuitGreenIsTheLastButton", "Quit Green", 25, 25, -1}),
+                         [](const ::testing::TestParamInfo<LookupCase>& paramInfo) {
+                             return std::string(paramInfo.param.what);
+                         });
 
 TEST(PictureCatalogue, AMissingFileGivesANamedPictureWithoutImageAndLoadingGoesOn) {
     platform::testing::TestRuntime rt(1920, 1080);

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/DefaultAssetLibrary.h"
 #include "platform/assets/Assets.h"
@@ -201,9 +200,9 @@ TEST_F(AssetLibraryTest, ExistsFollowsTheKindRules) {
         bool expected;
     };
     const Case cases[] = {
-        {"img", "IMAGE", true},   {"img", "SOUND", false}, {"snd", "MUSIC", true}, {"mus", "SOUND", true},
-        {"bin", "TEXT", true},    {"txt", "BINARY", true}, {"img", "BINARY", true}, {"img", std::nullopt, true},
-        {"txt", "IMAGE", false},  {"none", std::nullopt, false}, {"snd", "TEXT", false},
+        {"img", "IMAGE", true},  {"img", "SOUND", false},       {"snd", "MUSIC", true},  {"mus", "SOUND", true},
+        {"bin", "TEXT", true},   {"txt", "BINARY", true},       {"img", "BINARY", true}, {"img", std::nullopt, true},
+        {"txt", "IMAGE", false}, {"none", std::nullopt, false}, {"snd", "TEXT", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(library.exists(c.id, c.kind), c.expected) << c.id << " as " << c.kind.value_or("null");
@@ -247,7 +246,7 @@ TEST_F(AssetLibraryTest, LiveReloadReadsAGrownManifestAndNotifiesOnce) {
     EXPECT_EQ(notices, 0);
     rt.advance(1);
     EXPECT_EQ(notices, 1);
-    EXPECT_EQ(library.path.at("a"), "a2");          // overwritten
+    EXPECT_EQ(library.path.at("a"), "a2");           // overwritten
     EXPECT_TRUE(library.exists("b", std::nullopt));  // kept although no longer listed
     EXPECT_TRUE(library.exists("c", std::string("MUSIC")));
 

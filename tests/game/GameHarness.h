@@ -6,8 +6,8 @@
 
 #include "core/ApplicationMain.h"
 #include "core/Main.h"
-#include "core/helpers/SingleInstance.h"
 #include "core/ProgramEntry.h"
+#include "core/helpers/SingleInstance.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/sys/Random.h"

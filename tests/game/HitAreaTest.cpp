@@ -13,30 +13,30 @@
 #include "core/helpers/HelperFunctions.h"
 #include "core/helpers/MouseHelperRegistry.h"
 #include "core/managers/ArtManager.h"
-#include "rooms/helpers/roomHelpers/BasementMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/MainHallwayMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/KitchenMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/DiningRoomMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/LivingRoomMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/DenMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/UpstairsHallwayMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/MasterBedroomMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/BathRoomMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/BoysRoomMouseHelpers.h"
-#include "rooms/helpers/roomHelpers/GirlsRoomMouseHelpers.h"
-#include "menus/helpers/menuHelpers/MainMenuMouseHelpers.h"
-#include "menus/helpers/menuHelpers/StartMenuMouseHelpers.h"
-#include "menus/helpers/menuHelpers/OptionsMenuMouseHelpers.h"
-#include "menus/helpers/menuHelpers/HintMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/CreditsMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/FoundMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/GameOverMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/HelpMenuMouseHelpers.h"
-#include "menus/helpers/menuHelpers/CreditsMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/HintMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/MainMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/OptionsMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/QuitMenuMouseHelpers.h"
+#include "menus/helpers/menuHelpers/StartMenuMouseHelpers.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
 #include "platform/testing/Fakes.h"
 #include "rooms/globals/RoomGlobals.h"
+#include "rooms/helpers/roomHelpers/BasementMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/BathRoomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/BoysRoomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/DenMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/DiningRoomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/GirlsRoomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/KitchenMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/LivingRoomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/MainHallwayMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/MasterBedroomMouseHelpers.h"
+#include "rooms/helpers/roomHelpers/UpstairsHallwayMouseHelpers.h"
 #include "tests/game/ArtTestLibrary.h"
 
 namespace {
@@ -130,14 +130,13 @@ TEST_P(HitAreaClicks, AnInvisibleHitAreaIsClickedExactlyWhereItsRectangleLies) {
     EXPECT_EQ(clicked, c.hits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, HitAreaClicks,
-                         ::testing::Values(ClickCase{"Inside", 150, 205, true},
-                                           ClickCase{"TopLeftCorner", 140, 198, true},
-                                           ClickCase{"JustLeft", 139.9, 205, false},
-                                           ClickCase{"RightEdge", 158.5, 205, false},
-                                           ClickCase{"BottomEdge", 150, 215.5, false},
-                                           ClickCase{"WhereTheUnscaledRectangleWouldBe", 90, 400, false}),
-                         [](const ::testing::TestParamInfo<ClickCase>& paramInfo) { return std::string(paramInfo.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Points, HitAreaClicks,
+    ::testing::Values(ClickCase{"Inside", 150, 205, true}, ClickCase{"TopLeftCorner", 140, 198, true},
+                      ClickCase{"JustLeft", 139.9, 205, false}, ClickCase{"RightEdge", 158.5, 205, false},
+                      ClickCase{"BottomEdge", 150, 215.5, false},
+                      ClickCase{"WhereTheUnscaledRectangleWouldBe", 90, 400, false}),
+    [](const ::testing::TestParamInfo<ClickCase>& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(HitArea, PointerEnteringAndLeavingSendsRollOverAndRollOutToTheHitArea) {
     HalfScaleStage stage;
@@ -188,8 +187,8 @@ TEST(SetButtonListners, WiresAllThreeEventsOfAnUnnamedPictureHolderToo) {
     HalfScaleStage stage;
     std::vector<std::shared_ptr<platform::Sprite>> list = {std::make_shared<platform::Sprite>()};
     HelperFunctions::setButtonListners(list, den);
-    for (const char* type : {platform::MouseEvent::ROLL_OVER, platform::MouseEvent::ROLL_OUT,
-                             platform::MouseEvent::CLICK}) {
+    for (const char* type :
+         {platform::MouseEvent::ROLL_OVER, platform::MouseEvent::ROLL_OUT, platform::MouseEvent::CLICK}) {
         EXPECT_TRUE(list[0]->hasEventListener(type)) << type;
     }
 }
@@ -265,30 +264,36 @@ void expectResolvesToItsOwnHandlers(const std::vector<helpers::MouseHelperClass>
 // three handlers of that class: a hit area can only ever get its own room's or menu's handlers.
 TEST(MouseHelperClasses, EveryTableClassFindsItsOwnThreeHandlersByName) {
     registerClasses();
-    expectResolvesToItsOwnHandlers(globals::RoomGlobals::roomMouseHelpers, {
-        handlersOf<helpers::roomHelpers::BasementMouseHelpers>("helpers.roomHelpers.BasementMouseHelpers"),
-        handlersOf<helpers::roomHelpers::MainHallwayMouseHelpers>("helpers.roomHelpers.MainHallwayMouseHelpers"),
-        handlersOf<helpers::roomHelpers::KitchenMouseHelpers>("helpers.roomHelpers.KitchenMouseHelpers"),
-        handlersOf<helpers::roomHelpers::DiningRoomMouseHelpers>("helpers.roomHelpers.DiningRoomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::LivingRoomMouseHelpers>("helpers.roomHelpers.LivingRoomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::DenMouseHelpers>("helpers.roomHelpers.DenMouseHelpers"),
-        handlersOf<helpers::roomHelpers::UpstairsHallwayMouseHelpers>("helpers.roomHelpers.UpstairsHallwayMouseHelpers"),
-        handlersOf<helpers::roomHelpers::MasterBedroomMouseHelpers>("helpers.roomHelpers.MasterBedroomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::BathRoomMouseHelpers>("helpers.roomHelpers.BathRoomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::BoysRoomMouseHelpers>("helpers.roomHelpers.BoysRoomMouseHelpers"),
-        handlersOf<helpers::roomHelpers::GirlsRoomMouseHelpers>("helpers.roomHelpers.GirlsRoomMouseHelpers"),
-    });
-    expectResolvesToItsOwnHandlers(globals::MiscGlobals::menuMouseHelperList, {
-        handlersOf<helpers::menuHelpers::MainMenuMouseHelpers>("helpers.menuHelpers.MainMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::StartMenuMouseHelpers>("helpers.menuHelpers.StartMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::OptionsMenuMouseHelpers>("helpers.menuHelpers.OptionsMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::HintMenuMouseHelpers>("helpers.menuHelpers.HintMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::FoundMenuMouseHelpers>("helpers.menuHelpers.FoundMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::GameOverMenuMouseHelpers>("helpers.menuHelpers.GameOverMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::HelpMenuMouseHelpers>("helpers.menuHelpers.HelpMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::CreditsMenuMouseHelpers>("helpers.menuHelpers.CreditsMenuMouseHelpers"),
-        handlersOf<helpers::menuHelpers::QuitMenuMouseHelpers>("helpers.menuHelpers.QuitMenuMouseHelpers"),
-    });
+    expectResolvesToItsOwnHandlers(
+        globals::RoomGlobals::roomMouseHelpers,
+        {
+            handlersOf<helpers::roomHelpers::BasementMouseHelpers>("helpers.roomHelpers.BasementMouseHelpers"),
+            handlersOf<helpers::roomHelpers::MainHallwayMouseHelpers>("helpers.roomHelpers.MainHallwayMouseHelpers"),
+            handlersOf<helpers::roomHelpers::KitchenMouseHelpers>("helpers.roomHelpers.KitchenMouseHelpers"),
+            handlersOf<helpers::roomHelpers::DiningRoomMouseHelpers>("helpers.roomHelpers.DiningRoomMouseHelpers"),
+            handlersOf<helpers::roomHelpers::LivingRoomMouseHelpers>("helpers.roomHelpers.LivingRoomMouseHelpers"),
+            handlersOf<helpers::roomHelpers::DenMouseHelpers>("helpers.roomHelpers.DenMouseHelpers"),
+            handlersOf<helpers::roomHelpers::UpstairsHallwayMouseHelpers>(
+                "helpers.roomHelpers.UpstairsHallwayMouseHelpers"),
+            handlersOf<helpers::roomHelpers::MasterBedroomMouseHelpers>(
+                "helpers.roomHelpers.MasterBedroomMouseHelpers"),
+            handlersOf<helpers::roomHelpers::BathRoomMouseHelpers>("helpers.roomHelpers.BathRoomMouseHelpers"),
+            handlersOf<helpers::roomHelpers::BoysRoomMouseHelpers>("helpers.roomHelpers.BoysRoomMouseHelpers"),
+            handlersOf<helpers::roomHelpers::GirlsRoomMouseHelpers>("helpers.roomHelpers.GirlsRoomMouseHelpers"),
+        });
+    expectResolvesToItsOwnHandlers(
+        globals::MiscGlobals::menuMouseHelperList,
+        {
+            handlersOf<helpers::menuHelpers::MainMenuMouseHelpers>("helpers.menuHelpers.MainMenuMouseHelpers"),
+            handlersOf<helpers::menuHelpers::StartMenuMouseHelpers>("helpers.menuHelpers.StartMenuMouseHelpers"),
+            handlersOf<helpers::menuHelpers::OptionsMenuMouseHelpers>("helpers.menuHelpers.OptionsMenuMouseHelpers"),
+            handlersOf<helpers::menuHelpers::HintMenuMouseHelpers>("helpers.menuHelpers.HintMenuMouseHelpers"),
+            handlersOf<helpers::menuHelpers::FoundMenuMouseHelpers>("helpers.menuHelpers.FoundMenuMouseHelpers"),
+            handlersOf<helpers::menuHelpers::GameOverMenuMouseHelpers>("helpers.menuHelpers.GameOverMenuMouseHelpers"),
+            handlersOf<helpers::menuHelpers::HelpMenuMouseHelpers>("helpers.menuHelpers.HelpMenuMouseHelpers"),
+            handlersOf<helpers::menuHelpers::CreditsMenuMouseHelpers>("helpers.menuHelpers.CreditsMenuMouseHelpers"),
+            handlersOf<helpers::menuHelpers::QuitMenuMouseHelpers>("helpers.menuHelpers.QuitMenuMouseHelpers"),
+        });
 }
 
 // ------------------------------------------------------------------ button pictures

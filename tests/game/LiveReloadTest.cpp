@@ -1,13 +1,12 @@
 // "-livereload": the manifest poll when the file goes away or stops being readable. The poll
 // runs on the runtime's timers, so the fake clock drives it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/DefaultAssetLibrary.h"
 #include "platform/sys/Sys.h"

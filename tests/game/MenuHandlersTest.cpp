@@ -152,8 +152,9 @@ TEST_P(MakerButton, OpensTheCompanySiteOnAPressOnly) {
     EXPECT_EQ(MenuManager::getCurrentMenu(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, MakerButton, ::testing::Values(0, 1, 2, 3, 5, 6, 7),
-                         [](const auto& paramInfo) { return menutest::testName(MiscGlobals::menuNames[paramInfo.param]); });
+INSTANTIATE_TEST_SUITE_P(Menus, MakerButton, ::testing::Values(0, 1, 2, 3, 5, 6, 7), [](const auto& paramInfo) {
+    return menutest::testName(MiscGlobals::menuNames[paramInfo.param]);
+});
 
 // ---- Quit menu ---------------------------------------------------------------------------------------
 
@@ -787,7 +788,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuHighlights{1920, 1080, 8, {{"Yes", "Quit Red", 747, 643}, {"No", "OK", 1053, 643}}},
         MenuHighlights{1280, 720, 8, {{"Yes", "Quit Red", 508, 428}, {"No", "OK", 712, 428}}}),
     [](const auto& paramInfo) {
-        return menutest::testName(MiscGlobals::menuNames[paramInfo.param.menu]) + std::to_string(paramInfo.param.height);
+        return menutest::testName(MiscGlobals::menuNames[paramInfo.param.menu]) +
+               std::to_string(paramInfo.param.height);
     });
 
 // ---- The main menu's rollOut ------------------------------------------------------------------------------

@@ -153,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFullMenu, MenuStacks,
                                                       "Patience", "Ginger", "Mouse", "Morik", "Drizzit"}},
                                            StackCase{6, false, {"Help Menu", "Back", "Quorvel Games"}},
                                            StackCase{7, false, {"Credits Menu", "Back", "Quorvel Games"}}),
-                         [](const auto& paramInfo) { return menutest::testName(MiscGlobals::menuNames[paramInfo.param.menu]); });
+                         [](const auto& paramInfo) {
+                             return menutest::testName(MiscGlobals::menuNames[paramInfo.param.menu]);
+                         });
 
 TEST(MenuManagerList, HoldsNineMenusAndNothingPastThem) {
     testing_game::GameHarness game;

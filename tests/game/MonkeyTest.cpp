@@ -155,7 +155,9 @@ public:
         return low + static_cast<int>(next() % span);
     }
     // A real number in [low, high).
-    double between(double low, double high) { return low + (high - low) * (static_cast<double>(next() >> 11) * 0x1p-53); }
+    double between(double low, double high) {
+        return low + (high - low) * (static_cast<double>(next() >> 11) * 0x1p-53);
+    }
 
 private:
     std::uint64_t state_;
@@ -236,7 +238,8 @@ private:
     }
 
     static std::string where(const platform::Point& p) {
-        return std::string("(") + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")";
+        return std::string("(") + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) +
+               ")";
     }
 
     std::string pointAt(const platform::Point& p, Act act) {
@@ -301,7 +304,8 @@ int runMonkey(std::uint64_t seed, int events, Coverage& coverage) {
         if (!broken.empty()) {
             std::ostringstream last;
             for (const auto& e : recent) last << "\n  " << e;
-            ADD_FAILURE() << "seed " << seed << ", after event " << i << ": " << broken << "\nlast events:" << last.str();
+            ADD_FAILURE() << "seed " << seed << ", after event " << i << ": " << broken
+                          << "\nlast events:" << last.str();
             return i + 1;
         }
     }
@@ -311,7 +315,8 @@ int runMonkey(std::uint64_t seed, int events, Coverage& coverage) {
 class MonkeyTest : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(MonkeyTest, randomInputKeepsTheGameConsistent) {
-    const std::uint64_t seed = static_cast<std::uint64_t>(fromEnvironment("MEWSTERRA_MONKEY_SEED", static_cast<int>(GetParam())));
+    const std::uint64_t seed =
+        static_cast<std::uint64_t>(fromEnvironment("MEWSTERRA_MONKEY_SEED", static_cast<int>(GetParam())));
     const int events = fromEnvironment("MEWSTERRA_MONKEY_EVENTS", 2000);
     platform::testing::LogCapture quiet;  // missing-asset notes would drown the report
     Coverage coverage;

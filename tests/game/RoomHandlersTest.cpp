@@ -127,7 +127,8 @@ TEST_P(RoomSpotsOnScreen, AClickOnEachBuiltSpotSearchesThatRoomsSpot) {
 INSTANTIATE_TEST_SUITE_P(Screens, RoomSpotsOnScreen,
                          ::testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{700, 500}),
                          [](const auto& paramInfo) {
-                             return std::to_string(paramInfo.param.first) + "x" + std::to_string(paramInfo.param.second);
+                             return std::to_string(paramInfo.param.first) + "x" +
+                                    std::to_string(paramInfo.param.second);
                          });
 
 TEST(RoomSpots, FirstSpotOfEachRoomFollowsTheSpotsOfTheRoomsBefore) {
@@ -264,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, RoomButtonHover,
                                            Hover{1600, 900, "Help", 1177 * 1.25, 11 * 1.25},
                                            Hover{700, 500, "Hint/Pause", 8, 4}),
                          [](const auto& paramInfo) {
-                             return menutest::testName(paramInfo.param.name) + std::to_string(paramInfo.param.width) + "x" +
-                                    std::to_string(paramInfo.param.height);
+                             return menutest::testName(paramInfo.param.name) + std::to_string(paramInfo.param.width) +
+                                    "x" + std::to_string(paramInfo.param.height);
                          });
 
 TEST(RoomHover, EveryRoomHighlightsItsHintAndHelpButtonsAndNothingElse) {

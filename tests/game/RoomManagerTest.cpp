@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, GuessesTextPlace,
                                            TextPlace{1600, 900, 1.25, 282 * 1.25, 18 * 1.25},
                                            TextPlace{1920, 1080, 1, 406, 32}, TextPlace{1920, 1200, 1, 406, 32 + 60}),
                          [](const auto& paramInfo) {
-                             return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
+                             return std::to_string(paramInfo.param.width) + "x" +
+                                    std::to_string(paramInfo.param.height);
                          });
 
 TEST(GuessesText, IsBlueInTheDefaultFormatWithoutMouseAndEmptyUntilAGameStarts) {

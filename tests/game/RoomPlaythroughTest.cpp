@@ -147,7 +147,8 @@ TEST_P(Playthrough, KeysInARoomOpenTheHintMenuAndGoBack) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Playthrough, ::testing::Values(Size{1920, 1080}, Size{1280, 720}, Size{800, 600}),
                          [](const auto& paramInfo) {
-                             return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
+                             return std::to_string(paramInfo.param.width) + "x" +
+                                    std::to_string(paramInfo.param.height);
                          });
 
 }  // namespace

@@ -94,32 +94,32 @@ TEST_P(AfterStart, LeadsToItsRescalesAndNeverToASecondSetUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, AfterStart,
-    ::testing::Values(
-        AfterStartCase{"ARealSizeChange", [](GameHarness& g) { g.rt.resize(1000, 600); }, oneRescale},
-        AfterStartCase{"TheSameSizeAgain", [](GameHarness& g) { g.rt.resize(1920, 1080); }, {}},
-        AfterStartCase{"TwoSizeChanges",
-                       [](GameHarness& g) {
-                           g.rt.resize(1000, 600);
-                           g.rt.resize(1920, 1080);
-                       },
-                       {"updateDisplayScale", "peformScaleRelatedUpdates", "updateDisplayScale",
-                        "peformScaleRelatedUpdates"}},
-        AfterStartCase{"ASecondMainOnTheStage",
-                       [](GameHarness& g) { g.rt.runtime.root().addChild(std::make_shared<Main>()); }, oneRescale},
-        AfterStartCase{"AResizeReachingAMainBeforeItsInit",
-                       [](GameHarness&) {
-                           auto other = std::make_shared<Main>();
-                           platform::Event resize(platform::Event::RESIZE);
-                           other->resize(resize);
-                       },
-                       oneRescale},
-        AfterStartCase{"AnotherFullScreenEvent",
-                       [](GameHarness& g) {
-                           platform::FullScreenEvent full(platform::FullScreenEvent::FULL_SCREEN, false, false, false,
-                                                          true);
-                           g.rt.runtime.stage().dispatchEvent(full);
-                       },
-                       {}}),
+    ::testing::Values(AfterStartCase{"ARealSizeChange", [](GameHarness& g) { g.rt.resize(1000, 600); }, oneRescale},
+                      AfterStartCase{"TheSameSizeAgain", [](GameHarness& g) { g.rt.resize(1920, 1080); }, {}},
+                      AfterStartCase{"TwoSizeChanges",
+                                     [](GameHarness& g) {
+                                         g.rt.resize(1000, 600);
+                                         g.rt.resize(1920, 1080);
+                                     },
+                                     {"updateDisplayScale", "peformScaleRelatedUpdates", "updateDisplayScale",
+                                      "peformScaleRelatedUpdates"}},
+                      AfterStartCase{"ASecondMainOnTheStage",
+                                     [](GameHarness& g) { g.rt.runtime.root().addChild(std::make_shared<Main>()); },
+                                     oneRescale},
+                      AfterStartCase{"AResizeReachingAMainBeforeItsInit",
+                                     [](GameHarness&) {
+                                         auto other = std::make_shared<Main>();
+                                         platform::Event resize(platform::Event::RESIZE);
+                                         other->resize(resize);
+                                     },
+                                     oneRescale},
+                      AfterStartCase{"AnotherFullScreenEvent",
+                                     [](GameHarness& g) {
+                                         platform::FullScreenEvent full(platform::FullScreenEvent::FULL_SCREEN, false,
+                                                                        false, false, true);
+                                         g.rt.runtime.stage().dispatchEvent(full);
+                                     },
+                                     {}}),
     [](const ::testing::TestParamInfo<AfterStartCase>& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST(Startup, StartSendsOneResizeThenOneFullScreenToTheStage) {
@@ -257,9 +257,8 @@ TEST(Startup, AnUncaughtFailureIsReportedAsErrorWithExitCodeMinusOne) {
     };
     for (const auto& c : cases) {
         std::vector<std::pair<std::string, std::string>> reports;
-        int code = runProgram(c.body, [&](const std::string& caption, const std::string& text) {
-            reports.emplace_back(caption, text);
-        });
+        int code = runProgram(
+            c.body, [&](const std::string& caption, const std::string& text) { reports.emplace_back(caption, text); });
         EXPECT_EQ(code, -1);
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].first, "Error");

@@ -100,8 +100,7 @@ TEST(RoomTables, SpotsAreNumberedZeroToThirtyFiveThroughTheRooms) {
     const std::vector<int> first = firstSpotOfEachRoom();
     EXPECT_EQ(first, (std::vector<int>{0, 6, 7, 10, 13, 18, 21, 22, 25, 28, 32, 36}));
     EXPECT_EQ(first.back(), RoomGlobals::totalNumberOfHidingSpots);
-    EXPECT_EQ(RoomGlobals::hidingSpotDiscriptions.size(),
-              static_cast<size_t>(RoomGlobals::totalNumberOfHidingSpots));
+    EXPECT_EQ(RoomGlobals::hidingSpotDiscriptions.size(), static_cast<size_t>(RoomGlobals::totalNumberOfHidingSpots));
 }
 
 // Each spot constant names the spot at its place in its room: room r's entry j (from 2)
@@ -249,26 +248,16 @@ TEST(RoomTables, EveryDoorLeadsToTheRoomItIsNamedFor) {
         bool stairs;
     };
     const Door doors[] = {
-        {"BasementDoor", 0, 1, true},
-        {"HallwayBasementDoor", 1, 0, true},
-        {"HallwayKitchenDoor", 1, 2, false},
-        {"HallwayDiningDoor", 1, 3, false},
-        {"HallwayLivingDoor", 1, 4, false},
-        {"HallwayDenDoor", 1, 5, false},
-        {"HallwayUpstairsDoor", 1, 6, true},
-        {"KitchenHallwayDoor", 2, 1, false},
-        {"DiningHallwayDoor", 3, 1, false},
-        {"LivingHallwayDoor", 4, 1, false},
-        {"DenHallwayDoor", 5, 1, false},
-        {"UpstairsDownStairsDoor", 6, 1, true},
-        {"UpstairsMasterDoor", 6, 7, false},
-        {"UpstairsBathroomDoor", 6, 8, false},
-        {"UpstairsBoysDoor", 6, 9, false},
-        {"UpstairsGirlsDoor", 6, 10, false},
-        {"MasterDoor", 7, 6, false},
-        {"BathroomDoor", 8, 6, false},
-        {"BoysDoor", 9, 6, false},
-        {"GirlsDoor", 10, 6, false},
+        {"BasementDoor", 0, 1, true},        {"HallwayBasementDoor", 1, 0, true},
+        {"HallwayKitchenDoor", 1, 2, false}, {"HallwayDiningDoor", 1, 3, false},
+        {"HallwayLivingDoor", 1, 4, false},  {"HallwayDenDoor", 1, 5, false},
+        {"HallwayUpstairsDoor", 1, 6, true}, {"KitchenHallwayDoor", 2, 1, false},
+        {"DiningHallwayDoor", 3, 1, false},  {"LivingHallwayDoor", 4, 1, false},
+        {"DenHallwayDoor", 5, 1, false},     {"UpstairsDownStairsDoor", 6, 1, true},
+        {"UpstairsMasterDoor", 6, 7, false}, {"UpstairsBathroomDoor", 6, 8, false},
+        {"UpstairsBoysDoor", 6, 9, false},   {"UpstairsGirlsDoor", 6, 10, false},
+        {"MasterDoor", 7, 6, false},         {"BathroomDoor", 8, 6, false},
+        {"BoysDoor", 9, 6, false},           {"GirlsDoor", 10, 6, false},
     };
     size_t total = 0;
     for (int r = 0; r < RoomGlobals::numberOfRooms; ++r) total += RoomGlobals::doorNames(r).size();
@@ -359,9 +348,9 @@ const std::vector<MenuTable>& menuTables() {
          &FoundMenuGlobals::foundMenuButtonSpots},
         {"found texts", nullptr, 1, &FoundMenuGlobals::foundMenuTextSpotsLow, &FoundMenuGlobals::foundMenuTextSpotsMed,
          &FoundMenuGlobals::foundMenuTextSpotsHigh, &FoundMenuGlobals::foundMenuTextSpots},
-        {"game-over buttons", &GameOverGlobals::gameOverMenuButtonNames, 3, &GameOverGlobals::gameOverMenuButtonSpotsLow,
-         &GameOverGlobals::gameOverMenuButtonSpotsMed, &GameOverGlobals::gameOverMenuButtonSpotsHigh,
-         &GameOverGlobals::gameOverMenuButtonSpots},
+        {"game-over buttons", &GameOverGlobals::gameOverMenuButtonNames, 3,
+         &GameOverGlobals::gameOverMenuButtonSpotsLow, &GameOverGlobals::gameOverMenuButtonSpotsMed,
+         &GameOverGlobals::gameOverMenuButtonSpotsHigh, &GameOverGlobals::gameOverMenuButtonSpots},
         {"help buttons", &HelpMenuGlobals::helpMenuButtonNames, 2, &HelpMenuGlobals::helpMenuButtonSpotsLow,
          &HelpMenuGlobals::helpMenuButtonSpotsMed, &HelpMenuGlobals::helpMenuButtonSpotsHigh,
          &HelpMenuGlobals::helpMenuButtonSpots},
@@ -552,8 +541,8 @@ TEST(AllTables, RectanglesAreWholeAndStartInsideTheirDesignArea) {
 TEST(AllTables, OnlyTheKnownTwoHitAreasOverrunTheDesignAreaByTenOrMore) {
     std::vector<std::string> overruns;
     for (const NamedRects& list : allRectangles()) {
-        const bool hitAreas = list.name.ends_with("buttons") || list.name.ends_with("doors") ||
-                              list.name == "main quit";
+        const bool hitAreas =
+            list.name.ends_with("buttons") || list.name.ends_with("doors") || list.name == "main quit";
         if (!hitAreas) continue;
         const double width = ArtGlobals::sizeWidthMinimum[list.res];
         const double height = ArtGlobals::sizeHeightMinimum[list.res];
@@ -589,10 +578,9 @@ TEST(ArtTables, FileListsPairWithTheirNameLists) {
 // same index in the earlier lists; the lists must make that land on the following list.
 TEST(ArtTables, ButtonWalkFindsEachFollowingList) {
     const std::vector<const Names*> walk = {
-        &ArtGlobals::mainButtonFileNames,     &ArtGlobals::startButtonFileNames,
-        &ArtGlobals::optionButtonFileNames,   &ArtGlobals::hintButtonFileNames,
-        &ArtGlobals::foundButtonFileNames,    &ArtGlobals::gameOverButtonFileNames,
-        &ArtGlobals::roomButtonFileNames,     &ArtGlobals::catNameButtonFileNames,
+        &ArtGlobals::mainButtonFileNames, &ArtGlobals::startButtonFileNames,   &ArtGlobals::optionButtonFileNames,
+        &ArtGlobals::hintButtonFileNames, &ArtGlobals::foundButtonFileNames,   &ArtGlobals::gameOverButtonFileNames,
+        &ArtGlobals::roomButtonFileNames, &ArtGlobals::catNameButtonFileNames,
     };
     size_t pictures = 0;
     for (size_t k = 0; k + 1 < walk.size(); ++k) {
@@ -673,7 +661,8 @@ TEST(MiscTables, CatsMenusAndFontAreListedInIndexOrder) {
     ASSERT_EQ(MiscGlobals::menuNames.size(), static_cast<size_t>(MiscGlobals::numberOfMenus));
     ASSERT_EQ(MiscGlobals::menuMouseHelperList.size(), static_cast<size_t>(MiscGlobals::numberOfMenus));
     EXPECT_EQ(MiscGlobals::menuNames[MiscGlobals::GameOverMenu], "Game Over Menu");
-    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::GameOverMenu].name, "helpers.menuHelpers.GameOverMenuMouseHelpers");
+    EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::GameOverMenu].name,
+              "helpers.menuHelpers.GameOverMenuMouseHelpers");
     EXPECT_EQ(MiscGlobals::menuNames[MiscGlobals::QuitMenu], "Quit Menu");
     EXPECT_EQ(MiscGlobals::menuMouseHelperList[MiscGlobals::QuitMenu].name, "helpers.menuHelpers.QuitMenuMouseHelpers");
     EXPECT_EQ(MiscGlobals::menuNames[MiscGlobals::mainMenu], "Main Menu");

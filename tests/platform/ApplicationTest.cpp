@@ -17,8 +17,8 @@
 #include "platform/testing/Fakes.h"
 #include "platform/time/Timers.h"
 
-using platform::Application;
 using platform::AppConfig;
+using platform::Application;
 using platform::Event;
 using platform::InputSink;
 using platform::Preloader;
@@ -78,9 +78,7 @@ TEST_F(ApplicationStart, WindowOpensFromTheRecordAndTheStageTakesItsSize) {
 }
 
 TEST_F(ApplicationStart, ClosingTheApplicationClosesTheWindow) {
-    {
-        Application app(config);
-    }
+    { Application app(config); }
     EXPECT_FALSE(t.video.isOpen());
     EXPECT_EQ(Application::current(), nullptr);
 }
@@ -231,10 +229,12 @@ TEST_F(ApplicationLoop, WaitLastsUntilTheNextThingThatIsDue) {
         {"nothing coming", [](TestRuntime&, Preloader&) {}, 500},
         {"a timer in 120 ms", [](TestRuntime&, Preloader&) { platform::delayedCall(0.12, [] {}); }, 120},
         {"a timer in 0.3 ms, rounded up", [](TestRuntime&, Preloader&) { platform::delayedCall(0.0003, [] {}); }, 1},
-        {"a timer already due", [](TestRuntime& r, Preloader&) {
+        {"a timer already due",
+         [](TestRuntime& r, Preloader&) {
              platform::delayedCall(0.01, [] {});
              r.clock.advance(50);
-         }, 0},
+         },
+         0},
         {"a sound playing", [&](TestRuntime&, Preloader&) { keep.push_back(platform::Sound(longSound).play()); }, 16},
         {"the preloader started", [](TestRuntime&, Preloader& p) { p.start({}); }, 0},
     };

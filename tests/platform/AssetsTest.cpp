@@ -101,8 +101,9 @@ TEST_F(AssetsRegistry, RequestAsksExistsThenIsLocalThenGetWithItsKind) {
         library->calls.clear();
         EXPECT_TRUE(r.run(ids[i]));
         const std::string id = ids[i];
-        EXPECT_EQ(library->calls, (std::vector<std::string>{"exists " + id + " " + r.kind,
-                                                            "isLocal " + id + " " + r.kind, std::string(r.get) + " " + id}));
+        EXPECT_EQ(library->calls,
+                  (std::vector<std::string>{"exists " + id + " " + r.kind, "isLocal " + id + " " + r.kind,
+                                            std::string(r.get) + " " + id}));
     }
 }
 
@@ -358,9 +359,9 @@ TEST(AssetsMedia, EveryImageHasItsOwnId) {
 
 class AssetsFakeDecoders : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("mewsterra-decoders-" + std::to_string(::getpid()) +
-                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mewsterra-decoders-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     platform::testing::FakeDecoders decoders;
 
     void SetUp() override { std::filesystem::create_directories(dir); }

@@ -66,8 +66,8 @@ inline Bytes pngFile(std::uint32_t width, std::uint32_t height, const std::vecto
 inline Bytes oggPage(bool firstOfStream, const Bytes& lacing, const Bytes& body) {
     Bytes page{'O', 'g', 'g', 'S'};
     page.reserve(27 + lacing.size() + body.size());
-    page.push_back(0);                         // version
-    page.push_back(firstOfStream ? 0x02 : 0);  // header type
+    page.push_back(0);                          // version
+    page.push_back(firstOfStream ? 0x02 : 0);   // header type
     page.insert(page.end(), 8 + 4 + 4 + 4, 0);  // granule, serial, sequence, CRC
     page.push_back(static_cast<unsigned char>(lacing.size()));
     page.insert(page.end(), lacing.begin(), lacing.end());

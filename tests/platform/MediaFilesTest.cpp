@@ -20,9 +20,9 @@ namespace media = platform::media;
 
 class MediaFiles : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("mewsterra-media-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mewsterra-media-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -93,7 +93,8 @@ TEST_F(MediaFiles, APngIsWholeOnlyWithEveryChunkInPlace) {
         {"without IEND", Bytes(whole.begin(), whole.end() - 12), false},
         {"a damaged IDAT", dataCrc, false},
         {"no IDAT", pngFile(4, 4, {text}), false},
-        {"IHDR not first", [&] {
+        {"IHDR not first",
+         [&] {
              Bytes b = pngSignature();
              b.insert(b.end(), text.begin(), text.end());
              const Bytes rest = pngFile(4, 4, {data});

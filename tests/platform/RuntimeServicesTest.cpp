@@ -44,11 +44,16 @@ TEST(RuntimeServices, LogLinesHaveTheirLevelAndNoControlCharacters) {
         {false, "Assets", "There is no IMAGE asset", "[Assets] INFO: There is no IMAGE asset"},
         {true, "DefaultAssetLibrary", "Could not load asset manifest (bad\nline)",
          "[DefaultAssetLibrary] WARNING: Could not load asset manifest (bad?line)"},
-        {true, "A", "tab\there, bell\a, escape\x1b[31m, delete\x7f", "[A] WARNING: tab here, bell?, escape?[31m, delete?"},
+        {true, "A", "tab\there, bell\a, escape\x1b[31m, delete\x7f",
+         "[A] WARNING: tab here, bell?, escape?[31m, delete?"},
         {false, "Bad\r\nClass", "", "[Bad??Class] INFO: "},
-        {false, "Utf8", "Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x90\x88", "[Utf8] INFO: Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x90\x88"},
+        {false, "Utf8", "Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x90\x88",
+         "[Utf8] INFO: Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x90\x88"},
         // C1 controls, raw or as UTF-8 (0x9B is a terminal's CSI), and bytes that are no UTF-8.
-        {true, "C1", "csi\x9b" "31m, u009b\xc2\x9b" "31m, nel\xc2\x85, raw\x80\x9f, cut\xe2\x80",
+        {true, "C1",
+         "csi\x9b"
+         "31m, u009b\xc2\x9b"
+         "31m, nel\xc2\x85, raw\x80\x9f, cut\xe2\x80",
          "[C1] WARNING: csi?31m, u009b?31m, nel?, raw??, cut??"},
         {false, "Forms", "overlong\xc0\xaf, surrogate\xed\xa0\x80, nbsp\xc2\xa0",
          "[Forms] INFO: overlong??, surrogate???, nbsp\xc2\xa0"},
@@ -113,7 +118,8 @@ TEST_F(RuntimeServicesFiles, ModificationTimeIsMillisecondsSinceTheEpochOrZero) 
     EXPECT_EQ(Sys::modifiedTimeMs((dir / "missing").string()), 0);
 
     auto path = write("manifest", "[]");
-    double nowMs = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    double nowMs =
+        std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(Sys::modifiedTimeMs(path), nowMs, 60000);
 
     // Touched later, with a fraction of a second: the time grows and keeps the fraction.
@@ -152,8 +158,8 @@ TEST(RuntimeServices, DirectoryIsThePartBeforeTheLastSeparator) {
 
 TEST(RuntimeServices, AbsolutePathIsNormalisedAndHasNoTrailingSeparator) {
     const std::string cwd = fs::current_path().string();
-    const std::pair<std::string, std::string> cases[] = {
-        {"/a/./b/../c", "/a/c"}, {"/a/b/", "/a/b"}, {"/", "/"}, {"x/y", cwd + "/x/y"}, {"", cwd}, {".", cwd}};
+    const std::pair<std::string, std::string> cases[] = {{"/a/./b/../c", "/a/c"}, {"/a/b/", "/a/b"}, {"/", "/"},
+                                                         {"x/y", cwd + "/x/y"},   {"", cwd},         {".", cwd}};
     for (const auto& [path, absolute] : cases) EXPECT_EQ(Sys::absolutePath(path), absolute) << path;
 }
 
@@ -206,7 +212,8 @@ TEST(RuntimeServices, MessageBoxIsShownAndWrittenToStandardError) {
     Sys::showMessageBox("Error", "Error: Instantiation failed");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Error: Instantiation failed\n");
     ASSERT_EQ(t.system.messageBoxes.size(), 1u);
-    EXPECT_EQ(t.system.messageBoxes[0], std::make_pair(std::string("Error"), std::string("Error: Instantiation failed")));
+    EXPECT_EQ(t.system.messageBoxes[0],
+              std::make_pair(std::string("Error"), std::string("Error: Instantiation failed")));
 
     // Text from outside is shown as one printable line, in the box as on the terminal.
     ::testing::internal::CaptureStderr();
@@ -235,14 +242,18 @@ TEST(RuntimeServices, ErrorTextIsTheMessageOrError) {
         std::string text;
     };
     const Case cases[] = {
-        {"platform error", std::make_exception_ptr(platform::Error("Error: Instantiation failed: Use GameManager.getInstance() instead of new.")),
+        {"platform error",
+         std::make_exception_ptr(
+             platform::Error("Error: Instantiation failed: Use GameManager.getInstance() instead of new.")),
          "Error: Instantiation failed: Use GameManager.getInstance() instead of new."},
         {"empty platform error", std::make_exception_ptr(platform::Error("")), "Error"},
         {"standard exception", std::make_exception_ptr(std::runtime_error("disk on fire")), "disk on fire"},
         {"empty standard exception", std::make_exception_ptr(std::runtime_error("")), "Error"},
         {"not an exception", std::make_exception_ptr(42), "Error"},
         {"nothing", nullptr, "Error"},
-        {"control bytes", std::make_exception_ptr(std::runtime_error("no \"a\x1b]0;b\x07\" here\r\n\xc2\x9b" "1m")),
+        {"control bytes",
+         std::make_exception_ptr(std::runtime_error("no \"a\x1b]0;b\x07\" here\r\n\xc2\x9b"
+                                                    "1m")),
          "no \"a?]0;b?\" here???1m"},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::describe(c.error), c.text) << c.name;

@@ -60,7 +60,8 @@ TEST_F(SdlDecoding, EveryPngLayoutGivesTheSameRgbaRows) {
     const struct {
         const char* name;
         Uint32 format;
-    } layouts[] = {{"rgba.png", SDL_PIXELFORMAT_RGBA32}, {"rgb.png", SDL_PIXELFORMAT_RGB24}, {"bgra.png", SDL_PIXELFORMAT_BGRA32}};
+    } layouts[] = {
+        {"rgba.png", SDL_PIXELFORMAT_RGBA32}, {"rgb.png", SDL_PIXELFORMAT_RGB24}, {"bgra.png", SDL_PIXELFORMAT_BGRA32}};
     SdlDecoders decoders;
     for (const auto& layout : layouts) {
         ASSERT_TRUE(save(layout.name, layout.format)) << layout.name << ": " << SDL_GetError();
@@ -139,8 +140,12 @@ TEST_F(SdlDecoding, AFileBrokenAfterLoadingGivesAPictureWithoutPixels) {
              sdltest::writeBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + bytes.size() / 2));
          }},
         {"scrambled", [&](const std::string& path) { sdltest::writeBytes(path, scrambled); }},
-        {"now another size", [&](const std::string& path) { sdltest::writeBytes(path, sdltest::readBytes(otherSize)); }},
-        {"not a picture any more", [](const std::string& path) { sdltest::writeBytes(path, {'h', 'i'}); }},
+        {"now another size",
+         [&](const std::string& path) { sdltest::writeBytes(path, sdltest::readBytes(otherSize)); }},
+        {"not a picture any more",
+         [](const std::string& path) {
+             sdltest::writeBytes(path, {'h', 'i'});
+         }},
     };
     SdlDecoders decoders;
     for (const auto& c : cases) {

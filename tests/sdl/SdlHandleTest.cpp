@@ -25,36 +25,48 @@ TEST(SdlHandle, DestroysWhatItHoldsOnceWhicheverWayItLetsGo) {
     };
     const Case cases[] = {
         {"goes out of scope", [](int& a, int&) { Handle h(&a); }, {1}},
-        {"is reset", [](int& a, int&) {
+        {"is reset",
+         [](int& a, int&) {
              Handle h(&a);
              h.reset();
              EXPECT_EQ(h.get(), nullptr);
-         }, {1}},
-        {"is given a new object", [](int& a, int& b) {
+         },
+         {1}},
+        {"is given a new object",
+         [](int& a, int& b) {
              Handle h(&a);
              h = &b;
              EXPECT_EQ(h.get(), &b);
-         }, {1, 2}},
-        {"is given the object it holds", [](int& a, int&) {
+         },
+         {1, 2}},
+        {"is given the object it holds",
+         [](int& a, int&) {
              Handle h(&a);
              h = &a;
-         }, {1}},
-        {"is moved from", [](int& a, int&) {
+         },
+         {1}},
+        {"is moved from",
+         [](int& a, int&) {
              Handle h(&a);
              Handle other(std::move(h));
              EXPECT_EQ(h.get(), nullptr);
              EXPECT_EQ(other.get(), &a);
-         }, {1}},
-        {"is moved over", [](int& a, int& b) {
+         },
+         {1}},
+        {"is moved over",
+         [](int& a, int& b) {
              Handle h(&a);
              Handle other(&b);
              other = std::move(h);
              EXPECT_EQ(other.get(), &a);
-         }, {2, 1}},
-        {"releases it", [](int& a, int&) {
+         },
+         {2, 1}},
+        {"releases it",
+         [](int& a, int&) {
              Handle h(&a);
              EXPECT_EQ(h.release(), &a);
-         }, {}},
+         },
+         {}},
         {"holds nothing", [](int&, int&) { Handle h; }, {}},
     };
     for (const auto& c : cases) {

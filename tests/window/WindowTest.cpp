@@ -4,6 +4,7 @@
 // screenshots of the main menu, a room and the game-over menu there.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -14,8 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "core/globals/ArtGlobals.h"
 #include "menus/globals/menuGlobals/FoundMenuGlobals.h"
@@ -191,13 +190,15 @@ platform::Rectangle roomDoor(int room, const std::string& name) {
 
 // Where the design area lands in a stage of that size (the game's own scale and offset).
 Place designInStage(int stageWidth, int stageHeight) {
-    double scale = std::min(static_cast<double>(stageHeight) / kDesignHeight, static_cast<double>(stageWidth) / kDesignWidth);
+    double scale =
+        std::min(static_cast<double>(stageHeight) / kDesignHeight, static_cast<double>(stageWidth) / kDesignWidth);
     return {(stageWidth - kDesignWidth * scale) / 2, (stageHeight - kDesignHeight * scale) / 2, scale};
 }
 
 // Where the stage lands in a window: scaled uniformly, centred, bars around it.
 Place stageInWindow(const proof::XServer::Window& window, int stageWidth, int stageHeight) {
-    double scale = std::min(static_cast<double>(window.width) / stageWidth, static_cast<double>(window.height) / stageHeight);
+    double scale =
+        std::min(static_cast<double>(window.width) / stageWidth, static_cast<double>(window.height) / stageHeight);
     return {window.x + (window.width - stageWidth * scale) / 2, window.y + (window.height - stageHeight * scale) / 2,
             scale};
 }
@@ -266,9 +267,8 @@ protected:
             std::string kept = ::testing::TempDir() + "mewsterra-unexpected-" +
                                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
             proof::savePng(screen.halved(), kept);
-            ADD_FAILURE() << "expected " << name << ", the screen shows " << seen.describe() << "; screenshot "
-                          << kept << (process_->running() ? "" : "; the game ended: " + process_->status()->describe())
-                          << "\n"
+            ADD_FAILURE() << "expected " << name << ", the screen shows " << seen.describe() << "; screenshot " << kept
+                          << (process_->running() ? "" : "; the game ended: " + process_->status()->describe()) << "\n"
                           << process_->output() << process_->errors();
         }
         return shown;
@@ -318,7 +318,6 @@ protected:
     Picture shot_;
 };
 
-
 TEST_F(RealWindow, aPlayerGoesFromTheMainMenuIntoARoomAndQuitsWithYes) {
     ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080));
     ASSERT_TRUE(shows("MainMenu"));
@@ -347,7 +346,8 @@ TEST_F(RealWindow, aPlayerGoesFromTheMainMenuIntoARoomAndQuitsWithYes) {
     int ink = 0;
     for (int y = 0; y < 80; ++y) {
         for (int x = 0; x < 160; ++x) {
-            int sx = static_cast<int>(design_.screenX(corner.x)) + x, sy = static_cast<int>(design_.screenY(corner.y)) + y;
+            int sx = static_cast<int>(design_.screenX(corner.x)) + x,
+                sy = static_cast<int>(design_.screenY(corner.y)) + y;
             if (room.contains(sx, sy) && proof::near(room.at(sx, sy), {0, 0, 255}, 60)) ++ink;
         }
     }
@@ -505,8 +505,7 @@ TEST_F(RealWindow, aFailureAtStartUpShowsTheErrorBoxAndEndsWith255) {
         kWindowDeadline, 100ms);
     std::filesystem::remove_all(noWayland);
     ASSERT_NE(box.id, 0u) << "no box captioned Error"
-                          << (process_->running() ? "" : "; the game ended: " + process_->status()->describe())
-                          << "\n"
+                          << (process_->running() ? "" : "; the game ended: " + process_->status()->describe()) << "\n"
                           << process_->output() << process_->errors();
     EXPECT_TRUE(process_->running()) << "the game did not wait for the box's OK";
 

@@ -32,8 +32,8 @@ struct CreditMenuGlobals {
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& creditsMenuButtonSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, creditsMenuButtonSpotsLow, creditsMenuButtonSpotsMed, creditsMenuButtonSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, creditsMenuButtonSpotsLow, creditsMenuButtonSpotsMed,
+                                           creditsMenuButtonSpotsHigh);
     }
 };
 

@@ -38,16 +38,16 @@ struct FoundMenuGlobals {
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const platform::Rectangle& foundMenuPicturePosition(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, foundMenuPicturePositionLow, foundMenuPicturePositionMed, foundMenuPicturePositionHigh);
+        return ArtGlobals::byArtResolution(artRes, foundMenuPicturePositionLow, foundMenuPicturePositionMed,
+                                           foundMenuPicturePositionHigh);
     }
     static const Rects& foundMenuTextSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, foundMenuTextSpotsLow, foundMenuTextSpotsMed, foundMenuTextSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, foundMenuTextSpotsLow, foundMenuTextSpotsMed,
+                                           foundMenuTextSpotsHigh);
     }
     static const Rects& foundMenuButtonSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, foundMenuButtonSpotsLow, foundMenuButtonSpotsMed, foundMenuButtonSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, foundMenuButtonSpotsLow, foundMenuButtonSpotsMed,
+                                           foundMenuButtonSpotsHigh);
     }
 };
 

@@ -53,12 +53,12 @@ struct GameOverGlobals {
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& gameOverMenuButtonSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, gameOverMenuButtonSpotsLow, gameOverMenuButtonSpotsMed, gameOverMenuButtonSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, gameOverMenuButtonSpotsLow, gameOverMenuButtonSpotsMed,
+                                           gameOverMenuButtonSpotsHigh);
     }
     static const platform::Rectangle& gameOverMenuCongratsSpot(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, gameOverMenuCongratsSpotLow, gameOverMenuCongratsSpotMed, gameOverMenuCongratsSpotHigh);
+        return ArtGlobals::byArtResolution(artRes, gameOverMenuCongratsSpotLow, gameOverMenuCongratsSpotMed,
+                                           gameOverMenuCongratsSpotHigh);
     }
 };
 

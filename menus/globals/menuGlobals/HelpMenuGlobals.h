@@ -32,8 +32,8 @@ struct HelpMenuGlobals {
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& helpMenuButtonSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, helpMenuButtonSpotsLow, helpMenuButtonSpotsMed, helpMenuButtonSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, helpMenuButtonSpotsLow, helpMenuButtonSpotsMed,
+                                           helpMenuButtonSpotsHigh);
     }
 };
 

@@ -117,16 +117,16 @@ struct HintMenuGlobals {
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& hintMenuButtonSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, hintMenuButtonSpotsLow, hintMenuButtonSpotsMed, hintMenuButtonSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, hintMenuButtonSpotsLow, hintMenuButtonSpotsMed,
+                                           hintMenuButtonSpotsHigh);
     }
     static const Rects& hintMenuRoomTextSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, hintMenuRoomTextSpotsLow, hintMenuRoomTextSpotsMed, hintMenuRoomTextSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, hintMenuRoomTextSpotsLow, hintMenuRoomTextSpotsMed,
+                                           hintMenuRoomTextSpotsHigh);
     }
     static const platform::Rectangle& hintMenuGussesLeftSpot(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, hintMenuGussesLeftSpotLow, hintMenuGussesLeftSpotMed, hintMenuGussesLeftSpotHigh);
+        return ArtGlobals::byArtResolution(artRes, hintMenuGussesLeftSpotLow, hintMenuGussesLeftSpotMed,
+                                           hintMenuGussesLeftSpotHigh);
     }
 };
 

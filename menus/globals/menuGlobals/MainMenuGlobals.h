@@ -56,8 +56,8 @@ struct MainMenuGlobals {
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& mainMenuButtonSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, mainMenuButtonSpotsLow, mainMenuButtonSpotsMed, mainMenuButtonSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, mainMenuButtonSpotsLow, mainMenuButtonSpotsMed,
+                                           mainMenuButtonSpotsHigh);
     }
 };
 

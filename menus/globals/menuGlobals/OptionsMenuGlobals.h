@@ -51,8 +51,8 @@ struct OptionsMenuGlobals {
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& optionsMenuButtonSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, optionsMenuButtonSpotsLow, optionsMenuButtonSpotsMed, optionsMenuButtonSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, optionsMenuButtonSpotsLow, optionsMenuButtonSpotsMed,
+                                           optionsMenuButtonSpotsHigh);
     }
 };
 

@@ -35,8 +35,8 @@ struct QuitMenuGlobals {
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& quitMenuButtonSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, quitMenuButtonSpotsLow, quitMenuButtonSpotsMed, quitMenuButtonSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, quitMenuButtonSpotsLow, quitMenuButtonSpotsMed,
+                                           quitMenuButtonSpotsHigh);
     }
 };
 

@@ -111,12 +111,12 @@ struct StartMenuGlobals {
 
     // The table of an art resolution: 1 med, 2 high, anything else low.
     static const Rects& startMenuButtonSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, startMenuButtonSpotsLow, startMenuButtonSpotsMed, startMenuButtonSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, startMenuButtonSpotsLow, startMenuButtonSpotsMed,
+                                           startMenuButtonSpotsHigh);
     }
     static const Rects& startMenuPictureSpots(int artRes) {
-        return ArtGlobals::byArtResolution(
-            artRes, startMenuPictureSpotsLow, startMenuPictureSpotsMed, startMenuPictureSpotsHigh);
+        return ArtGlobals::byArtResolution(artRes, startMenuPictureSpotsLow, startMenuPictureSpotsMed,
+                                           startMenuPictureSpotsHigh);
     }
 };
 

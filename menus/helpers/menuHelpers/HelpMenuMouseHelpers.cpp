@@ -18,6 +18,8 @@ void HelpMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::backMenu::pressed(event, globals::MiscGlobals::startMenu);
 }
 
-void HelpMenuMouseHelpers::registerHandlers() { common::registerThree<HelpMenuMouseHelpers>("helpers.menuHelpers.HelpMenuMouseHelpers"); }
+void HelpMenuMouseHelpers::registerHandlers() {
+    common::registerThree<HelpMenuMouseHelpers>("helpers.menuHelpers.HelpMenuMouseHelpers");
+}
 
 }  // namespace helpers::menuHelpers

@@ -78,6 +78,8 @@ void HintMenuMouseHelpers::hintMenuCalled(platform::Event& event) {
     }
 }
 
-void HintMenuMouseHelpers::registerHandlers() { common::registerThree<HintMenuMouseHelpers>("helpers.menuHelpers.HintMenuMouseHelpers"); }
+void HintMenuMouseHelpers::registerHandlers() {
+    common::registerThree<HintMenuMouseHelpers>("helpers.menuHelpers.HintMenuMouseHelpers");
+}
 
 }  // namespace helpers::menuHelpers

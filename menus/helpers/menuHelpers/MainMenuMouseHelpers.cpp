@@ -85,6 +85,8 @@ void MainMenuMouseHelpers::removeWindowCat() {
     }
 }
 
-void MainMenuMouseHelpers::registerHandlers() { common::registerThree<MainMenuMouseHelpers>("helpers.menuHelpers.MainMenuMouseHelpers"); }
+void MainMenuMouseHelpers::registerHandlers() {
+    common::registerThree<MainMenuMouseHelpers>("helpers.menuHelpers.MainMenuMouseHelpers");
+}
 
 }  // namespace helpers::menuHelpers

@@ -41,6 +41,8 @@ void QuitMenuMouseHelpers::menuButtonPressed(platform::Event& event) {
     }
 }
 
-void QuitMenuMouseHelpers::registerHandlers() { common::registerThree<QuitMenuMouseHelpers>("helpers.menuHelpers.QuitMenuMouseHelpers"); }
+void QuitMenuMouseHelpers::registerHandlers() {
+    common::registerThree<QuitMenuMouseHelpers>("helpers.menuHelpers.QuitMenuMouseHelpers");
+}
 
 }  // namespace helpers::menuHelpers

@@ -13,6 +13,8 @@ void BasementMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::pressed(event, globals::RoomGlobals::Basement);
 }
 
-void BasementMouseHelpers::registerHandlers() { common::registerThree<BasementMouseHelpers>("helpers.roomHelpers.BasementMouseHelpers"); }
+void BasementMouseHelpers::registerHandlers() {
+    common::registerThree<BasementMouseHelpers>("helpers.roomHelpers.BasementMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

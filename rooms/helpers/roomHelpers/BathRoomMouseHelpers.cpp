@@ -13,6 +13,8 @@ void BathRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::pressed(event, globals::RoomGlobals::Bathroom);
 }
 
-void BathRoomMouseHelpers::registerHandlers() { common::registerThree<BathRoomMouseHelpers>("helpers.roomHelpers.BathRoomMouseHelpers"); }
+void BathRoomMouseHelpers::registerHandlers() {
+    common::registerThree<BathRoomMouseHelpers>("helpers.roomHelpers.BathRoomMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

@@ -13,6 +13,8 @@ void BoysRoomMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::pressed(event, globals::RoomGlobals::Boys);
 }
 
-void BoysRoomMouseHelpers::registerHandlers() { common::registerThree<BoysRoomMouseHelpers>("helpers.roomHelpers.BoysRoomMouseHelpers"); }
+void BoysRoomMouseHelpers::registerHandlers() {
+    common::registerThree<BoysRoomMouseHelpers>("helpers.roomHelpers.BoysRoomMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

@@ -11,6 +11,8 @@ void DenMouseHelpers::menuButtonRollOut(platform::Event& event) { common::rollOu
 
 void DenMouseHelpers::menuButtonPressed(platform::Event& event) { common::pressed(event, globals::RoomGlobals::Den); }
 
-void DenMouseHelpers::registerHandlers() { common::registerThree<DenMouseHelpers>("helpers.roomHelpers.DenMouseHelpers"); }
+void DenMouseHelpers::registerHandlers() {
+    common::registerThree<DenMouseHelpers>("helpers.roomHelpers.DenMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

@@ -13,6 +13,8 @@ void KitchenMouseHelpers::menuButtonPressed(platform::Event& event) {
     common::pressed(event, globals::RoomGlobals::Kitchen);
 }
 
-void KitchenMouseHelpers::registerHandlers() { common::registerThree<KitchenMouseHelpers>("helpers.roomHelpers.KitchenMouseHelpers"); }
+void KitchenMouseHelpers::registerHandlers() {
+    common::registerThree<KitchenMouseHelpers>("helpers.roomHelpers.KitchenMouseHelpers");
+}
 
 }  // namespace helpers::roomHelpers

@@ -55,8 +55,8 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
                std::chrono::milliseconds poll = std::chrono::milliseconds(20));
 
 // Runs a command to its end (killed after the timeout); answers its status.
-ExitStatus runToEnd(const std::vector<std::string>& argv, const EnvChanges& env,
-                    std::chrono::milliseconds timeout, std::string* output = nullptr);
+ExitStatus runToEnd(const std::vector<std::string>& argv, const EnvChanges& env, std::chrono::milliseconds timeout,
+                    std::string* output = nullptr);
 
 std::string readWholeFile(const std::string& path);
 

@@ -61,7 +61,8 @@ Picture loadPng(const std::string& path) {
     picture.height = argb->h;
     picture.pixels.resize(static_cast<std::size_t>(argb->w) * argb->h);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
         std::copy(row, row + argb->w, picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
     }
     SDL_FreeSurface(argb);
@@ -69,9 +70,9 @@ Picture loadPng(const std::string& path) {
 }
 
 void savePng(const Picture& picture, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(picture.pixels.data()), picture.width, picture.height, 32, picture.width * 4,
-        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) throw std::runtime_error("cannot wrap a picture");
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     int result = IMG_SavePNG(surface, path.c_str());
@@ -118,8 +119,8 @@ double agreement(const Picture& screen, const Picture& picture, const Place& pla
     return total == 0 ? 0.0 : static_cast<double>(agreeing) / total;
 }
 
-double agreementWhereDifferent(const Picture& screen, const Picture& expected, const Picture& other,
-                               const Place& place, int tolerance, int step, const std::vector<Area>& skip) {
+double agreementWhereDifferent(const Picture& screen, const Picture& expected, const Picture& other, const Place& place,
+                               int tolerance, int step, const std::vector<Area>& skip) {
     int total = 0;
     int agreeing = 0;
     int width = std::min(expected.width, other.width), height = std::min(expected.height, other.height);
@@ -138,13 +139,13 @@ XServer::XServer(int width, int height) {
     if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
     scratch_ = pattern;
     // -displayfd: the server takes a free display number and writes it on standard output.
-    server_ = std::make_unique<Process>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
-                                 "-noreset"},
-        scratch_, EnvChanges{}, scratch_ + "/xvfb");
-    bool ready = waitUntil([this] { return server_->output().find('\n') != std::string::npos || !server_->running(); },
-                           60000ms);
+    server_ =
+        std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                                           std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                                           "-nolisten", "tcp", "-noreset"},
+                                  scratch_, EnvChanges{}, scratch_ + "/xvfb");
+    bool ready =
+        waitUntil([this] { return server_->output().find('\n') != std::string::npos || !server_->running(); }, 60000ms);
     std::string number = server_->output();
     if (!ready || number.empty() || !server_->running()) {
         throw std::runtime_error("Xvfb did not start: " + server_->errors());
@@ -210,7 +211,8 @@ Picture XServer::screenshot() const {
                 unsigned long p = XGetPixel(image, x0, y);
                 std::uint32_t r = (p & image->red_mask) >> rs, g = (p & image->green_mask) >> gs,
                               b = (p & image->blue_mask) >> bs;
-                picture.pixels[static_cast<std::size_t>(y) * image->width + x0] = 0xFF000000u | (r << 16) | (g << 8) | b;
+                picture.pixels[static_cast<std::size_t>(y) * image->width + x0] =
+                    0xFF000000u | (r << 16) | (g << 8) | b;
             }
         }
         XDestroyImage(image);

@@ -49,14 +49,13 @@ struct Area {
 // The share of probe points (a grid every `step` picture pixels, opaque ones only) where the
 // screen shows the picture placed there, within the tolerance per channel. 1.0: all agree.
 // Points in the skipped areas (where the game draws something over the picture) do not count.
-double agreement(const Picture& screen, const Picture& picture, const Place& place, int tolerance = 12,
-                 int step = 23, const std::vector<Area>& skip = {});
+double agreement(const Picture& screen, const Picture& picture, const Place& place, int tolerance = 12, int step = 23,
+                 const std::vector<Area>& skip = {});
 
 // The same, only at the probe points where `expected` and `other` differ clearly: there the
 // screen cannot agree with both. 1.0 when the two pictures do not differ anywhere probed.
-double agreementWhereDifferent(const Picture& screen, const Picture& expected, const Picture& other,
-                               const Place& place, int tolerance = 12, int step = 23,
-                               const std::vector<Area>& skip = {});
+double agreementWhereDifferent(const Picture& screen, const Picture& expected, const Picture& other, const Place& place,
+                               int tolerance = 12, int step = 23, const std::vector<Area>& skip = {});
 
 // An Xvfb server of the test's own, on a free display number, removed at the end.
 class XServer {
