@@ -74,6 +74,7 @@ void ApplicationMain::forgetApplication() {
     preloader.reset();
     app_.reset();
     preloaderInUse_.reset();
+    library_.reset();
     config = {};
 }
 

@@ -59,6 +59,8 @@ void resetSoundManager() {
     forgetSingleInstance<SoundManager>();
     SoundManager::_soundEffectList.clear();
     SoundManager::_musicList.clear();
+    SoundManager::_loadingSongs.clear();
+    SoundManager::_waitingSong = -1;
     SoundManager::_currentActiveSongIndex = 0;
     SoundManager::_musicEnabled = false;
     SoundManager::_soundEnabled = false;

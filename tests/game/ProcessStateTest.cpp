@@ -4,6 +4,7 @@
 #include "core/ApplicationMain.h"
 #include "core/Main.h"
 #include "core/globals/MiscGlobals.h"
+#include "core/globals/SoundGlobals.h"
 #include "core/helpers/MouseHelperRegistry.h"
 #include "core/helpers/SingleInstance.h"
 #include "core/managers/ArtManager.h"
@@ -32,6 +33,8 @@ TEST(ProcessState, AResetAfterAGameLeavesWhatAFreshProcessFinds) {
     const helpers::MouseHelperClass mainMenuHandlers = globals::MiscGlobals::menuMouseHelperList[0];
     ASSERT_NE(helpers::MouseHelperRegistry::find(mainMenuHandlers, "menuButtonPressed"), nullptr);
 
+    // A song still being decoded when the game went away.
+    SoundManager::_waitingSong = globals::SoundGlobals::ProwlSong;
     helpers::resetToProcessStart();
 
     EXPECT_EQ(Main::Instance, nullptr);
@@ -60,6 +63,8 @@ TEST(ProcessState, AResetAfterAGameLeavesWhatAFreshProcessFinds) {
     EXPECT_EQ(ArtManager::_currentSelectedButton, nullptr);
     EXPECT_EQ(SoundManager::_instance, nullptr);
     EXPECT_TRUE(SoundManager::_soundEffectList.empty());
+    EXPECT_TRUE(SoundManager::_loadingSongs.empty());
+    EXPECT_EQ(SoundManager::_waitingSong, -1);
     EXPECT_FALSE(SoundManager::_musicEnabled);
     EXPECT_FALSE(SoundManager::_musicPlaying);
     EXPECT_EQ(SoundManager::_musicChannel, nullptr);
