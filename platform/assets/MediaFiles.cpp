@@ -49,24 +49,27 @@ bool read(std::ifstream& in, unsigned char* to, std::size_t size) {
 
 }  // namespace
 
-PngHeader readPngHeader(const std::string& path) {
+PngHeader readPngHeader(const unsigned char* bytes, std::size_t size) {
     PngHeader header;
-    std::ifstream in(path, std::ios::binary);
-    // Signature, IHDR length and name, 13 bytes of IHDR, its CRC.
-    std::array<unsigned char, 33> head{};
-    if (!in || !read(in, head.data(), 8)) return header;
-    if (!std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), head.begin())) return header;
+    if (size < PNG_SIGNATURE.size() || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes)) return header;
     header.png = true;
-    if (!read(in, head.data() + 8, head.size() - 8)) return header;
-    if (bigEndian32(head.data() + 8) != 13 || std::memcmp(head.data() + 12, "IHDR", 4) != 0) return header;
+    if (size < PNG_HEADER_BYTES) return header;
+    if (bigEndian32(bytes + 8) != 13 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return header;
     Crc32 crc;
-    crc.add(head.data() + 12, 17);
-    if (crc.value() != bigEndian32(head.data() + 29)) return header;
-    const std::uint32_t w = bigEndian32(head.data() + 16);
-    const std::uint32_t h = bigEndian32(head.data() + 20);
+    crc.add(bytes + 12, 17);
+    if (crc.value() != bigEndian32(bytes + 29)) return header;
+    const std::uint32_t w = bigEndian32(bytes + 16);
+    const std::uint32_t h = bigEndian32(bytes + 20);
     if (w == 0 || h == 0 || w > MAX_PICTURE_SIDE || h > MAX_PICTURE_SIDE) return header;
     header.size = std::make_pair(int(w), int(h));
     return header;
+}
+
+PngHeader readPngHeader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, PNG_HEADER_BYTES> head{};
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    return readPngHeader(head.data(), static_cast<std::size_t>(in.gcount()));
 }
 
 bool pngChunksIntact(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,8 +23,13 @@ struct PngHeader {
     std::optional<std::pair<int, int>> size;  // width and height, when IHDR is intact and within the cap
 };
 
-// The signature and the IHDR chunk (its CRC included); reads 33 bytes at most.
+// Signature, IHDR length and name, 13 bytes of IHDR, its CRC.
+inline constexpr std::size_t PNG_HEADER_BYTES = 33;
+
+// The signature and the IHDR chunk (its CRC included); reads PNG_HEADER_BYTES at most.
 PngHeader readPngHeader(const std::string& path);
+// The same from a file's first bytes (size of them, fewer when the file is shorter).
+PngHeader readPngHeader(const unsigned char* bytes, std::size_t size);
 
 // Whether a PNG's chunks are all there and whole: IHDR first, at least one IDAT, IEND last,
 // every length inside the file and every critical chunk's CRC right. Catches a truncated or

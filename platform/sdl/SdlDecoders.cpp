@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -80,9 +80,18 @@ std::vector<std::uint8_t> takePixels(SurfaceHandle surface) {
 // The file's pixels as RGBA rows; empty when it does not decode to the expected size.
 std::vector<std::uint8_t> decodePixels(const std::string& path, int width, int height) {
     // The file may have changed since its size was read: what SDL_image gets must still be
-    // the picture of that size, or it could decode any size at all.
-    if (media::readPngHeader(path).size != std::make_pair(width, height)) return {};
-    SurfaceHandle loaded{IMG_Load(path.c_str())};
+    // the picture of that size, or it could decode any size at all. So the header is checked
+    // on the same open file that is then decoded.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return {};
+    std::array<unsigned char, media::PNG_HEADER_BYTES> head{};
+    const std::size_t got = SDL_RWread(file, head.data(), 1, head.size());
+    if (media::readPngHeader(head.data(), got).size != std::make_pair(width, height) ||
+        SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(file);
+        return {};
+    }
+    SurfaceHandle loaded{IMG_Load_RW(file, 1)};
     if (!loaded) {
         Log::info("\"" + path + "\" does not decode (" + IMG_GetError() + ")", DECODE_IMAGE);
         return {};
