@@ -4,9 +4,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/sys/Sys.h"
 
 namespace platform::sdl {
 
@@ -15,21 +14,12 @@ namespace {
 std::atomic<std::uint64_t> nextSerial{1};
 
 // Real fonts are well under this (the game's is under 1 MB, large CJK faces some 20 MB).
-constexpr std::uintmax_t MAX_FONT_BYTES = 64 * 1024 * 1024;
-
-std::vector<unsigned char> readAll(const std::string& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > MAX_FONT_BYTES) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+constexpr std::size_t MAX_FONT_BYTES = 64 * 1024 * 1024;
 
 // Whether the font draws visible pixels for the digits and letters the game writes. A font
 // cut short or damaged behind an intact header opens, then draws every text as nothing.
 bool drawsText(TTF_Font* font) {
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, "0123456789 Guesses Hint", SDL_Color{255, 255, 255, 255});
+    const SurfaceHandle drawn{TTF_RenderUTF8_Blended(font, "0123456789 Guesses Hint", SDL_Color{255, 255, 255, 255})};
     if (!drawn) return false;
     bool visible = false;
     if (SDL_LockSurface(drawn) == 0) {
@@ -46,7 +36,6 @@ bool drawsText(TTF_Font* font) {
         }
         SDL_UnlockSurface(drawn);
     }
-    SDL_FreeSurface(drawn);
     return visible;
 }
 
@@ -58,10 +47,8 @@ int pointSize(double size) {
 }  // namespace
 
 std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-    auto bytes = readAll(path);
-    if (bytes.empty()) return nullptr;
+    auto bytes = Sys::readFile(path, MAX_FONT_BYTES, nullptr);
+    if (!bytes || bytes->empty()) return nullptr;
     std::shared_ptr<SdlFontFace> face(new SdlFontFace(path, std::move(bytes)));
     // Opening one size and drawing with it tells whether the file is a usable font at all.
     TTF_Font* font = face->font(12);
@@ -69,7 +56,7 @@ std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
     return face;
 }
 
-SdlFontFace::SdlFontFace(std::string path, std::vector<unsigned char> bytes)
+SdlFontFace::SdlFontFace(std::string path, std::shared_ptr<const Bytes> bytes)
     : path_(std::move(path)), bytes_(std::move(bytes)), serial_(nextSerial++) {
     // SDL_ttf counts its users, so each face keeps the library up for as long as it has fonts.
     ttfStarted_ = TTF_Init() == 0;
@@ -87,7 +74,7 @@ TTF_Font* SdlFontFace::font(double size) {
     TTF_Font* font = nullptr;
     if (ttfStarted_) {
         // From memory: one read of the file serves every size, and no file stays open.
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
         if (rw) font = TTF_OpenFontRW(rw, 1, pt);
     }
     fonts_.emplace(pt, FontHandle(font));  // a failure is remembered too, so it is not retried each frame

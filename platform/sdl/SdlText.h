@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "platform/assets/AssetLibrary.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/text/TextMetrics.h"
 
@@ -30,9 +30,9 @@ public:
     std::uint64_t serial() const { return serial_; }
 
 private:
-    SdlFontFace(std::string path, std::vector<unsigned char> bytes);
+    SdlFontFace(std::string path, std::shared_ptr<const Bytes> bytes);
     std::string path_;
-    std::vector<unsigned char> bytes_;
+    std::shared_ptr<const Bytes> bytes_;
     std::map<int, FontHandle> fonts_;
     std::uint64_t serial_;
     bool ttfStarted_ = false;
