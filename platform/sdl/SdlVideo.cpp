@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/Error.h"
 #include "platform/display/Stage.h"
@@ -28,15 +30,19 @@ int displayOf(const WindowConfig& config) {
     return std::clamp(config.display, 0, std::max(0, displays - 1));
 }
 
+// The size the record asks for in a window (1920 x 1080 when it names none).
+std::pair<int, int> windowedSize(const WindowConfig& config) {
+    return {config.width > 0 ? config.width : 1920, config.height > 0 ? config.height : 1080};
+}
+
 // The size the window is created with. Full screen, it is asked for at the display's size,
 // because without a window manager the window otherwise keeps the size it was created with.
 std::pair<int, int> sizeFor(const WindowConfig& config, int display) {
-    const int w = config.width > 0 ? config.width : 1920;
-    const int h = config.height > 0 ? config.height : 1080;
-    if (!config.fullscreen) return {w, h};
-    const SDL_Rect screen = displayArea(display, false);
-    if (screen.w > 0 && screen.h > 0) return {screen.w, screen.h};
-    return {w, h};
+    if (config.fullscreen) {
+        const SDL_Rect screen = displayArea(display, false);
+        if (screen.w > 0 && screen.h > 0) return {screen.w, screen.h};
+    }
+    return windowedSize(config);
 }
 
 }  // namespace
@@ -63,8 +69,7 @@ void SdlVideo::open(const WindowConfig& config) {
 
     const int display = displayOf(config);
     const auto [w, h] = sizeFor(config, display);
-    windowedWidth_ = config.width > 0 ? config.width : 1920;
-    windowedHeight_ = config.height > 0 ? config.height : 1080;
+    std::tie(windowedWidth_, windowedHeight_) = windowedSize(config);
 
     Uint32 flags = config.hidden.value_or(false) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
