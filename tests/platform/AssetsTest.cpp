@@ -1,11 +1,8 @@
 // The asset registry (libraries by name, call order, per-id cache, change notice), fonts by
 // name, pictures with given or deferred pixels and the fake decoders' PNG header reading.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -357,22 +354,9 @@ TEST(AssetsMedia, EveryImageHasItsOwnId) {
 
 // --- the fake decoders the game's tests rely on ---
 
-class AssetsFakeDecoders : public ::testing::Test {
+class AssetsFakeDecoders : public mediabytes::MediaFolder {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("mewsterra-decoders-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     platform::testing::FakeDecoders decoders;
-
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
-        auto path = (dir / name).string();
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
 };
 
 using mediabytes::pngHeader;

@@ -1,9 +1,15 @@
 #pragma once
 
-// Bytes of small PNG and Ogg files, built by hand for the tests of headers and limits.
+// Bytes of small PNG and Ogg files, built by hand for the tests of headers and limits, and a
+// scratch folder to write them in.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,5 +103,23 @@ inline Bytes oggFile(const Bytes& identification, int pages, int packetsPerPage)
     }
     return file;
 }
+
+// A test with a folder of its own, made before and removed after it.
+class MediaFolder : public ::testing::Test {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mewsterra-media-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // The bytes as a file of the folder; its path.
+    std::string write(const std::string& name, const Bytes& bytes) {
+        auto path = (dir / name).string();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+};
 
 }  // namespace mediabytes

@@ -2,11 +2,8 @@
 // the limit, PNGs whole or not, and the most an Ogg file can decode to.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,21 +15,7 @@ namespace {
 using namespace mediabytes;
 namespace media = platform::media;
 
-class MediaFiles : public ::testing::Test {
-protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("mewsterra-media-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string write(const std::string& name, const Bytes& bytes) {
-        auto path = (dir / name).string();
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-};
+using MediaFiles = MediaFolder;
 
 TEST_F(MediaFiles, APngHeaderGivesItsSizeWithinTheLimit) {
     auto badCrc = pngHeader(10, 10);
