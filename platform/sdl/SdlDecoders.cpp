@@ -105,17 +105,6 @@ std::vector<std::uint8_t> decodePixels(const std::string& path, int width, int h
 std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
     if (!isFile(path)) return nullptr;
     const media::PngHeader png = media::readPngHeader(path);
-    if (png.png && !png.size) {
-        // Refused from its header, before anything is allocated.
-        Log::info("\"" + path + "\" is refused: its PNG header is damaged or claims more than " +
-                      std::to_string(MAX_PICTURE_SIDE) + " x " + std::to_string(MAX_PICTURE_SIDE) + " pixels",
-                  DECODE_IMAGE);
-        return nullptr;
-    }
-    if (png.png && !media::pngChunksIntact(path)) {
-        Log::info("\"" + path + "\" is cut short or damaged", DECODE_IMAGE);
-        return nullptr;
-    }
     if (!png.png) {
         // Not a PNG by its header: let SDL_image try it here and now, whatever it is.
         SurfaceHandle loaded{IMG_Load(path.c_str())};
@@ -124,6 +113,17 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
         const int h = loaded->h;
         if (w <= 0 || h <= 0 || w > MAX_PICTURE_SIDE || h > MAX_PICTURE_SIDE) return nullptr;
         return std::make_shared<Image>(w, h, takePixels(std::move(loaded)));
+    }
+    if (!png.size) {
+        // Refused from its header, before anything is allocated.
+        Log::info("\"" + path + "\" is refused: its PNG header is damaged or claims more than " +
+                      std::to_string(MAX_PICTURE_SIDE) + " x " + std::to_string(MAX_PICTURE_SIDE) + " pixels",
+                  DECODE_IMAGE);
+        return nullptr;
+    }
+    if (!media::pngChunksIntact(path)) {
+        Log::info("\"" + path + "\" is cut short or damaged", DECODE_IMAGE);
+        return nullptr;
     }
     // The pixels are made from the file when asked for, and again after a release.
     const int width = png.size->first;
