@@ -70,8 +70,9 @@ public:
 };
 
 // Pictures: the size from the PNG header of an existing file, read as the real decoders read
-// it (or from sizes set by the test), pixels left empty; sounds: any existing file, with a duration set by the test
-// (1000 ms by default); fonts: any existing file. A missing file gives null.
+// it (or from sizes set by the test), pixels left empty; sounds: any existing file, with a
+// duration set by the test (1000 ms by default); fonts: any existing file. A missing file
+// gives null.
 class FakeDecoders : public Decoders {
 public:
     std::shared_ptr<Image> decodeImage(const std::string& path) override;

@@ -31,16 +31,13 @@ inline std::uint32_t crc32(const unsigned char* data, std::size_t size) {
     return ~crc;
 }
 
-// Length, type, data and CRC, written in place (sized once, so no reallocation).
+// Length, type, data and CRC.
 inline Bytes pngChunk(const std::string& type, const Bytes& data) {
-    Bytes chunk(12 + data.size());
-    const auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int k = 0; k < 4; ++k) chunk[at + k] = static_cast<unsigned char>(v >> (24 - 8 * k));
-    };
-    put32(0, static_cast<std::uint32_t>(data.size()));
-    for (std::size_t k = 0; k < 4 && k < type.size(); ++k) chunk[4 + k] = static_cast<unsigned char>(type[k]);
-    std::copy(data.begin(), data.end(), chunk.begin() + 8);
-    put32(8 + data.size(), crc32(chunk.data() + 4, 4 + data.size()));
+    Bytes chunk;
+    appendBigEndian(chunk, static_cast<std::uint32_t>(data.size()));
+    for (std::size_t k = 0; k < 4; ++k) chunk.push_back(k < type.size() ? static_cast<unsigned char>(type[k]) : 0);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    appendBigEndian(chunk, crc32(chunk.data() + 4, 4 + data.size()));
     return chunk;
 }
 
