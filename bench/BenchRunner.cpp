@@ -122,14 +122,6 @@ std::string runList(const std::vector<double>& runs) {
     return s;
 }
 
-long peakRssKb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    }
-    return 0;
-}
-
 proof::EnvChanges envFor(const proof::XServer& x) {
     return {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}};
 }
@@ -313,13 +305,13 @@ struct Runner {
         std::this_thread::sleep_for(1s);
         x.key("Escape");
         std::this_thread::sleep_for(1s);
-        long gameKb = peakRssKb(process.pid());
+        long gameKb = proof::peakMemoryKb(process.pid());
         process.terminate();
 
         proof::Process floorProcess({floorProgram, game.path()}, game.path(), envFor(x), game.outside() + "/floor");
         waitShowing(d, probesOf(mainMenu, designPlace(set)), 20000);
         std::this_thread::sleep_for(1s);
-        long floorKb = peakRssKb(floorProcess.pid());
+        long floorKb = proof::peakMemoryKb(floorProcess.pid());
         floorProcess.terminate();
         XCloseDisplay(d);
 

@@ -11,7 +11,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>

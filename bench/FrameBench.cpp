@@ -12,11 +12,9 @@
 // renderer being ready (the window open) to the first presented frame, split into the game's
 // own work up to the first present and the present itself, then ends.
 
-#include <time.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>

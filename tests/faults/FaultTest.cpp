@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 #include <zlib.h>
 
@@ -14,12 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/window/support/GameFolder.h"
@@ -239,10 +240,6 @@ void removeEverySet(const GameFolder& game, const std::string& picture) {
     for (const auto& file : GameFolder::everySet(picture)) game.remove(file);
 }
 
-void writeEverySet(const GameFolder& game, const std::string& picture, const std::string& bytes) {
-    for (const auto& file : GameFolder::everySet(picture)) game.write(file, bytes);
-}
-
 // Points the records of a picture (every set) somewhere else.
 void repath(const GameFolder& game, const std::string& picture,
             const std::function<std::string(const std::string&)>& to) {
@@ -268,6 +265,19 @@ void scrambleAfter(const GameFolder& game, const std::string& relative, std::siz
 
 void makeFifo(const GameFolder& game, const std::string& relative) {
     if (::mkfifo(game.file(relative).c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+}
+
+// The main menu's picture, every set, replaced by the bytes `picture` makes (when the case
+// runs, so that no huge picture is made for nothing); the game loses that picture alone.
+FaultCase mainMenuPictureReplaced(std::string name, std::function<std::string()> picture) {
+    return {std::move(name),
+            [picture = std::move(picture)](const GameFolder& game) {
+                const std::string bytes = picture();
+                for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) game.write(file, bytes);
+                return Loss{{"_menus/MainMenu.png"}};
+            },
+            {},
+            {}};
 }
 
 const std::vector<FaultCase>& faultCases() {
@@ -402,27 +412,9 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {}},
-        {"HugePictureWithAllItsPixels",
-         [](const GameFolder& game) {
-             writeEverySet(game, "menus/MainMenu.png", hugeBlackPng(30000));
-             return Loss{{"_menus/MainMenu.png"}};
-         },
-         {},
-         {}},
-        {"HugePictureClaimedByAHeaderAlone",
-         [](const GameFolder& game) {
-             writeEverySet(game, "menus/MainMenu.png", claimingPng(30000));
-             return Loss{{"_menus/MainMenu.png"}};
-         },
-         {},
-         {}},
-        {"PictureOf16384Squared",
-         [](const GameFolder& game) {
-             writeEverySet(game, "menus/MainMenu.png", claimingPng(16384));
-             return Loss{{"_menus/MainMenu.png"}};
-         },
-         {},
-         {}},
+        mainMenuPictureReplaced("HugePictureWithAllItsPixels", [] { return hugeBlackPng(30000); }),
+        mainMenuPictureReplaced("HugePictureClaimedByAHeaderAlone", [] { return claimingPng(30000); }),
+        mainMenuPictureReplaced("PictureOf16384Squared", [] { return claimingPng(16384); }),
         {"MissingMusic",
          [](const GameFolder& game) {
              game.remove("music/Prowl.ogg");  // the song that starts with the main menu
@@ -503,18 +495,22 @@ const std::vector<FaultCase>& faultCases() {
     return cases;
 }
 
+// What every run of the game sees: the given X display or none, no Wayland, SDL's own choice
+// of video driver and its dummy audio driver; then the case's own changes.
+EnvChanges gameEnv(std::optional<std::string> display, const EnvChanges& extra) {
+    EnvChanges env{{"DISPLAY", std::move(display)},
+                   {"WAYLAND_DISPLAY", std::nullopt},
+                   {"SDL_VIDEODRIVER", std::nullopt},
+                   {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& [name, value] : extra) env[name] = value;
+    return env;
+}
+
 // The game on an X server of its own, from its start to its first frame.
 class RunningGame {
 public:
     RunningGame(const GameFolder& game, const EnvChanges& extra, const std::vector<std::string>& args = {})
-        : x_(1280, 720) {
-        EnvChanges env{{"DISPLAY", x_.display()},
-                       {"WAYLAND_DISPLAY", std::nullopt},
-                       {"SDL_VIDEODRIVER", std::nullopt},
-                       {"SDL_AUDIODRIVER", "dummy"}};
-        for (const auto& [name, value] : extra) env[name] = value;
-        process_ = game.start(env, args);
-    }
+        : x_(1280, 720), process_(game.start(gameEnv(x_.display(), extra), args)) {}
 
     proof::Process& process() { return *process_; }
 
@@ -563,7 +559,7 @@ private:
 
 // Asks the game to end (SIGTERM reaches it as a quit event) and checks that its loop did.
 void expectsCleanEnd(proof::Process& process) {
-    const auto end = process.terminate(std::chrono::duration_cast<std::chrono::milliseconds>(kEndDeadline));
+    const auto end = process.terminate(kEndDeadline);
     EXPECT_FALSE(end.signalled) << "it did not end when asked: " << end.describe() << "\n" << process.output();
     EXPECT_EQ(end.code, 0) << end.describe();
     const std::string errors = process.errors();
@@ -638,13 +634,8 @@ class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(NoDisplay, endsWithAClearMessageAndStatus255) {
     GameFolder game;
-    EnvChanges env{{"DISPLAY", std::nullopt},
-                   {"WAYLAND_DISPLAY", std::nullopt},
-                   {"SDL_VIDEODRIVER", std::nullopt},
-                   {"SDL_AUDIODRIVER", "dummy"}};
-    for (const auto& [name, value] : GetParam().env) env[name] = value;
-    auto process = game.start(env);
-    auto end = process->waitFor(std::chrono::duration_cast<std::chrono::milliseconds>(kStartDeadline));
+    auto process = game.start(gameEnv(std::nullopt, GetParam().env));
+    auto end = process->waitFor(kStartDeadline);
     ASSERT_TRUE(end) << "still running without a display; standard output so far:\n"
                      << process->output() << "standard error so far:\n"
                      << process->errors();

@@ -154,10 +154,6 @@ std::string readWholeFile(const std::string& path) {
     return text.str();
 }
 
-}  // namespace proof
-
-namespace proof {
-
 long peakMemoryKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {

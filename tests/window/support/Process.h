@@ -60,10 +60,6 @@ ExitStatus runToEnd(const std::vector<std::string>& argv, const EnvChanges& env,
 
 std::string readWholeFile(const std::string& path);
 
-}  // namespace proof
-
-namespace proof {
-
 // The most memory the running process has held so far (its resident high-water mark), in
 // kilobytes; 0 when it is not running.
 long peakMemoryKb(pid_t pid);

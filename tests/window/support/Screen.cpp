@@ -245,7 +245,6 @@ void XServer::keyTo(unsigned long window, const std::string& keys) const {
 
 namespace {
 
-// The first mapped window of that name under the given one, depth first.
 // A window's title, whatever its encoding (SDL's message boxes set it as UTF-8, which
 // XFetchName and xdotool's search do not read).
 std::string titleOf(Display* x, ::Window window) {
@@ -264,6 +263,7 @@ std::string titleOf(Display* x, ::Window window) {
     return title;
 }
 
+// The first mapped window of that name under the given one, depth first.
 ::Window findByName(Display* x, ::Window under, const std::string& name) {
     if (titleOf(x, under) == name) {
         XWindowAttributes attributes;
