@@ -155,7 +155,7 @@ void ArtManager::setUpArt() {
 void ArtManager::setUpMiscMainMenuImages() {
     auto quit = loadPicture(ArtGlobals::buttonsDirectory, MainMenuGlobals::quitButtonFile,
                             MainMenuGlobals::quitButtonImageName);
-    const auto& spot = ArtGlobals::ofArtResolution(MainMenuGlobals::quitButtonSpotList, _displaySizeDef);
+    const auto& spot = ofDisplayResolution(MainMenuGlobals::quitButtonSpotList);
     placePicture(quit, spot.x, spot.y);
     _menuButtonImageList.push_back(quit);
     _quitImageIndex = getButtonIndex(MainMenuGlobals::quitButtonImageName);
@@ -307,8 +307,8 @@ void ArtManager::updateDisplayScale() {
     _displayScale = calculateDisplayScale();
     auto& stage = platform::Runtime::current().stage();
     const double s = _displayScale;
-    const int designWidth = ArtGlobals::ofArtResolution(ArtGlobals::sizeWidthMinimum, _displaySizeDef);
-    const int designHeight = ArtGlobals::ofArtResolution(ArtGlobals::sizeHeightMinimum, _displaySizeDef);
+    const int designWidth = ofDisplayResolution(ArtGlobals::sizeWidthMinimum);
+    const int designHeight = ofDisplayResolution(ArtGlobals::sizeHeightMinimum);
     _drawOffset =
         platform::Point{(stage.stageWidth() - designWidth * s) * 0.5, (stage.stageHeight() - designHeight * s) * 0.5};
 }
@@ -337,9 +337,9 @@ void ArtManager::setRoomAndMenuOffset() {
         if (!picture) continue;
         const platform::Rectangle* box = nullptr;
         if (static_cast<int>(i) == MiscGlobals::foundMenu) {
-            box = &ArtGlobals::ofArtResolution(FoundMenuGlobals::foundMenuPositionList, _displaySizeDef);
+            box = &ofDisplayResolution(FoundMenuGlobals::foundMenuPositionList);
         } else if (static_cast<int>(i) == MiscGlobals::QuitMenu) {
-            box = &ArtGlobals::ofArtResolution(QuitMenuGlobals::quitMenuPositionList, _displaySizeDef);
+            box = &ofDisplayResolution(QuitMenuGlobals::quitMenuPositionList);
         }
         if (box) {
             placePicture(picture, box->x, box->y);

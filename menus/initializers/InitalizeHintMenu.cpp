@@ -31,7 +31,7 @@ std::shared_ptr<platform::Sprite> notHidingSprite(const platform::Rectangle& tex
 
 void InitalizeHintMenu::initalizeHintMenu() {
     const int res = ArtManager::_displaySizeDef;
-    const int columnWidth = menuBuilding::byResolution(HintMenuGlobals::hintMenuHintSpotWidth);
+    const int columnWidth = ArtManager::ofDisplayResolution(HintMenuGlobals::hintMenuHintSpotWidth);
     const auto& spots = HintMenuGlobals::hintMenuButtonSpots(res);
     const auto& texts = HintMenuGlobals::hintMenuRoomTextSpots(res);
     const auto& names = HintMenuGlobals::hintMenuButtonNames;

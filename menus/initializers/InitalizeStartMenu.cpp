@@ -11,8 +11,8 @@ using managers::ArtManager;
 
 void InitalizeStartMenu::initalizeStartMenu() {
     const int res = ArtManager::_displaySizeDef;
-    const int cx = menuBuilding::byResolution(StartMenuGlobals::checkMarkCorrectionX);
-    const int cy = menuBuilding::byResolution(StartMenuGlobals::checkMarkCorrectionY);
+    const int cx = ArtManager::ofDisplayResolution(StartMenuGlobals::checkMarkCorrectionX);
+    const int cy = ArtManager::ofDisplayResolution(StartMenuGlobals::checkMarkCorrectionY);
 
     // The catalogue's own cat pictures (shared with the game-over menu), at their spots.
     menus::Menu::DisplayList pictures;

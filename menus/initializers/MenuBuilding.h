@@ -29,9 +29,4 @@ inline void wire(const menus::Menu::ButtonList& buttons, int menuIndex) {
     helpers::HelperFunctions::setButtonListners(buttons, classes[menuIndex]);
 }
 
-// The entry of a by-resolution list for the current art resolution.
-inline int byResolution(const std::vector<int>& list) {
-    return globals::ArtGlobals::ofArtResolution(list, managers::ArtManager::_displaySizeDef);
-}
-
 }  // namespace initializers::menuBuilding

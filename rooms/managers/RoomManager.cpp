@@ -72,8 +72,7 @@ void RoomManager::setUp() {
 }
 
 platform::Point RoomManager::numberOfGuesesLeftRoomPosition() {
-    const platform::Rectangle& place = globals::ArtGlobals::ofArtResolution(RoomGlobals::numberOfGuesesLeftPositionList,
-                                                                            ArtManager::getDisplaySizeDef());
+    const platform::Rectangle& place = ArtManager::ofDisplayResolution(RoomGlobals::numberOfGuesesLeftPositionList);
     return ArtManager::toScreen(place.x, place.y);
 }
 
