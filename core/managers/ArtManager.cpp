@@ -82,8 +82,6 @@ ArtManager::Picture findByName(const ArtManager::PictureList& list, const std::s
 
 platform::DisplayObjectContainer* screen() { return Main::Instance.get(); }
 
-void clearScreen() { GameManager::clearScreen(); }
-
 void addOnTop(const ArtManager::Picture& picture) {
     if (auto* s = screen(); s && picture) s->addChildAt(picture, s->numChildren());
 }
@@ -194,7 +192,7 @@ void ArtManager::changeCurrentRoom(int room, bool clear) {
     _currentRoom = *picture;
     if (_currentRoom) _currentRoom->setName(nameAt(RoomGlobals::roomNames, static_cast<std::size_t>(room)));
     if (clear) {
-        clearScreen();
+        GameManager::clearScreen();
         addOnTop(_currentRoom);
     }
 }
@@ -206,7 +204,7 @@ void ArtManager::changeCurrentMenu(int menu, bool clear) {
     _currentMenu = *picture;
     if (_currentMenu) _currentMenu->setName(nameAt(MiscGlobals::menuNames, static_cast<std::size_t>(menu)));
     if (clear) {
-        clearScreen();
+        GameManager::clearScreen();
         addOnTop(_currentMenu);
     }
 }
@@ -214,7 +212,7 @@ void ArtManager::changeCurrentMenu(int menu, bool clear) {
 void ArtManager::showOverlayMenu(int menu) {
     const auto* picture = entryAt(_menuImageList, menu);
     if (!picture) return;
-    clearScreen();
+    GameManager::clearScreen();
     setBackground();
     addOnTop(_background);
     _currentMenu = *picture;
