@@ -94,8 +94,8 @@ void ApplicationMain::init() {
 }
 
 void ApplicationMain::registerLibrary() {
+    // Moving out leaves library_ empty.
     auto library = library_ ? std::move(library_) : std::make_shared<DefaultAssetLibrary>();
-    library_.reset();
     platform::Assets::registerLibrary("default", std::move(library));
 }
 

@@ -82,8 +82,6 @@ ArtManager::Picture findByName(const ArtManager::PictureList& list, const std::s
 
 platform::DisplayObjectContainer* screen() { return Main::Instance.get(); }
 
-void clearScreen() { GameManager::clearScreen(); }
-
 void addOnTop(const ArtManager::Picture& picture) {
     if (auto* s = screen(); s && picture) s->addChildAt(picture, s->numChildren());
 }
@@ -155,7 +153,7 @@ void ArtManager::setUpArt() {
 void ArtManager::setUpMiscMainMenuImages() {
     auto quit = loadPicture(ArtGlobals::buttonsDirectory, MainMenuGlobals::quitButtonFile,
                             MainMenuGlobals::quitButtonImageName);
-    const auto& spot = ArtGlobals::ofArtResolution(MainMenuGlobals::quitButtonSpotList, _displaySizeDef);
+    const auto& spot = ofDisplayResolution(MainMenuGlobals::quitButtonSpotList);
     placePicture(quit, spot.x, spot.y);
     _menuButtonImageList.push_back(quit);
     _quitImageIndex = getButtonIndex(MainMenuGlobals::quitButtonImageName);
@@ -194,7 +192,7 @@ void ArtManager::changeCurrentRoom(int room, bool clear) {
     _currentRoom = *picture;
     if (_currentRoom) _currentRoom->setName(nameAt(RoomGlobals::roomNames, static_cast<std::size_t>(room)));
     if (clear) {
-        clearScreen();
+        GameManager::clearScreen();
         addOnTop(_currentRoom);
     }
 }
@@ -206,7 +204,7 @@ void ArtManager::changeCurrentMenu(int menu, bool clear) {
     _currentMenu = *picture;
     if (_currentMenu) _currentMenu->setName(nameAt(MiscGlobals::menuNames, static_cast<std::size_t>(menu)));
     if (clear) {
-        clearScreen();
+        GameManager::clearScreen();
         addOnTop(_currentMenu);
     }
 }
@@ -214,7 +212,7 @@ void ArtManager::changeCurrentMenu(int menu, bool clear) {
 void ArtManager::showOverlayMenu(int menu) {
     const auto* picture = entryAt(_menuImageList, menu);
     if (!picture) return;
-    clearScreen();
+    GameManager::clearScreen();
     setBackground();
     addOnTop(_background);
     _currentMenu = *picture;
@@ -307,8 +305,8 @@ void ArtManager::updateDisplayScale() {
     _displayScale = calculateDisplayScale();
     auto& stage = platform::Runtime::current().stage();
     const double s = _displayScale;
-    const int designWidth = ArtGlobals::ofArtResolution(ArtGlobals::sizeWidthMinimum, _displaySizeDef);
-    const int designHeight = ArtGlobals::ofArtResolution(ArtGlobals::sizeHeightMinimum, _displaySizeDef);
+    const int designWidth = ofDisplayResolution(ArtGlobals::sizeWidthMinimum);
+    const int designHeight = ofDisplayResolution(ArtGlobals::sizeHeightMinimum);
     _drawOffset =
         platform::Point{(stage.stageWidth() - designWidth * s) * 0.5, (stage.stageHeight() - designHeight * s) * 0.5};
 }
@@ -337,9 +335,9 @@ void ArtManager::setRoomAndMenuOffset() {
         if (!picture) continue;
         const platform::Rectangle* box = nullptr;
         if (static_cast<int>(i) == MiscGlobals::foundMenu) {
-            box = &ArtGlobals::ofArtResolution(FoundMenuGlobals::foundMenuPositionList, _displaySizeDef);
+            box = &ofDisplayResolution(FoundMenuGlobals::foundMenuPositionList);
         } else if (static_cast<int>(i) == MiscGlobals::QuitMenu) {
-            box = &ArtGlobals::ofArtResolution(QuitMenuGlobals::quitMenuPositionList, _displaySizeDef);
+            box = &ofDisplayResolution(QuitMenuGlobals::quitMenuPositionList);
         }
         if (box) {
             placePicture(picture, box->x, box->y);

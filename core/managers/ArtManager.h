@@ -74,6 +74,11 @@ public:
 
     static double getDisplayScale();
     static int getDisplaySizeDef();
+    // The entry of a list that holds one per art resolution, for the current one.
+    template <class T>
+    static const T& ofDisplayResolution(const std::vector<T>& list) {
+        return globals::ArtGlobals::ofArtResolution(list, _displaySizeDef);
+    }
     static platform::Point getDrawOffset();
     // The highlight's name; empty when none is recorded.
     static std::string getCurrentSelectedButtonName();

@@ -41,9 +41,7 @@ void moveGuessesTextBackFromHintMenu() {
     if (MenuManager::getCurrentMenu() != MiscGlobals::hintMenu) {
         return;
     }
-    const platform::Rectangle& place = globals::ArtGlobals::ofArtResolution(RoomGlobals::numberOfGuesesLeftPositionList,
-                                                                            ArtManager::getDisplaySizeDef());
-    const platform::Point p = ArtManager::toScreen(place.x, place.y);
+    const platform::Point p = RoomManager::numberOfGuesesLeftRoomPosition();
     RoomManager::setNumberOfGuesesLeftPosition(p.x, p.y);
 }
 

@@ -18,9 +18,9 @@ void InitalizeFoundMenu::initalizeFoundMenu() {
 
     // Styled as every menu text is.
     auto field = std::make_shared<platform::TextField>();
-    menuBuilding::scaleToDisplay(*field);
+    ArtManager::scaleToDisplay(*field);
     const auto& textSpots = FoundMenuGlobals::foundMenuTextSpots(res);
-    if (!textSpots.empty()) menuBuilding::placeAt(*field, textSpots.front().x, textSpots.front().y);
+    if (!textSpots.empty()) ArtManager::placeAt(*field, textSpots.front().x, textSpots.front().y);
     helpers::TextHelpers::textFieldListInitalizer({field});
 
     managers::MenuManager::setUpFoundMenu(globals::MiscGlobals::foundMenu, std::move(buttons), std::move(field));

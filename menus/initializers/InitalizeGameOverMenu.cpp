@@ -21,8 +21,8 @@ void InitalizeGameOverMenu::initalizeGameOverMenu() {
     for (std::size_t i = 0; i < pictureNames.size() && i < pictureSpots.size(); ++i) {
         auto picture = ArtManager::getInstance().getEnemyPicture(pictureNames[i]);
         if (!picture) continue;
-        menuBuilding::scaleToDisplay(*picture);
-        menuBuilding::placeAt(*picture, pictureSpots[i].x, pictureSpots[i].y);
+        ArtManager::scaleToDisplay(*picture);
+        ArtManager::placeAt(*picture, pictureSpots[i].x, pictureSpots[i].y);
         pictures.push_back(picture);
     }
 

@@ -19,7 +19,7 @@ std::shared_ptr<platform::Sprite> notHidingSprite(const platform::Rectangle& tex
     const double s = ArtManager::_displayScale;
     auto sprite = std::make_shared<platform::Sprite>();
     sprite->addChild(helpers::HelperFunctions::getBitmapFromAssets(HintMenuGlobals::notHidingFile));
-    menuBuilding::scaleToDisplay(*sprite);
+    ArtManager::scaleToDisplay(*sprite);
     // The column is in design pixels, the sprite's width on screen: scale the column too.
     const platform::Point corner = ArtManager::toScreen(textSpot.x, textSpot.y);
     sprite->setX((columnWidth * s - sprite->width()) * 0.5 + corner.x);
@@ -31,7 +31,7 @@ std::shared_ptr<platform::Sprite> notHidingSprite(const platform::Rectangle& tex
 
 void InitalizeHintMenu::initalizeHintMenu() {
     const int res = ArtManager::_displaySizeDef;
-    const int columnWidth = menuBuilding::byResolution(HintMenuGlobals::hintMenuHintSpotWidth);
+    const int columnWidth = ArtManager::ofDisplayResolution(HintMenuGlobals::hintMenuHintSpotWidth);
     const auto& spots = HintMenuGlobals::hintMenuButtonSpots(res);
     const auto& texts = HintMenuGlobals::hintMenuRoomTextSpots(res);
     const auto& names = HintMenuGlobals::hintMenuButtonNames;
@@ -50,8 +50,8 @@ void InitalizeHintMenu::initalizeHintMenu() {
     menus::HintMenu::TextFieldList fields;
     for (const auto& spot : texts) {
         auto field = std::make_shared<platform::TextField>();
-        menuBuilding::scaleToDisplay(*field);
-        menuBuilding::placeAt(*field, spot.x, spot.y);
+        ArtManager::scaleToDisplay(*field);
+        ArtManager::placeAt(*field, spot.x, spot.y);
         fields.push_back(field);
     }
     helpers::TextHelpers::textFieldListInitalizer(fields);

@@ -18,8 +18,8 @@ void InitalizeOptionsMenu::initalizeOptionsMenu() {
     menus::Menu::DisplayList marks;
     for (int i = 0; i < OptionsMenuGlobals::numberOfToggleableOptions && i < static_cast<int>(spots.size()); ++i) {
         auto mark = helpers::HelperFunctions::getBitmapFromAssets(OptionsMenuGlobals::toggleableOffArtName);
-        menuBuilding::scaleToDisplay(*mark);
-        menuBuilding::placeAt(*mark, spots[i].x, spots[i].y);
+        ArtManager::scaleToDisplay(*mark);
+        ArtManager::placeAt(*mark, spots[i].x, spots[i].y);
         mark->setName("toggle " + std::to_string(i));
         mark->setVisible(false);
         marks.push_back(mark);

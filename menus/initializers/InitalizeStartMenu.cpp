@@ -11,8 +11,8 @@ using managers::ArtManager;
 
 void InitalizeStartMenu::initalizeStartMenu() {
     const int res = ArtManager::_displaySizeDef;
-    const int cx = menuBuilding::byResolution(StartMenuGlobals::checkMarkCorrectionX);
-    const int cy = menuBuilding::byResolution(StartMenuGlobals::checkMarkCorrectionY);
+    const int cx = ArtManager::ofDisplayResolution(StartMenuGlobals::checkMarkCorrectionX);
+    const int cy = ArtManager::ofDisplayResolution(StartMenuGlobals::checkMarkCorrectionY);
 
     // The catalogue's own cat pictures (shared with the game-over menu), at their spots.
     menus::Menu::DisplayList pictures;
@@ -21,7 +21,7 @@ void InitalizeStartMenu::initalizeStartMenu() {
     for (std::size_t i = 0; i < pictureNames.size() && i < pictureSpots.size(); ++i) {
         auto picture = ArtManager::getInstance().getEnemyPicture(pictureNames[i]);
         if (!picture) continue;
-        menuBuilding::placeAt(*picture, pictureSpots[i].x, pictureSpots[i].y);
+        ArtManager::placeAt(*picture, pictureSpots[i].x, pictureSpots[i].y);
         pictures.push_back(picture);
     }
 
@@ -35,9 +35,9 @@ void InitalizeStartMenu::initalizeStartMenu() {
     for (int i = 0; i < StartMenuGlobals::startMenuNumberOfCheckmarks && i < static_cast<int>(buttonSpots.size());
          ++i) {
         auto mark = helpers::HelperFunctions::getBitmapFromAssets(markFile);
-        menuBuilding::scaleToDisplay(*mark);
+        ArtManager::scaleToDisplay(*mark);
         const auto& spot = buttonSpots[i];
-        menuBuilding::placeAt(*mark, spot.x + cx, spot.y - cy);
+        ArtManager::placeAt(*mark, spot.x + cx, spot.y - cy);
         mark->setName("check " + std::to_string(i));
         checkMarks.push_back(mark);
     }

@@ -29,16 +29,4 @@ inline void wire(const menus::Menu::ButtonList& buttons, int menuIndex) {
     helpers::HelperFunctions::setButtonListners(buttons, classes[menuIndex]);
 }
 
-// The entry of a by-resolution list for the current art resolution.
-inline int byResolution(const std::vector<int>& list) {
-    return globals::ArtGlobals::ofArtResolution(list, managers::ArtManager::_displaySizeDef);
-}
-
-// Places the object at the screen position of a design point, scale and offset as they stand now.
-inline void placeAt(platform::DisplayObject& object, double x, double y) {
-    managers::ArtManager::placeAt(object, x, y);
-}
-
-inline void scaleToDisplay(platform::DisplayObject& object) { managers::ArtManager::scaleToDisplay(object); }
-
 }  // namespace initializers::menuBuilding

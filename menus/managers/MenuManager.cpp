@@ -30,8 +30,7 @@ void MenuManager::setUp() {
     // Taken once: the size follows the art resolution of start-up, not later window changes.
     _defaultTextFormat = platform::TextFormat{};
     if (_defaultFont) _defaultTextFormat.font = _defaultFont->fontName();
-    _defaultTextFormat.size =
-        globals::ArtGlobals::ofArtResolution(MiscGlobals::fontSizeList, ArtManager::_displaySizeDef);
+    _defaultTextFormat.size = ArtManager::ofDisplayResolution(MiscGlobals::fontSizeList);
     _defaultTextFormat.bold = MiscGlobals::fontBold;
 
     MenuList.clear();

@@ -20,8 +20,7 @@ constexpr int lastDiscriptionBox = firstDiscriptionBox + HintMenuGlobals::number
 }  // namespace
 
 HintMenu::HintMenu(int index) : Menu(index), _hintBoxList(6) {
-    _hintSpotWidth =
-        globals::ArtGlobals::ofArtResolution(HintMenuGlobals::hintMenuHintSpotWidth, ArtManager::_displaySizeDef);
+    _hintSpotWidth = ArtManager::ofDisplayResolution(HintMenuGlobals::hintMenuHintSpotWidth);
 }
 
 void HintMenu::setActive(bool overlay) {

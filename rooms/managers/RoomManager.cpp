@@ -53,15 +53,14 @@ void RoomManager::setNumberOfGuesesLeftY(double y) {
 void RoomManager::setUp() {
     _roomList.clear();
     _scale = ArtManager::getDisplayScale();
-    const platform::Rectangle& place = globals::ArtGlobals::ofArtResolution(RoomGlobals::numberOfGuesesLeftPositionList,
-                                                                            ArtManager::getDisplaySizeDef());
+    // Only the place's corner counts; the field keeps its own default size.
+    const platform::Point corner = numberOfGuesesLeftRoomPosition();
 
     _listCount = RoomGlobals::numberOfRooms;
     for (int room = 0; room < _listCount; ++room) _roomList.push_back(std::make_shared<objects::Room>(room));
 
     _numberOfGuesesLeft = std::make_shared<platform::TextField>();
-    _numberOfGuesesLeft->setScaleX(_scale);
-    _numberOfGuesesLeft->setScaleY(_scale);
+    ArtManager::scaleToDisplay(*_numberOfGuesesLeft);
     // Clicks on the number reach the hit area below it.
     _numberOfGuesesLeft->setMouseEnabled(false);
     _numberOfGuesesLeft->setEmbedFonts(true);
@@ -69,9 +68,12 @@ void RoomManager::setUp() {
     _numberOfGuesesLeft->setTextFormat(MenuManager::getDefaultTextFormat());
     _numberOfGuesesLeft->setTextColor(guessesTextColor);
 
-    // Only the place's corner counts; the field keeps its own default size.
-    const platform::Point corner = ArtManager::toScreen(place.x, place.y);
     setNumberOfGuesesLeftPosition(corner.x, corner.y);
+}
+
+platform::Point RoomManager::numberOfGuesesLeftRoomPosition() {
+    const platform::Rectangle& place = ArtManager::ofDisplayResolution(RoomGlobals::numberOfGuesesLeftPositionList);
+    return ArtManager::toScreen(place.x, place.y);
 }
 
 void RoomManager::setNumberOfGuesesLeftPosition(double x, double y) {

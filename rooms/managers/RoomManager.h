@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/geom/Rectangle.h"
 #include "platform/text/TextField.h"
 #include "rooms/objects/Room.h"
 
@@ -35,6 +36,8 @@ public:
     // the guesses-left text at its room place (not put on screen, no text yet).
     static void setUp();
     static void setNumberOfGuesesLeftPosition(double x, double y);
+    // The screen point of the guesses-left text's corner over a room, by the current scale.
+    static platform::Point numberOfGuesesLeftRoomPosition();
     // Hands a room its hit areas; std::nullopt keeps a list as it was.
     static void setUpRoom(int room, std::optional<objects::Room::HitAreaList> buttons,
                           std::optional<objects::Room::HitAreaList> doors);

@@ -17,14 +17,10 @@ namespace assettest {
 using globals::ArtGlobals;
 using namespace globals::menuGlobals;
 
-std::string pictureId(int artRes, const std::string& folder, const std::string& file) {
-    return ArtGlobals::texturePathList.at(artRes) + folder + file + ArtGlobals::textureExtension;
-}
-
 std::vector<ExpectedPicture> expectedPictures(int r) {
     std::vector<ExpectedPicture> out;
     auto add = [&](const std::string& folder, const std::vector<std::string>& files) {
-        for (const auto& f : files) out.push_back({r, folder, f, pictureId(r, folder, f)});
+        for (const auto& f : files) out.push_back({r, folder, f, ArtGlobals::pictureId(r, folder, f)});
     };
     add(ArtGlobals::catsDirectory, ArtGlobals::catFileNames);
     add(ArtGlobals::roomsDirectory, ArtGlobals::roomFileNames);

@@ -27,8 +27,6 @@ struct ExpectedSound {
 };
 std::vector<ExpectedSound> expectedSounds();
 
-std::string pictureId(int artRes, const std::string& folder, const std::string& file);
-
 // A decoded picture as RGBA bytes.
 struct Pixels {
     int width = 0, height = 0;

@@ -117,7 +117,7 @@ TEST_P(assetLayout, eachProbedPlaceShowsSomethingOtherThanThePlainBackgroundBesi
     const int r = GetParam();
     const double H = ArtGlobals::sizeHeightMinimum.at(r);
     for (const auto& p : probes()) {
-        const Pixels& px = picture(pictureId(r, p.folder, p.file));
+        const Pixels& px = picture(ArtGlobals::pictureId(r, p.folder, p.file));
         ASSERT_GT(px.width, 0) << p.file;
         const auto rect = p.place(r);
         // The middle of the place, clipped to the picture.

@@ -25,7 +25,7 @@ using namespace globals::menuGlobals;
 using Rects = std::vector<platform::Rectangle>;
 
 Pixels load(int r, const std::string& folder, const std::string& file) {
-    return loadPixels(pictureId(r, folder, file));
+    return loadPixels(ArtGlobals::pictureId(r, folder, file));
 }
 
 TEST(assetPictures, everyPictureOfEverySetDecodes) {
@@ -270,7 +270,7 @@ namespace {
 TEST(assetPictures, resultBannerStaysOnTheScreenFromItsPlace) {
     for (int r = 0; r < kArtResolutions; ++r) {
         const auto& spot = globals::menuGlobals::GameOverGlobals::gameOverMenuCongratsSpot(r);
-        const Pixels px = loadPixels(pictureId(r, "buttons/", "CongratsGreen"));
+        const Pixels px = loadPixels(ArtGlobals::pictureId(r, "buttons/", "CongratsGreen"));
         ASSERT_GT(px.width, 0);
         EXPECT_LE(spot.x + px.width, globals::ArtGlobals::sizeWidthMinimum[r]);
         EXPECT_LE(spot.y + px.height, globals::ArtGlobals::sizeHeightMinimum[r]);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/sys/Sys.h"
 #include "platform/testing/Fakes.h"
+#include "tests/game/FolderTest.h"
 
 namespace fs = std::filesystem;
 
@@ -19,29 +19,16 @@ namespace {
 constexpr const char* kNoManifest = "[DefaultAssetLibrary] WARNING: Could not load asset manifest (bytes was null)";
 
 // A working directory and a program directory of their own, for one test.
-class AssetLibraryTest : public ::testing::Test {
+class AssetLibraryTest : public gametest::FolderTest {
 protected:
     void SetUp() override {
-        previous_ = fs::current_path();
-        base_ = fs::temp_directory_path() / ("mewsterra-assets-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base_);
-        fs::create_directories(base_ / "work");
-        fs::create_directories(base_ / "program");
-        fs::current_path(base_ / "work");
-        platform::Sys::setProgramPath((base_ / "program" / "Mewsterra").string());
+        makeFolder("mewsterra-assets-", "work", "program");
         platform::Sys::setArgs({});
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(base_);
     }
     void writeManifest(const std::string& text) { std::ofstream(base_ / "work" / "manifest") << text; }
 
     platform::testing::TestRuntime rt;
     platform::testing::LogCapture log;
-    fs::path previous_;
-    fs::path base_;
 };
 
 TEST_F(AssetLibraryTest, WithoutAManifestItWarnsOnceAndKnowsOnlyTheFont) {

@@ -247,6 +247,9 @@ ClassHandlers handlersOf(const char* name) {
     return {MouseHelperClass{name}, &T::menuButtonRollOver, &T::menuButtonRollOut, &T::menuButtonPressed};
 }
 
+// The class under the name the tables give it: "helpers.", its namespace, ".", its own name.
+#define HANDLERS_OF(space, Class) handlersOf<helpers::space::Class>("helpers." #space "." #Class)
+
 void expectResolvesToItsOwnHandlers(const std::vector<helpers::MouseHelperClass>& table,
                                     const std::vector<ClassHandlers>& classes) {
     ASSERT_EQ(table.size(), classes.size());
@@ -264,37 +267,35 @@ void expectResolvesToItsOwnHandlers(const std::vector<helpers::MouseHelperClass>
 // three handlers of that class: a hit area can only ever get its own room's or menu's handlers.
 TEST(MouseHelperClasses, EveryTableClassFindsItsOwnThreeHandlersByName) {
     registerClasses();
-    expectResolvesToItsOwnHandlers(
-        globals::RoomGlobals::roomMouseHelpers,
-        {
-            handlersOf<helpers::roomHelpers::BasementMouseHelpers>("helpers.roomHelpers.BasementMouseHelpers"),
-            handlersOf<helpers::roomHelpers::MainHallwayMouseHelpers>("helpers.roomHelpers.MainHallwayMouseHelpers"),
-            handlersOf<helpers::roomHelpers::KitchenMouseHelpers>("helpers.roomHelpers.KitchenMouseHelpers"),
-            handlersOf<helpers::roomHelpers::DiningRoomMouseHelpers>("helpers.roomHelpers.DiningRoomMouseHelpers"),
-            handlersOf<helpers::roomHelpers::LivingRoomMouseHelpers>("helpers.roomHelpers.LivingRoomMouseHelpers"),
-            handlersOf<helpers::roomHelpers::DenMouseHelpers>("helpers.roomHelpers.DenMouseHelpers"),
-            handlersOf<helpers::roomHelpers::UpstairsHallwayMouseHelpers>(
-                "helpers.roomHelpers.UpstairsHallwayMouseHelpers"),
-            handlersOf<helpers::roomHelpers::MasterBedroomMouseHelpers>(
-                "helpers.roomHelpers.MasterBedroomMouseHelpers"),
-            handlersOf<helpers::roomHelpers::BathRoomMouseHelpers>("helpers.roomHelpers.BathRoomMouseHelpers"),
-            handlersOf<helpers::roomHelpers::BoysRoomMouseHelpers>("helpers.roomHelpers.BoysRoomMouseHelpers"),
-            handlersOf<helpers::roomHelpers::GirlsRoomMouseHelpers>("helpers.roomHelpers.GirlsRoomMouseHelpers"),
-        });
-    expectResolvesToItsOwnHandlers(
-        globals::MiscGlobals::menuMouseHelperList,
-        {
-            handlersOf<helpers::menuHelpers::MainMenuMouseHelpers>("helpers.menuHelpers.MainMenuMouseHelpers"),
-            handlersOf<helpers::menuHelpers::StartMenuMouseHelpers>("helpers.menuHelpers.StartMenuMouseHelpers"),
-            handlersOf<helpers::menuHelpers::OptionsMenuMouseHelpers>("helpers.menuHelpers.OptionsMenuMouseHelpers"),
-            handlersOf<helpers::menuHelpers::HintMenuMouseHelpers>("helpers.menuHelpers.HintMenuMouseHelpers"),
-            handlersOf<helpers::menuHelpers::FoundMenuMouseHelpers>("helpers.menuHelpers.FoundMenuMouseHelpers"),
-            handlersOf<helpers::menuHelpers::GameOverMenuMouseHelpers>("helpers.menuHelpers.GameOverMenuMouseHelpers"),
-            handlersOf<helpers::menuHelpers::HelpMenuMouseHelpers>("helpers.menuHelpers.HelpMenuMouseHelpers"),
-            handlersOf<helpers::menuHelpers::CreditsMenuMouseHelpers>("helpers.menuHelpers.CreditsMenuMouseHelpers"),
-            handlersOf<helpers::menuHelpers::QuitMenuMouseHelpers>("helpers.menuHelpers.QuitMenuMouseHelpers"),
-        });
+    expectResolvesToItsOwnHandlers(globals::RoomGlobals::roomMouseHelpers,
+                                   {
+                                       HANDLERS_OF(roomHelpers, BasementMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, MainHallwayMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, KitchenMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, DiningRoomMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, LivingRoomMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, DenMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, UpstairsHallwayMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, MasterBedroomMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, BathRoomMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, BoysRoomMouseHelpers),
+                                       HANDLERS_OF(roomHelpers, GirlsRoomMouseHelpers),
+                                   });
+    expectResolvesToItsOwnHandlers(globals::MiscGlobals::menuMouseHelperList,
+                                   {
+                                       HANDLERS_OF(menuHelpers, MainMenuMouseHelpers),
+                                       HANDLERS_OF(menuHelpers, StartMenuMouseHelpers),
+                                       HANDLERS_OF(menuHelpers, OptionsMenuMouseHelpers),
+                                       HANDLERS_OF(menuHelpers, HintMenuMouseHelpers),
+                                       HANDLERS_OF(menuHelpers, FoundMenuMouseHelpers),
+                                       HANDLERS_OF(menuHelpers, GameOverMenuMouseHelpers),
+                                       HANDLERS_OF(menuHelpers, HelpMenuMouseHelpers),
+                                       HANDLERS_OF(menuHelpers, CreditsMenuMouseHelpers),
+                                       HANDLERS_OF(menuHelpers, QuitMenuMouseHelpers),
+                                   });
 }
+
+#undef HANDLERS_OF
 
 // ------------------------------------------------------------------ button pictures
 

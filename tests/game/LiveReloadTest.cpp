@@ -1,7 +1,6 @@
 // "-livereload": the manifest poll when the file goes away or stops being readable. The poll
 // runs on the runtime's timers, so the fake clock drives it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "core/DefaultAssetLibrary.h"
 #include "platform/sys/Sys.h"
 #include "platform/testing/Fakes.h"
+#include "tests/game/FolderTest.h"
 
 namespace fs = std::filesystem;
 
@@ -20,16 +20,10 @@ constexpr double kPollMs = 2000;
 
 // A library started with "-livereload" in a working directory of its own, holding a manifest
 // with two records; the test then changes the file under it.
-class LiveReload : public ::testing::Test {
+class LiveReload : public gametest::FolderTest {
 protected:
     void SetUp() override {
-        previous_ = fs::current_path();
-        base_ = fs::temp_directory_path() / ("mewsterra-livereload-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base_);
-        fs::create_directories(base_);
-        fs::current_path(base_);
-        platform::Sys::setProgramPath((base_ / "Mewsterra").string());
+        makeFolder("mewsterra-livereload-", {}, {});
         platform::Sys::setArgs({"-livereload"});
         write(R"([{"id":"a","path":"a1","type":"IMAGE"},{"id":"b","path":"b","type":"SOUND"}])");
         library_ = std::make_unique<DefaultAssetLibrary>();
@@ -39,8 +33,7 @@ protected:
     }
     void TearDown() override {
         library_.reset();
-        fs::current_path(previous_);
-        fs::remove_all(base_);
+        FolderTest::TearDown();
     }
     // Writes the manifest with a time later than any before, as an editor saving it would.
     void write(const std::string& text) {
@@ -58,8 +51,6 @@ protected:
     std::unique_ptr<DefaultAssetLibrary> library_;
     int notices_ = 0;
     int saves_ = 0;
-    fs::path previous_;
-    fs::path base_;
 };
 
 TEST_F(LiveReload, AManifestThatVanishesChangesNothingAndSaysNothing) {

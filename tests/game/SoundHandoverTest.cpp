@@ -10,71 +10,33 @@
 
 #include "core/globals/SoundGlobals.h"
 #include "core/managers/SoundManager.h"
-#include "platform/assets/Assets.h"
-#include "platform/testing/Fakes.h"
+#include "tests/game/SoundTestSupport.h"
 
 namespace {
 
 using globals::SoundGlobals;
 using managers::SoundManager;
+using soundtest::effectId;
+using soundtest::kEffectMs;
+using soundtest::kSongMs;
+using soundtest::kVictoryMs;
 
-constexpr double kSongMs = 5000;
-constexpr double kVictoryMs = 3000;
-constexpr double kEffectMs = 1000;
-
-const std::string& prowl() { return SoundGlobals::musicFilePathList[SoundGlobals::ProwlSong]; }
-const std::string& victory() { return SoundGlobals::musicFilePathList[SoundGlobals::VictorySong]; }
-const std::string& effectId(int index) {
-    return index < 6 ? SoundGlobals::soundEffectsPathList[index] : SoundGlobals::catSoundFilePathList[index - 6];
-}
+const std::string& prowl() { return soundtest::songId(SoundGlobals::ProwlSong); }
+const std::string& victory() { return soundtest::songId(SoundGlobals::VictorySong); }
 
 // Every game sound is known, and each is decoded only when the test says so.
-class LateSoundLibrary : public platform::testing::EmptyLibrary {
+class LateSoundLibrary : public soundtest::SoundLibrary {
 public:
-    LateSoundLibrary() {
-        for (int i = 0; i < SoundGlobals::numberOfSounds; ++i) buffers[effectId(i)] = make(kEffectMs);
-        buffers[prowl()] = make(kSongMs);
-        buffers[victory()] = make(kVictoryMs);
-    }
-    static std::shared_ptr<platform::AudioBuffer> make(double ms) {
-        auto b = std::make_shared<platform::AudioBuffer>();
-        b->durationMs = ms;
-        return b;
-    }
     // The decoder is done with the id: it gives its buffer, or nothing for a damaged file.
     void arrive(const std::string& id) { decodes.at(id).set_value(buffers.at(id)); }
     void fail(const std::string& id) { decodes.at(id).set_value(nullptr); }
 
     PendingAudio loadAudioBuffer(const std::string& id) override { return decodes[id].get_future().share(); }
-    bool exists(const std::string& id, const platform::AssetKind&) override { return buffers.count(id) > 0; }
 
-    std::map<std::string, std::shared_ptr<platform::AudioBuffer>> buffers;
     std::map<std::string, std::promise<std::shared_ptr<platform::AudioBuffer>>> decodes;
 };
 
-class SoundHandoverTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::Assets::registerLibrary("default", library);
-        SoundManager::_musicChannel = nullptr;
-        SoundManager::_soundEffectChannel = nullptr;
-        SoundManager::setUpSound();
-    }
-
-    const platform::AudioBuffer* buffer(const std::string& id) { return library->buffers.at(id).get(); }
-    // The voices still sounding, by the buffer they play.
-    std::vector<const platform::AudioBuffer*> sounding() const {
-        std::vector<const platform::AudioBuffer*> out;
-        for (const auto& v : rt.mixer.voices()) {
-            if (!v.stopped && !v.finished) out.push_back(v.buffer);
-        }
-        return out;
-    }
-    int started() const { return static_cast<int>(rt.mixer.voices().size()); }
-
-    platform::testing::TestRuntime rt{1920, 1080};
-    std::shared_ptr<LateSoundLibrary> library = std::make_shared<LateSoundLibrary>();
-};
+using SoundHandoverTest = soundtest::SoundFixture<LateSoundLibrary>;
 
 TEST_F(SoundHandoverTest, ASongAskedForBeforeItIsDecodedStartsWhenItArrives) {
     SoundManager::playSong(SoundGlobals::ProwlSong);

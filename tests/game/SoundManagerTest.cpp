@@ -1,7 +1,6 @@
 // The music and effects: two channels, the three switches, and sounds that cannot play.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,81 +9,21 @@
 #include "core/globals/SoundGlobals.h"
 #include "core/managers/SoundManager.h"
 #include "platform/Error.h"
-#include "platform/assets/AssetLibrary.h"
-#include "platform/assets/Assets.h"
-#include "platform/testing/Fakes.h"
+#include "tests/game/SoundTestSupport.h"
 
 namespace {
 
 using globals::SoundGlobals;
 using managers::SoundManager;
+using soundtest::kEffectMs;
+using soundtest::kSongMs;
+using soundtest::kVictoryMs;
+using soundtest::SoundLibrary;
 
-constexpr double kSongMs = 5000;
-constexpr double kVictoryMs = 3000;
-constexpr double kEffectMs = 1000;
-
-// Answers the game's sound ids with buffers of known lengths; ids it lacks are missing files.
-class SoundLibrary : public platform::AssetLibrary {
-public:
-    SoundLibrary() {
-        for (const auto& id : SoundGlobals::soundEffectsPathList) buffers[id] = make(kEffectMs);
-        for (const auto& id : SoundGlobals::catSoundFilePathList) buffers[id] = make(kEffectMs);
-        buffers[SoundGlobals::musicFilePathList[0]] = make(kSongMs);
-        buffers[SoundGlobals::musicFilePathList[1]] = make(kVictoryMs);
-    }
-    static std::shared_ptr<platform::AudioBuffer> make(double ms) {
-        auto b = std::make_shared<platform::AudioBuffer>();
-        b->durationMs = ms;
-        return b;
-    }
-    bool exists(const std::string& id, const platform::AssetKind&) override { return buffers.count(id) > 0; }
-    bool isLocal(const std::string&, const platform::AssetKind&) override { return true; }
-    std::shared_ptr<platform::AudioBuffer> getAudioBuffer(const std::string& id) override {
-        auto it = buffers.find(id);
-        return it == buffers.end() ? nullptr : it->second;
-    }
-    std::shared_ptr<const platform::Bytes> getBytes(const std::string&) override { return nullptr; }
-    std::shared_ptr<platform::Font> getFont(const std::string&) override { return nullptr; }
-    std::shared_ptr<platform::Image> getImage(const std::string&) override { return nullptr; }
-    std::optional<std::string> getPath(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> getText(const std::string&) override { return std::nullopt; }
-    std::vector<std::string> list(const platform::AssetKind&) override { return {}; }
-
-    std::map<std::string, std::shared_ptr<platform::AudioBuffer>> buffers;
-};
-
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public soundtest::SoundFixture<SoundLibrary> {
 protected:
-    void SetUp() override { start(std::make_shared<SoundLibrary>()); }
-
-    void start(std::shared_ptr<SoundLibrary> lib) {
-        library = lib;
-        platform::Assets::registerLibrary("default", library);
-        SoundManager::_musicChannel = nullptr;
-        SoundManager::_soundEffectChannel = nullptr;
-        SoundManager::setUpSound();
-    }
-
-    const platform::AudioBuffer* buffer(const std::string& id) { return library->buffers.at(id).get(); }
-    const platform::AudioBuffer* song(int index) { return buffer(SoundGlobals::musicFilePathList[index]); }
-    const platform::AudioBuffer* effect(int index) {
-        return index < 6 ? buffer(SoundGlobals::soundEffectsPathList[index])
-                         : buffer(SoundGlobals::catSoundFilePathList[index - 6]);
-    }
-
-    // The voices still sounding, by the buffer they play.
-    std::vector<const platform::AudioBuffer*> sounding() const {
-        std::vector<const platform::AudioBuffer*> out;
-        for (const auto& v : rt.mixer.voices()) {
-            if (!v.stopped && !v.finished) out.push_back(v.buffer);
-        }
-        return out;
-    }
-    int started() const { return static_cast<int>(rt.mixer.voices().size()); }
-    const platform::testing::FakeMixer::Voice& lastVoice() const { return rt.mixer.voices().back(); }
-
-    platform::testing::TestRuntime rt{1920, 1080};
-    std::shared_ptr<SoundLibrary> library;
+    const platform::AudioBuffer* song(int index) { return buffer(soundtest::songId(index)); }
+    const platform::AudioBuffer* effect(int index) { return buffer(soundtest::effectId(index)); }
 };
 
 TEST_F(SoundManagerTest, SetUpLoadsEveryEffectAndSongByIndexAndTurnsAllSwitchesOnSilently) {

@@ -23,10 +23,6 @@ namespace {
 using globals::SoundGlobals;
 using managers::SoundManager;
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // The generated assets of the working directory, through the fakes; background work waits
 // for the test.
 class StartupHandoverTest : public ::testing::Test {
@@ -39,7 +35,7 @@ protected:
     // How often the decoders were asked for a file ending so.
     int requests(const std::string& end) const {
         return static_cast<int>(std::count_if(rt.decoders.requests.begin(), rt.decoders.requests.end(),
-                                              [&](const std::string& r) { return endsWith(r, end); }));
+                                              [&](const std::string& r) { return r.ends_with(end); }));
     }
 
     platform::testing::TestRuntime rt{1920, 1080};

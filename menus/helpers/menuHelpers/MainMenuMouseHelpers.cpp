@@ -43,7 +43,7 @@ void MainMenuMouseHelpers::menuButtonRollOver(platform::Event& event) {
     } else if (name == windowCatName) {
         addWindowCat();
     } else if (name == MainMenuGlobals::quitButtonName) {
-        const auto spot = common::byResolution(MainMenuGlobals::quitButtonSpotList);
+        const auto spot = managers::ArtManager::ofDisplayResolution(MainMenuGlobals::quitButtonSpotList);
         managers::ArtManager::getInstance().changeCurrentSelectedButton(quitHighlight, spot.x, spot.y);
     }
 }

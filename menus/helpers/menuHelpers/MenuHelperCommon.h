@@ -17,12 +17,6 @@ namespace helpers::menuHelpers::common {
 using helpers::registerThree;
 using helpers::targetName;
 
-// The entry of a by-resolution list for the current art resolution.
-template <class T>
-const T& byResolution(const std::vector<T>& list) {
-    return globals::ArtGlobals::ofArtResolution(list, managers::ArtManager::_displaySizeDef);
-}
-
 // Puts the picture as the highlight at the design corner of button i of the rectangle list.
 inline void highlight(const std::string& picture, const std::vector<platform::Rectangle>& spots, int i) {
     if (i < 0 || i >= static_cast<int>(spots.size())) return;

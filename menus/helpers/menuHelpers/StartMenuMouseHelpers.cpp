@@ -47,8 +47,8 @@ void checkMarkHighlight(int button) {
     const auto& r = list[button];
     managers::ArtManager::getInstance().changeCurrentSelectedButton(
         common::nameAt(StartMenuGlobals::startMenuButtonImageNames, StartMenuGlobals::checkMarkFileIndex),
-        r.x + common::byResolution(StartMenuGlobals::checkMarkCorrectionX),
-        r.y - common::byResolution(StartMenuGlobals::checkMarkCorrectionY));
+        r.x + managers::ArtManager::ofDisplayResolution(StartMenuGlobals::checkMarkCorrectionX),
+        r.y - managers::ArtManager::ofDisplayResolution(StartMenuGlobals::checkMarkCorrectionY));
 }
 
 // The last playing cat cannot be taken out.

@@ -22,7 +22,7 @@ const std::string& helpName() { return RoomGlobals::roomButtonNames[RoomGlobals:
 
 // The highlight picture goes to the design corner of the button at the current art resolution.
 void highlight(const std::string& picture, const std::vector<platform::Rectangle>& places) {
-    const auto& place = globals::ArtGlobals::ofArtResolution(places, managers::ArtManager::_displaySizeDef);
+    const auto& place = managers::ArtManager::ofDisplayResolution(places);
     managers::ArtManager::getInstance().changeCurrentSelectedButton(picture, place.x, place.y);
 }
 
