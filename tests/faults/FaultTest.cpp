@@ -72,10 +72,6 @@ std::set<std::string> lostAssets(const std::string& output) {
     return ids;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // Control characters a terminal would act on: C0 (but the line ends), DEL, C1 raw or as UTF-8.
 bool hasControlBytes(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -596,7 +592,7 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
     }
     for (const auto& id : lost) {
         bool allowed = false;
-        for (const auto& damaged : loss.ids) allowed = allowed || id == damaged || endsWith(id, damaged);
+        for (const auto& damaged : loss.ids) allowed = allowed || id == damaged || id.ends_with(damaged);
         EXPECT_TRUE(allowed) << "lost an asset that was not damaged: " << id;
     }
     // Only one art resolution is loaded, so one of the damaged ids is enough.
