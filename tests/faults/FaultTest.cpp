@@ -10,9 +10,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -36,8 +38,17 @@ using proof::GameFolder;
 // Deadlines for a loaded machine: what normally takes a second may take many.
 constexpr auto kStartDeadline = 60s;
 constexpr auto kEndDeadline = 30s;
-// Every case must stay well below this; the intact game needs a few tens of megabytes.
-constexpr long kMemoryLimitKb = 300 * 1024;
+// Room above the intact game's peak for what damage may fairly cost (a refused header, a
+// larger manifest parsed) and for the spread between runs (ASan's quarantine of freed memory
+// alone moves by tens of megabytes). A cap that is missing costs hundreds of megabytes: a
+// picture or sound decoded past it, a manifest or font read past it. (A font just under its
+// size limit fairly costs 64 MiB more than the real one.)
+constexpr long kMemoryMarginKb = 96 * 1024;
+#if !defined(__SANITIZE_ADDRESS__)
+// Without a sanitizer the game's own figure means something on its own: the intact game peaks
+// at about half of this at the high set.
+constexpr long kReleaseMemoryLimitKb = 300 * 1024;
+#endif
 
 // Whole lines of standard output, as regular expressions.
 const std::string kNoManifest = R"(\[DefaultAssetLibrary\] WARNING: Could not load asset manifest \(bytes was null\))";
@@ -467,6 +478,16 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {kNoFont}},
+        {"FontOverItsSizeLimit",
+         [](const GameFolder& game) {
+             // A whole, valid font followed by padding: 160 MiB that must not be read.
+             std::string font = proof::readWholeFile(game.file("fonts/ARIBLK.TTF"));
+             font.resize(160u << 20, '\0');
+             game.write("fonts/ARIBLK.TTF", font);
+             return Loss{};
+         },
+         {},
+         {kNoFont}},
         {"FileNameWithControlBytes",
          [](const GameFolder& game) {
              // The decoder's line names the file: what a terminal would act on is replaced.
@@ -563,12 +584,76 @@ void expectsCleanEnd(proof::Process& process) {
     EXPECT_EQ(errors.find("AddressSanitizer"), std::string::npos) << errors;
 }
 
+// --- the yardstick ---------------------------------------------------------------------------
+
+// The intact game from its start to its first frame; its peak memory in KB, or 0 (with the
+// test failed) when it did not come up, lost an asset or did not end cleanly.
+long runIntactGame() {
+    GameFolder game;
+    RunningGame running(game, {});
+    const std::string seen = running.waitForFirstFrame();
+    EXPECT_TRUE(seen.empty()) << seen;
+    if (!seen.empty()) return 0;
+    const long peakKb = proof::peakMemoryKb(running.process().pid());
+    expectsCleanEnd(running.process());
+    const std::set<std::string> lost = lostAssets(running.process().output());
+    EXPECT_TRUE(lost.empty()) << "the intact game lost " << *lost.begin();
+    return lost.empty() ? peakKb : 0;
+}
+
+// Where ctest keeps the intact game's peak between the test processes of one run; without it
+// (one plain process) the peak is measured once in the process.
+std::optional<std::filesystem::path> referenceFile() {
+    const char* file = std::getenv("MEWSTERRA_FAULT_REFERENCE");
+    if (!file || !*file) return std::nullopt;
+    return std::filesystem::path(file);
+}
+
+// A peak kept for this very game binary: one written before the game was last built is stale.
+std::optional<long> keptPeakKb() {
+    const auto file = referenceFile();
+    std::error_code error;
+    if (!file ||
+        std::filesystem::last_write_time(*file, error) < std::filesystem::last_write_time(MEWSTERRA_GAME, error) ||
+        error)
+        return std::nullopt;
+    std::ifstream in(*file);
+    long kb = 0;
+    if (in >> kb && kb > 0) return kb;
+    return std::nullopt;
+}
+
+long measureAndKeepIntactPeakKb() {
+    const long kb = runIntactGame();
+    if (const auto file = referenceFile(); file && kb > 0) std::ofstream(*file, std::ios::trunc) << kb << "\n";
+    return kb;
+}
+
+// The intact game's peak in this build on this machine, which every case is held to.
+long intactPeakKb() {
+    static const long kb = [] {
+        const auto kept = keptPeakKb();
+        return kept ? *kept : measureAndKeepIntactPeakKb();
+    }();
+    return kb;
+}
+
+// Run first by ctest (a fixture of the other cases), so that one run measures the peak once.
+TEST(Reference, theIntactGameLosesNothingAndSetsTheMemoryYardstick) {
+    const long kb = measureAndKeepIntactPeakKb();
+    EXPECT_GT(kb, 0);
+    std::cout << "intact game: peak " << kb / 1024 << " MB at its first frame\n";
+}
+
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
     const FaultCase& fault = GetParam();
+    const long intactKb = intactPeakKb();
+    ASSERT_GT(intactKb, 0) << "the intact game could not be measured";
     GameFolder game;
     Loss loss = fault.damage(game);
+    const auto started = std::chrono::steady_clock::now();
     RunningGame running(game, fault.env);
     proof::Process& process = running.process();
 
@@ -576,7 +661,12 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
     ASSERT_TRUE(seen.empty()) << seen;
     // Everything is loaded before the first frame, so every line it writes is there now.
     const long peakKb = proof::peakMemoryKb(process.pid());
-    EXPECT_LT(peakKb, kMemoryLimitKb) << "peak memory in KB";
+    std::cout << "peak " << peakKb / 1024 << " MB (the intact game's: " << intactKb / 1024 << " MB), first frame after "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
+    EXPECT_LT(peakKb, intactKb + kMemoryMarginKb) << "peak memory in KB, against the intact game's " << intactKb;
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peakKb, kReleaseMemoryLimitKb) << "peak memory in KB";
+#endif
     expectsCleanEnd(process);
 
     const std::string output = process.output();

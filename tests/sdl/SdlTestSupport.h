@@ -68,8 +68,10 @@ void pushKey(SDL_Window* window, Uint32 type, SDL_Keycode key, Uint16 mod = KMOD
 void pushMouseButton(SDL_Window* window, Uint32 type, Uint8 button, int x, int y);
 void pushMouseMotion(SDL_Window* window, int x, int y);
 
-// Polls (real sounds take real time) until the condition holds or the time is up.
-bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5));
+// Polls (real sounds take real time) until the condition holds or the time is up. The limit is
+// generous: SDL's audio thread may get little time on a loaded two-core machine under ASan, and
+// a wait ends as soon as the condition holds.
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // A pixel of the window as drawn by the software renderer, as 0xRRGGBB.
 std::uint32_t windowPixel(SDL_Window* window, int x, int y);

@@ -225,7 +225,8 @@ Picture XServer::screenshot() const {
 void XServer::xdotool(const std::vector<std::string>& args) const {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
-    auto status = runToEnd(argv, {{"DISPLAY", display_}}, 10000ms);
+    // A loaded machine can hold a small command up for seconds; only a hang should fail here.
+    auto status = runToEnd(argv, {{"DISPLAY", display_}}, 60000ms);
     if (status.signalled || status.code != 0) throw std::runtime_error("xdotool failed: " + status.describe());
 }
 
