@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -76,7 +77,15 @@ std::shared_ptr<const Bytes> Sys::readFile(const std::string& path, std::size_t 
         ::close(fd);
         return nullptr;
     }
+    // A file already past the limit is refused before any of it is read; one within it is read
+    // into a buffer of its size, so its bytes are never held twice while the buffer grows.
+    if (std::uintmax_t(status.st_size) > maxBytes) {
+        if (tooLarge) *tooLarge = true;
+        ::close(fd);
+        return nullptr;
+    }
     auto bytes = std::make_shared<Bytes>();
+    bytes->reserve(std::size_t(status.st_size));
     unsigned char buffer[64 * 1024];
     bool failed = false;
     for (;;) {
