@@ -35,7 +35,8 @@ struct Job {
 };
 
 // Runs the jobs on the given number of threads; every picture and sound is independent of
-// the others.
+// the others. ThreadSanitizer needs tools/assets/tsan.supp here: it cannot see how the
+// system's Cairo passes its pooled objects between threads.
 void runAll(std::vector<Job>& jobs, unsigned workers) {
     std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
     std::atomic<std::size_t> next{0};
