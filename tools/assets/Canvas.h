@@ -46,7 +46,8 @@ struct Box {
 
 enum class Align { Left, Centre, Right };
 
-// The game's font, loaded once per thread through FreeType so that Cairo draws with it.
+// The game's font, loaded once through FreeType so that Cairo draws with it. The drawing
+// threads share it: Cairo locks the FreeType face around each use and keeps one glyph cache.
 class Font {
 public:
     explicit Font(const std::filesystem::path& file);
