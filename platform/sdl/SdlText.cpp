@@ -1,11 +1,14 @@
 #include "platform/sdl/SdlText.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-
-#include "platform/sys/Sys.h"
 
 namespace platform::sdl {
 
@@ -39,6 +42,34 @@ bool drawsText(TTF_Font* font) {
     return visible;
 }
 
+// The file's bytes in one buffer of exactly their size, read straight into it: no growing
+// buffer that holds them twice while it moves. Null when the file is missing, empty, not a
+// regular file or past the limit.
+std::shared_ptr<const Bytes> readFontFile(const std::string& path) {
+    // Opened without waiting: a FIFO in the font's place would block the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0 ||
+        std::uint64_t(status.st_size) > MAX_FONT_BYTES) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto bytes = std::make_shared<Bytes>(std::size_t(status.st_size));
+    std::size_t got = 0;
+    while (got < bytes->size()) {
+        const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    ::close(fd);
+    // A file cut short since it was measured: what is there is judged as a font like any other.
+    if (got == 0) return nullptr;
+    if (got < bytes->size()) bytes->resize(got);
+    return bytes;
+}
+
 int pointSize(double size) {
     if (!std::isfinite(size)) return 1;
     return std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
@@ -47,8 +78,8 @@ int pointSize(double size) {
 }  // namespace
 
 std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
-    auto bytes = Sys::readFile(path, MAX_FONT_BYTES, nullptr);
-    if (!bytes || bytes->empty()) return nullptr;
+    auto bytes = readFontFile(path);
+    if (!bytes) return nullptr;
     std::shared_ptr<SdlFontFace> face(new SdlFontFace(path, std::move(bytes)));
     // Opening one size and drawing with it tells whether the file is a usable font at all.
     TTF_Font* font = face->font(12);
