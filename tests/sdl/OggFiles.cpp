@@ -111,7 +111,9 @@ private:
 void writeOggVorbis(const std::string& path, double durationMs, int rate, int channels, std::uint32_t serial) {
     Encoder encoder(path, rate, channels, serial);
     const long frames = std::lround(durationMs * rate / 1000.0);
-    const auto tone = [rate](long frame, int) { return 0.2f * float(std::sin(2 * M_PI * 440.0 * double(frame) / rate)); };
+    const auto tone = [rate](long frame, int) {
+        return 0.2f * float(std::sin(2 * M_PI * 440.0 * double(frame) / rate));
+    };
     for (long done = 0; done < frames; done += 4096) encoder.encode(std::min(4096L, frames - done), tone);
     encoder.encode(0, tone);
     encoder.finish();
@@ -121,7 +123,9 @@ void writeSilentOgg(const std::string& path, double seconds) {
     Encoder encoder(path, 44100, 1, 7);
     // A few seconds of silence through the encoder; the twentieth packet is a steady one.
     std::vector<std::string> packets;
-    for (int i = 0; i < 40 && packets.size() < 20; ++i) encoder.encode(4096, [](long, int) { return 0.0f; }, &packets);
+    for (int i = 0; i < 40 && packets.size() < 20; ++i)
+        encoder.encode(
+            4096, [](long, int) { return 0.0f; }, &packets);
     if (packets.size() < 20) throw std::runtime_error("the encoder gave too few packets");
     std::string silent = packets[19];
     const long perPacket = encoder.longBlockFrames();

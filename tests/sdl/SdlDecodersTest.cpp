@@ -550,4 +550,27 @@ TEST_F(SdlDecoding, FontsLoadFromTrueTypeFilesOnly) {
     EXPECT_EQ(decoders.loadFont(dir.file("missing.ttf")), nullptr);
 }
 
+TEST_F(SdlDecoding, AFontInUseIsSharedUntilItsFileChanges) {
+    // The game makes two fonts of its one file: a large file must not be held twice.
+    const auto bytes = sdltest::readBytes("fonts/ARIBLK.TTF");
+    ASSERT_FALSE(bytes.empty());
+    const std::string path = dir.file("font.ttf");
+    sdltest::writeBytes(path, bytes);
+    SdlDecoders decoders;
+    auto first = decoders.loadFont(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(decoders.loadFont(path), first);
+    // The same file padded: another file now, read again.
+    auto padded = bytes;
+    padded.resize(bytes.size() + 4096, 0);
+    sdltest::writeBytes(path, padded);
+    auto changed = decoders.loadFont(path);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(decoders.loadFont(path), changed);
+    // Another path is another face, even with the same bytes.
+    sdltest::writeBytes(dir.file("copy.ttf"), padded);
+    EXPECT_NE(decoders.loadFont(dir.file("copy.ttf")), changed);
+}
+
 }  // namespace
