@@ -320,7 +320,7 @@ TEST_F(SdlDecoding, ChainedOggVorbisIsDecodedLinkAfterLink) {
     ASSERT_TRUE(audio.isOpen());
     // A mono link and a stereo one at another rate, one after the other.
     sdltest::writeOggVorbis(dir.file("first.ogg"), 300, 44100, 1, 1);
-    sdltest::writeOggVorbis(dir.file("second.ogg"), 500, 22050, 2, 2);
+    sdltest::writeOggVorbis(dir.file("second.ogg"), 500, 32000, 2, 2);
     auto bytes = sdltest::readBytes(dir.file("first.ogg"));
     const auto second = sdltest::readBytes(dir.file("second.ogg"));
     bytes.insert(bytes.end(), second.begin(), second.end());
