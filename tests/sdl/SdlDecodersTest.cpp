@@ -406,6 +406,9 @@ TEST_F(SdlDecoding, OggSoundsThatCannotPlayAreRefusedWithTheirReason) {
     for (int i = 0; i < 4096; ++i)
         noise.push_back(static_cast<unsigned char>((state = state * 1103515245u + 12345u) >> 16));
     const std::string tooLong = "is longer than 6 minutes";
+    // A short sound with more than 32 MB behind it that holds no page: read up to the limit.
+    auto padded = good;
+    padded.resize(good.size() + (33u << 20), 0);
     sdltest::writeSilentOgg(dir.file("two hours.ogg"), 2 * 3600);
 
     const struct {
@@ -421,6 +424,7 @@ TEST_F(SdlDecoding, OggSoundsThatCannotPlayAreRefusedWithTheirReason) {
         {"a rate of a million", identification(setRate(1000000)), "has an unplayable format (1 channel at 1000000 Hz)"},
         {"a rate of 2 Hz", identification(setRate(2)), "has an unplayable format (1 channel at 2 Hz)"},
         {"two hours of silence", sdltest::readBytes(dir.file("two hours.ogg")), tooLong},
+        {"33 MB of nothing behind it", padded, "is larger than 32 MB"},
     };
     LogLines log;
     SdlDecoders decoders;
