@@ -67,6 +67,39 @@ bool read(std::ifstream& in, unsigned char* to, std::size_t size) {
     return static_cast<bool>(in.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(size)));
 }
 
+constexpr std::size_t PAGE_HEAD = 27;
+
+// The size of the Ogg page at the bytes when it is whole (all its bytes there, version 0, its
+// CRC right); else 0.
+std::size_t wholePage(const unsigned char* bytes, std::size_t size) {
+    if (size < PAGE_HEAD || std::memcmp(bytes, "OggS", 4) != 0 || bytes[4] != 0) return 0;
+    const std::size_t segments = bytes[26];
+    if (size < PAGE_HEAD + segments) return 0;
+    std::size_t body = 0;
+    for (std::size_t s = 0; s < segments; ++s) body += bytes[PAGE_HEAD + s];
+    const std::size_t pageSize = PAGE_HEAD + segments + body;
+    if (size < pageSize) return 0;
+    // The page's CRC is taken with its own field as zeros.
+    OggCrc crc;
+    crc.add(bytes, 22);
+    const unsigned char zeros[4] = {};
+    crc.add(zeros, 4);
+    crc.add(bytes + 26, pageSize - 26);
+    return crc.value() == littleEndian32(bytes + 22) ? pageSize : 0;
+}
+
+// The first packet of a whole page and its length: the segments up to the first one shorter
+// than 255 bytes.
+std::pair<const unsigned char*, std::size_t> firstPacket(const unsigned char* page) {
+    const std::size_t segments = page[26];
+    std::size_t length = 0;
+    for (std::size_t s = 0; s < segments; ++s) {
+        length += page[PAGE_HEAD + s];
+        if (page[PAGE_HEAD + s] < 255) break;
+    }
+    return {page + PAGE_HEAD + segments, length};
+}
+
 }  // namespace
 
 PngHeader readPngHeader(const unsigned char* bytes, std::size_t size) {
@@ -127,31 +160,31 @@ bool pngChunksIntact(const std::string& path) {
 }
 
 OggContent oggContent(const unsigned char* bytes, std::size_t size) {
-    constexpr std::size_t HEAD = 27;
     if (size < 4 || std::memcmp(bytes, "OggS", 4) != 0) return OggContent::NotOgg;
-    if (size < HEAD || bytes[4] != 0 || (bytes[5] & 0x02) == 0) return OggContent::Damaged;
-    const std::size_t segments = bytes[26];
-    if (size < HEAD + segments) return OggContent::Damaged;
-    std::size_t body = 0;
-    for (std::size_t s = 0; s < segments; ++s) body += bytes[HEAD + s];
-    const std::size_t pageSize = HEAD + segments + body;
-    if (size < pageSize) return OggContent::Damaged;
-    // The page's CRC is taken with its own field as zeros.
-    OggCrc crc;
-    crc.add(bytes, 22);
-    const unsigned char zeros[4] = {};
-    crc.add(zeros, 4);
-    crc.add(bytes + 26, pageSize - 26);
-    if (crc.value() != littleEndian32(bytes + 22)) return OggContent::Damaged;
-    // The first packet: the segments up to the first one shorter than 255 bytes.
-    std::size_t packet = 0;
-    for (std::size_t s = 0; s < segments; ++s) {
-        packet += bytes[HEAD + s];
-        if (bytes[HEAD + s] < 255) break;
-    }
-    const unsigned char* first = bytes + HEAD + segments;
-    if (packet >= 7 && std::memcmp(first, "\x01vorbis", 7) == 0) return OggContent::Vorbis;
+    if (wholePage(bytes, size) == 0 || (bytes[5] & 0x02) == 0) return OggContent::Damaged;
+    const auto [first, length] = firstPacket(bytes);
+    if (length >= 7 && std::memcmp(first, "\x01vorbis", 7) == 0) return OggContent::Vorbis;
     return OggContent::OtherCodec;
+}
+
+std::optional<double> vorbisClaimedSeconds(const unsigned char* head, std::size_t headSize, const unsigned char* tail,
+                                           std::size_t tailSize) {
+    if (oggContent(head, headSize) != OggContent::Vorbis) return std::nullopt;
+    const auto [identification, length] = firstPacket(head);
+    if (length < 16) return std::nullopt;
+    const std::uint32_t rate = littleEndian32(identification + 12);
+    const std::uint32_t serial = littleEndian32(head + 14);
+    if (rate == 0) return std::nullopt;
+    // From the end back: the last whole page of the stream on which a packet ends.
+    for (std::size_t p = tailSize >= PAGE_HEAD ? tailSize - PAGE_HEAD + 1 : 0; p-- > 0;) {
+        if (tail[p] != 'O' || std::memcmp(tail + p, "OggS", 4) != 0) continue;
+        if (wholePage(tail + p, tailSize - p) == 0 || littleEndian32(tail + p + 14) != serial) continue;
+        const std::uint64_t granule =
+            littleEndian32(tail + p + 6) | (std::uint64_t(littleEndian32(tail + p + 10)) << 32);
+        if (granule >> 63) continue;  // -1: no packet ends on this page
+        return double(granule) / rate;
+    }
+    return std::nullopt;
 }
 
 }  // namespace platform::media

@@ -57,4 +57,12 @@ inline constexpr std::size_t OGG_MAX_PAGE_BYTES = 27 + 255 + 255 * 255;
 // From a file's first bytes (OGG_MAX_PAGE_BYTES of them, fewer when the file is shorter).
 OggContent oggContent(const unsigned char* bytes, std::size_t size);
 
+// How long an Ogg Vorbis file says it is: the granule position (its count of samples) of the
+// last whole page of its first stream within `tail`, the file's last bytes (OGG_MAX_PAGE_BYTES
+// of them hold at least one page), at the rate of its identification header in `head`, the
+// first bytes. Nothing when `head` is no Ogg Vorbis or `tail` has no such page. Only a claim,
+// but one every encoder makes exactly: a file may still decode to more than it says.
+std::optional<double> vorbisClaimedSeconds(const unsigned char* head, std::size_t headSize, const unsigned char* tail,
+                                           std::size_t tailSize);
+
 }  // namespace platform::media

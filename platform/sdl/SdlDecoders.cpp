@@ -337,6 +337,18 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
         // No audio: the sound exists but plays nothing.
         return std::make_shared<AudioBuffer>();
     }
+    // An honest file tells its length on its last page: one that tells more than the limit is
+    // refused at once. One that tells less is still held to the limit as it decodes.
+    const std::string tooLong = "is longer than " + std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes";
+    struct stat status {};
+    if (::fstat(::fileno(file.get()), &status) == 0 && status.st_size > 0) {
+        const off_t from = std::max<off_t>(0, status.st_size - off_t(media::OGG_MAX_PAGE_BYTES));
+        std::vector<unsigned char> tail(media::OGG_MAX_PAGE_BYTES);
+        tail.resize(::fseeko(file.get(), from, SEEK_SET) == 0 ? std::fread(tail.data(), 1, tail.size(), file.get())
+                                                              : 0);
+        const auto claimed = media::vorbisClaimedSeconds(head.data(), head.size(), tail.data(), tail.size());
+        if (claimed && *claimed > media::MAX_SOUND_SECONDS) return refuse(tooLong);
+    }
     std::rewind(file.get());
 
     // Read as a stream, never seeked: vorbisfile then holds one link of a chained file at a
@@ -352,8 +364,7 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
     // the headers or the packets claim does not matter, memory stops at the cap.
     SampleBuffer out(std::size_t(media::MAX_SOUND_SECONDS) * std::size_t(mixer.rate) * mixer.frameBytes());
     auto stopped = [&](Stop stop) {
-        if (stop == Stop::TooLong)
-            return refuse("is longer than " + std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes");
+        if (stop == Stop::TooLong) return refuse(tooLong);
         return refuse("does not decode (" + std::string(SDL_GetError()) + ")");
     };
     std::optional<Converter> converter;

@@ -82,9 +82,10 @@ inline Bytes withOggCrc(Bytes page) {
     return page;
 }
 
-// One Ogg page, its CRC set: header, lacing values for the packets (a packet of 255 bytes or
-// more spans segments), then the packets.
-inline Bytes oggPage(bool firstOfStream, const std::vector<Bytes>& packets) {
+// One Ogg page, its CRC set: header (with the granule position and serial number), lacing
+// values for the packets (a packet of 255 bytes or more spans segments), then the packets.
+inline Bytes oggPage(bool firstOfStream, const std::vector<Bytes>& packets, std::int64_t granule = 0,
+                     std::uint32_t serial = 0) {
     Bytes lacing;
     Bytes body;
     for (const auto& packet : packets) {
@@ -94,9 +95,11 @@ inline Bytes oggPage(bool firstOfStream, const std::vector<Bytes>& packets) {
         body.insert(body.end(), packet.begin(), packet.end());
     }
     Bytes page{'O', 'g', 'g', 'S'};
-    page.push_back(0);                          // version
-    page.push_back(firstOfStream ? 0x02 : 0);   // header type
-    page.insert(page.end(), 8 + 4 + 4 + 4, 0);  // granule, serial, sequence, CRC
+    page.push_back(0);                         // version
+    page.push_back(firstOfStream ? 0x02 : 0);  // header type
+    for (int k = 0; k < 8; ++k) page.push_back(static_cast<unsigned char>(std::uint64_t(granule) >> (8 * k)));
+    for (int k = 0; k < 4; ++k) page.push_back(static_cast<unsigned char>(serial >> (8 * k)));
+    page.insert(page.end(), 4 + 4, 0);  // sequence, CRC
     page.push_back(static_cast<unsigned char>(lacing.size()));
     page.insert(page.end(), lacing.begin(), lacing.end());
     page.insert(page.end(), body.begin(), body.end());

@@ -1,9 +1,10 @@
 // What picture and sound files claim about themselves, read before decoding: PNG sizes within
-// the limit, PNGs whole or not, and which codec an Ogg file carries.
+// the limit, PNGs whole or not, which codec an Ogg file carries and how long it says it is.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,44 @@ TEST_F(MediaFiles, AnOggFilesFirstPageTellsItsCodec) {
         {"empty", {}, media::OggContent::NotOgg},
     };
     for (const auto& c : cases) EXPECT_EQ(media::oggContent(c.bytes.data(), c.bytes.size()), c.content) << c.name;
+}
+
+TEST_F(MediaFiles, AnOggVorbisFileTellsItsLengthOnItsLastPage) {
+    const Bytes head = oggPage(true, {vorbisIdentification(8000)}, 0, 5);
+    const Bytes audio(50, 3);
+    auto join = [](const std::vector<Bytes>& pages) {
+        Bytes file;
+        for (const auto& p : pages) file.insert(file.end(), p.begin(), p.end());
+        return file;
+    };
+    const Bytes tenSeconds = oggPage(false, {audio}, 80000, 5);
+    const Bytes minute = oggPage(false, {audio}, 480000, 5);
+    const Bytes noEnd = oggPage(false, {audio}, -1, 5);
+    const Bytes otherStream = oggPage(false, {audio}, 999999999, 6);
+    Bytes damaged = minute;
+    damaged[30] ^= 1;
+    const struct {
+        const char* name;
+        Bytes head;
+        Bytes tail;
+        std::optional<double> seconds;
+    } cases[] = {
+        {"the last page", head, join({tenSeconds, minute}), 60},
+        {"the last page on which a packet ends", head, join({tenSeconds, noEnd}), 10},
+        {"the last page of its own stream", head, join({tenSeconds, otherStream}), 10},
+        {"the last whole page", head, join({tenSeconds, Bytes(minute.begin(), minute.end() - 1)}), 10},
+        {"the last page with its CRC right", head, join({tenSeconds, damaged}), 10},
+        {"behind noise", head, join({Bytes(100, 'O'), minute, Bytes(100, 'g')}), 60},
+        {"the first page alone", head, head, 0},
+        {"no page of its stream", head, join({otherStream, noEnd}), std::nullopt},
+        {"no page at all", head, Bytes(1000, 0), std::nullopt},
+        {"no Vorbis", oggPage(true, {Bytes{'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 1}}, 0, 5), minute, std::nullopt},
+        {"a rate of 0", oggPage(true, {vorbisIdentification(0)}, 0, 5), minute, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(media::vorbisClaimedSeconds(c.head.data(), c.head.size(), c.tail.data(), c.tail.size()), c.seconds)
+            << c.name;
+    }
 }
 
 }  // namespace

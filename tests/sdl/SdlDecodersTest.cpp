@@ -422,7 +422,9 @@ TEST_F(SdlDecoding, OggSoundsThatCannotPlayAreRefusedWithTheirReason) {
         {"headers only", join({pages[0], pages[1]}), "does not decode (it holds no sound)"},
         {"noise after the headers", noise, "does not decode (it holds no sound)"},
         {"a rate of a million", identification(setRate(1000000)), "has an unplayable format (1 channel at 1000000 Hz)"},
-        {"a rate of 2 Hz", identification(setRate(2)), "has an unplayable format (1 channel at 2 Hz)"},
+        {"a rate just under 8000 Hz", identification(setRate(7999)), "has an unplayable format (1 channel at 7999 Hz)"},
+        {"a rate just over 192000 Hz", identification(setRate(192001)),
+         "has an unplayable format (1 channel at 192001 Hz)"},
         {"two hours of silence", sdltest::readBytes(dir.file("two hours.ogg")), tooLong},
         {"33 MB of nothing behind it", padded, "is larger than 32 MB"},
     };
@@ -476,7 +478,17 @@ TEST_F(SdlDecoding, SoundsUpToSixMinutesAreDecodedAndLongerOnesStopAtTheLimit) {
     ASSERT_TRUE(audio.isOpen());
     sdltest::writeSilentOgg(dir.file("under.ogg"), 6 * 60 - 1);
     sdltest::writeSilentOgg(dir.file("over.ogg"), 6 * 60 + 3);
+    // Four hours whose last page says four minutes: only decoding shows what it holds.
     sdltest::writeSilentOgg(dir.file("hours.ogg"), 4 * 3600);
+    auto pages = sdltest::oggPages(sdltest::readBytes(dir.file("hours.ogg")));
+    ASSERT_GT(pages.size(), 3u);
+    const std::uint64_t fourMinutes = 4 * 60 * 44100;
+    for (int k = 0; k < 8; ++k) pages.back()[6 + std::size_t(k)] = static_cast<unsigned char>(fourMinutes >> (8 * k));
+    sdltest::setOggCrc(pages.back());
+    std::vector<unsigned char> lying;
+    for (const auto& page : pages) lying.insert(lying.end(), page.begin(), page.end());
+    sdltest::writeBytes(dir.file("hours.ogg"), lying);
+
     LogLines log;
     SdlDecoders decoders;
     auto timed = [&](const std::string& name) {
@@ -493,6 +505,8 @@ TEST_F(SdlDecoding, SoundsUpToSixMinutesAreDecodedAndLongerOnesStopAtTheLimit) {
     EXPECT_EQ(hours, nullptr);
     EXPECT_EQ(log.take(), (std::vector<std::string>{decoderLine(dir.file("over.ogg"), "is longer than 6 minutes"),
                                                     decoderLine(dir.file("hours.ogg"), "is longer than 6 minutes")}));
+    // A file that tells its length on its last page is refused by it, without decoding.
+    EXPECT_LT(4 * overTook, underTook);
     // Four hours are refused once six minutes are decoded, not after all of them (which
     // would take forty times as long): a generous bound against a run next to the limit.
     EXPECT_LT(hoursTook, 4 * underTook + std::chrono::milliseconds(500));
