@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <vector>
 
 namespace platform::media {
@@ -43,8 +42,62 @@ private:
     std::uint32_t value_ = 0xFFFFFFFFu;
 };
 
+// The CRC-32 of Ogg pages (polynomial 0x04C11DB7, not reflected, no final inversion).
+class OggCrc {
+public:
+    void add(const unsigned char* data, std::size_t size) {
+        static const auto table = [] {
+            std::array<std::uint32_t, 256> t{};
+            for (std::uint32_t n = 0; n < 256; ++n) {
+                std::uint32_t c = n << 24;
+                for (int k = 0; k < 8; ++k) c = (c & 0x80000000u) ? (c << 1) ^ 0x04C11DB7u : c << 1;
+                t[n] = c;
+            }
+            return t;
+        }();
+        for (std::size_t i = 0; i < size; ++i) value_ = (value_ << 8) ^ table[((value_ >> 24) ^ data[i]) & 0xFF];
+    }
+    std::uint32_t value() const { return value_; }
+
+private:
+    std::uint32_t value_ = 0;
+};
+
 bool read(std::ifstream& in, unsigned char* to, std::size_t size) {
     return static_cast<bool>(in.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(size)));
+}
+
+constexpr std::size_t PAGE_HEAD = 27;
+
+// The size of the Ogg page at the bytes when it is whole (all its bytes there, version 0, its
+// CRC right); else 0.
+std::size_t wholePage(const unsigned char* bytes, std::size_t size) {
+    if (size < PAGE_HEAD || std::memcmp(bytes, "OggS", 4) != 0 || bytes[4] != 0) return 0;
+    const std::size_t segments = bytes[26];
+    if (size < PAGE_HEAD + segments) return 0;
+    std::size_t body = 0;
+    for (std::size_t s = 0; s < segments; ++s) body += bytes[PAGE_HEAD + s];
+    const std::size_t pageSize = PAGE_HEAD + segments + body;
+    if (size < pageSize) return 0;
+    // The page's CRC is taken with its own field as zeros.
+    OggCrc crc;
+    crc.add(bytes, 22);
+    const unsigned char zeros[4] = {};
+    crc.add(zeros, 4);
+    crc.add(bytes + 26, pageSize - 26);
+    return crc.value() == littleEndian32(bytes + 22) ? pageSize : 0;
+}
+
+// The first packet of a whole page and its length: the segments up to the first one shorter
+// than 255 bytes.
+std::pair<const unsigned char*, std::size_t> firstPacket(const unsigned char* page) {
+    const std::size_t segments = page[26];
+    std::size_t length = 0;
+    for (std::size_t s = 0; s < segments; ++s) {
+        length += page[PAGE_HEAD + s];
+        if (page[PAGE_HEAD + s] < 255) break;
+    }
+    return {page + PAGE_HEAD + segments, length};
 }
 
 }  // namespace
@@ -106,61 +159,32 @@ bool pngChunksIntact(const std::string& path) {
     }
 }
 
-std::optional<double> oggMaxSeconds(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // A page header is 27 bytes and up to 255 lacing values; an identification header is
-    // the first packet of its stream's first page, within 30 bytes after them.
-    constexpr std::size_t PAGE_HEAD = 27;
-    constexpr std::size_t LOOK_AHEAD = PAGE_HEAD + 255 + 30;
-    constexpr std::size_t BLOCK = 1 << 20;
-    std::vector<unsigned char> buffer;
-    bool started = false;
-    double packets = 0;
-    double secondsPerPacket = 0;  // the most any stream of the file gives per packet
-    bool eof = false;
-    while (!eof) {
-        const std::size_t kept = buffer.size();
-        buffer.resize(kept + BLOCK);
-        in.read(reinterpret_cast<char*>(buffer.data() + kept), BLOCK);
-        const std::size_t got = static_cast<std::size_t>(in.gcount());
-        buffer.resize(kept + got);
-        eof = got < BLOCK;
-        if (!started) {
-            if (buffer.size() < 4 || std::memcmp(buffer.data(), "OggS", 4) != 0) return std::nullopt;
-            started = true;
-        }
-        // Every "OggS" counts, not only the pages found by walking from the first: a decoder
-        // that loses its way scans for the next capture pattern too, so damage between pages
-        // cannot hide packets from this count.
-        const std::size_t end = eof ? buffer.size() : (buffer.size() > LOOK_AHEAD ? buffer.size() - LOOK_AHEAD : 0);
-        for (std::size_t p = 0; p < end; ++p) {
-            if (buffer[p] != 'O' || buffer.size() - p < PAGE_HEAD || std::memcmp(&buffer[p], "OggS", 4) != 0) continue;
-            const unsigned char* page = &buffer[p];
-            const std::size_t segments = page[26];
-            if (buffer.size() - p < PAGE_HEAD + segments) continue;
-            for (std::size_t s = 0; s < segments; ++s) {
-                if (page[PAGE_HEAD + s] < 255) ++packets;
-            }
-            if ((page[5] & 0x02) == 0) continue;  // not the first page of a stream
-            const unsigned char* packet = page + PAGE_HEAD + segments;
-            const std::size_t available = buffer.size() - p - PAGE_HEAD - segments;
-            if (available >= 29 && std::memcmp(packet, "\x01vorbis", 7) == 0) {
-                const double rate = littleEndian32(packet + 12);
-                const int longBlock = packet[28] >> 4;
-                if (rate < 1 || longBlock < 6 || longBlock > 13) return std::numeric_limits<double>::infinity();
-                secondsPerPacket = std::max(secondsPerPacket, double(1 << (longBlock - 1)) / rate);
-            } else if (available >= 8 && std::memcmp(packet, "OpusHead", 8) == 0) {
-                secondsPerPacket = std::max(secondsPerPacket, 0.120);  // 120 ms at most per packet
-            } else {
-                // A codec whose packets cannot be bounded here.
-                return std::numeric_limits<double>::infinity();
-            }
-        }
-        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(end));
+OggContent oggContent(const unsigned char* bytes, std::size_t size) {
+    if (size < 4 || std::memcmp(bytes, "OggS", 4) != 0) return OggContent::NotOgg;
+    if (wholePage(bytes, size) == 0 || (bytes[5] & 0x02) == 0) return OggContent::Damaged;
+    const auto [first, length] = firstPacket(bytes);
+    if (length >= 7 && std::memcmp(first, "\x01vorbis", 7) == 0) return OggContent::Vorbis;
+    return OggContent::OtherCodec;
+}
+
+std::optional<double> vorbisClaimedSeconds(const unsigned char* head, std::size_t headSize, const unsigned char* tail,
+                                           std::size_t tailSize) {
+    if (oggContent(head, headSize) != OggContent::Vorbis) return std::nullopt;
+    const auto [identification, length] = firstPacket(head);
+    if (length < 16) return std::nullopt;
+    const std::uint32_t rate = littleEndian32(identification + 12);
+    const std::uint32_t serial = littleEndian32(head + 14);
+    if (rate == 0) return std::nullopt;
+    // From the end back: the last whole page of the stream on which a packet ends.
+    for (std::size_t p = tailSize >= PAGE_HEAD ? tailSize - PAGE_HEAD + 1 : 0; p-- > 0;) {
+        if (tail[p] != 'O' || std::memcmp(tail + p, "OggS", 4) != 0) continue;
+        if (wholePage(tail + p, tailSize - p) == 0 || littleEndian32(tail + p + 14) != serial) continue;
+        const std::uint64_t granule =
+            littleEndian32(tail + p + 6) | (std::uint64_t(littleEndian32(tail + p + 10)) << 32);
+        if (granule >> 63) continue;  // -1: no packet ends on this page
+        return double(granule) / rate;
     }
-    if (secondsPerPacket == 0) return std::numeric_limits<double>::infinity();
-    return packets * secondsPerPacket;
+    return std::nullopt;
 }
 
 }  // namespace platform::media

@@ -17,6 +17,13 @@ inline constexpr int MAX_PICTURE_SIDE = 4096;
 // The real songs are well under five minutes; a longer sound would hold hundreds of
 // megabytes decoded.
 inline constexpr double MAX_SOUND_SECONDS = 6 * 60;
+// Six minutes of Vorbis at its highest quality in stereo take some 25 MB. Past this a file is
+// damaged or hostile: a packet that never ends would be held whole until it did.
+inline constexpr std::size_t MAX_SOUND_FILE_BYTES = 32 * 1024 * 1024;
+// What a sound may be: mono to 7.1, at the rates encoders offer.
+inline constexpr int MAX_SOUND_CHANNELS = 8;
+inline constexpr long MIN_SOUND_RATE = 8000;
+inline constexpr long MAX_SOUND_RATE = 192000;
 
 struct PngHeader {
     bool png = false;                         // the file starts with the PNG signature
@@ -36,9 +43,26 @@ PngHeader readPngHeader(const unsigned char* bytes, std::size_t size);
 // overwritten file without decoding it.
 bool pngChunksIntact(const std::string& path);
 
-// For an Ogg Vorbis or Ogg Opus file: the most seconds of sound its packets can decode to,
-// counted from the page headers (every packet yields at most half a long block). Nothing
-// when the file is not Ogg or its codec is neither. Reads the file once, holds little.
-std::optional<double> oggMaxSeconds(const std::string& path);
+// What an Ogg file carries, by its first page.
+enum class OggContent {
+    NotOgg,      // no "OggS" at the start
+    Damaged,     // the first page is cut short or fails its CRC, or starts no stream
+    Vorbis,      // the first packet is a Vorbis identification header
+    OtherCodec,  // a whole first page of some other codec (Opus, FLAC, Speex, ...)
+};
+
+// The most bytes a page takes: its header, 255 lacing values and 255 segments of 255 bytes.
+inline constexpr std::size_t OGG_MAX_PAGE_BYTES = 27 + 255 + 255 * 255;
+
+// From a file's first bytes (OGG_MAX_PAGE_BYTES of them, fewer when the file is shorter).
+OggContent oggContent(const unsigned char* bytes, std::size_t size);
+
+// How long an Ogg Vorbis file says it is: the granule position (its count of samples) of the
+// last whole page of its first stream within `tail`, the file's last bytes (OGG_MAX_PAGE_BYTES
+// of them hold at least one page), at the rate of its identification header in `head`, the
+// first bytes. Nothing when `head` is no Ogg Vorbis or `tail` has no such page. Only a claim,
+// but one every encoder makes exactly: a file may still decode to more than it says.
+std::optional<double> vorbisClaimedSeconds(const unsigned char* head, std::size_t headSize, const unsigned char* tail,
+                                           std::size_t tailSize);
 
 }  // namespace platform::media

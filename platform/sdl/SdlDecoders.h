@@ -9,7 +9,9 @@
 
 namespace platform::sdl {
 
-// Pictures through SDL_image, sounds through SDL_mixer, fonts through SDL_ttf.
+// PNG pictures through SDL_image's PNG loader, Ogg Vorbis sounds through libvorbisfile into
+// SDL_mixer chunks, TrueType fonts through SDL_ttf. Nothing else is decoded: a file in another
+// format is refused by its first bytes, with a line saying so, before any decoder sees it.
 //
 // A PNG's size is read from its header at once; its pixels are decoded from the file only
 // when first asked for (the renderer asks when the picture is first drawn, and releases them
@@ -24,8 +26,9 @@ public:
     SdlDecoders& operator=(const SdlDecoders&) = delete;
 
     std::shared_ptr<Image> decodeImage(const std::string& path) override;
-    // Decoded whole to the mixer's format. Without open audio: a buffer that plays nothing.
-    // Longer than media::MAX_SOUND_SECONDS (for Ogg, judged before decoding): null.
+    // Decoded whole to the mixer's format, on any thread, taking no lock of the mixer. Without
+    // open audio: a buffer that plays nothing. Null for a file that is not Ogg Vorbis, is
+    // damaged, or is longer than media::MAX_SOUND_SECONDS (memory never holds more than that).
     std::shared_ptr<AudioBuffer> decodeAudio(const std::string& path) override;
     std::shared_ptr<FontFace> loadFont(const std::string& path) override;
 

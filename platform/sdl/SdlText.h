@@ -17,7 +17,8 @@ namespace platform::sdl {
 // when first asked for. Main thread only.
 class SdlFontFace : public FontFace {
 public:
-    // Null when the file is missing or is no font SDL_ttf can open.
+    // Null when the file is missing or is no font SDL_ttf can open. The face of a file that is
+    // still in use and unchanged on disk is shared, not loaded again.
     static std::shared_ptr<SdlFontFace> load(const std::string& path);
     ~SdlFontFace() override;
     SdlFontFace(const SdlFontFace&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Bytes of small PNG and Ogg files, built by hand for the tests of headers and limits, and a
-// scratch folder to write them in.
+// Bytes of small PNG files and Ogg pages, built by hand for the tests of headers and limits,
+// and a scratch folder to write them in.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -64,41 +64,58 @@ inline Bytes pngFile(std::uint32_t width, std::uint32_t height, const std::vecto
     return png;
 }
 
-// One Ogg page: header (no CRC: the reader counts packets and does not check pages) and the
-// lacing values; `body` follows the lacing values.
-inline Bytes oggPage(bool firstOfStream, const Bytes& lacing, const Bytes& body) {
-    Bytes page{'O', 'g', 'g', 'S'};
-    page.reserve(27 + lacing.size() + body.size());
-    page.push_back(0);                          // version
-    page.push_back(firstOfStream ? 0x02 : 0);   // header type
-    page.insert(page.end(), 8 + 4 + 4 + 4, 0);  // granule, serial, sequence, CRC
-    page.push_back(static_cast<unsigned char>(lacing.size()));
-    page.insert(page.end(), lacing.begin(), lacing.end());
-    page.insert(page.end(), body.begin(), body.end());
+// CRC-32 as Ogg defines it (polynomial 0x04C11DB7, not reflected), bit by bit.
+inline std::uint32_t oggCrc(const Bytes& data) {
+    std::uint32_t crc = 0;
+    for (unsigned char byte : data) {
+        crc ^= std::uint32_t(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc << 1) ^ (0x04C11DB7u & (0u - (crc >> 31)));
+    }
+    return crc;
+}
+
+// The page with its CRC set for its bytes as they are.
+inline Bytes withOggCrc(Bytes page) {
+    for (std::size_t k = 22; k < 26; ++k) page.at(k) = 0;
+    const std::uint32_t crc = oggCrc(page);
+    for (std::size_t k = 0; k < 4; ++k) page.at(22 + k) = static_cast<unsigned char>(crc >> (8 * k));
     return page;
 }
 
-// A Vorbis identification header packet (30 bytes) for the rate and long block of 2^exponent.
-inline Bytes vorbisIdentification(std::uint32_t rate, int longBlockExponent) {
+// One Ogg page, its CRC set: header (with the granule position and serial number), lacing
+// values for the packets (a packet of 255 bytes or more spans segments), then the packets.
+inline Bytes oggPage(bool firstOfStream, const std::vector<Bytes>& packets, std::int64_t granule = 0,
+                     std::uint32_t serial = 0) {
+    Bytes lacing;
+    Bytes body;
+    for (const auto& packet : packets) {
+        std::size_t left = packet.size();
+        for (; left >= 255; left -= 255) lacing.push_back(255);
+        lacing.push_back(static_cast<unsigned char>(left));
+        body.insert(body.end(), packet.begin(), packet.end());
+    }
+    Bytes page{'O', 'g', 'g', 'S'};
+    page.push_back(0);                         // version
+    page.push_back(firstOfStream ? 0x02 : 0);  // header type
+    for (int k = 0; k < 8; ++k) page.push_back(static_cast<unsigned char>(std::uint64_t(granule) >> (8 * k)));
+    for (int k = 0; k < 4; ++k) page.push_back(static_cast<unsigned char>(serial >> (8 * k)));
+    page.insert(page.end(), 4 + 4, 0);  // sequence, CRC
+    page.push_back(static_cast<unsigned char>(lacing.size()));
+    page.insert(page.end(), lacing.begin(), lacing.end());
+    page.insert(page.end(), body.begin(), body.end());
+    return withOggCrc(page);
+}
+
+// A Vorbis identification header packet (30 bytes): one channel at the rate.
+inline Bytes vorbisIdentification(std::uint32_t rate) {
     Bytes packet{0x01, 'v', 'o', 'r', 'b', 'i', 's'};
     packet.reserve(30);
     packet.insert(packet.end(), {0, 0, 0, 0, 1});  // version 0, one channel
     for (int shift = 0; shift < 32; shift += 8) packet.push_back(static_cast<unsigned char>(rate >> shift));
     packet.insert(packet.end(), 12, 0);  // bit rates
-    packet.push_back(static_cast<unsigned char>((longBlockExponent << 4) | 8));
-    packet.push_back(1);  // framing
+    packet.push_back(0xB8);              // blocks of 256 and 2048
+    packet.push_back(1);                 // framing
     return packet;
-}
-
-// An Ogg file: the identification page, then pages of `packetsPerPage` one-byte packets.
-inline Bytes oggFile(const Bytes& identification, int pages, int packetsPerPage) {
-    Bytes file = oggPage(true, {static_cast<unsigned char>(identification.size())}, identification);
-    for (int p = 0; p < pages; ++p) {
-        const Bytes page = oggPage(false, Bytes(static_cast<std::size_t>(packetsPerPage), 1),
-                                   Bytes(static_cast<std::size_t>(packetsPerPage), 0));
-        file.insert(file.end(), page.begin(), page.end());
-    }
-    return file;
 }
 
 // A test with a folder of its own, made before and removed after it.

@@ -1,9 +1,10 @@
 // What picture and sound files claim about themselves, read before decoding: PNG sizes within
-// the limit, PNGs whole or not, and the most an Ogg file can decode to.
+// the limit, PNGs whole or not, which codec an Ogg file carries and how long it says it is.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,11 @@ TEST_F(MediaFiles, APngIsWholeOnlyWithEveryChunkInPlace) {
         {"no IDAT", pngFile(4, 4, {text}), false},
         {"IHDR not first",
          [&] {
-             Bytes b = pngSignature();
-             b.insert(b.end(), text.begin(), text.end());
+             // The signature, tEXt, then the rest of a whole file (IHDR onwards).
              const Bytes rest = pngFile(4, 4, {data});
-             b.insert(b.end(), rest.begin() + 8, rest.end());
+             Bytes b(rest.size() + text.size());
+             const auto afterSignature = std::copy(rest.begin(), rest.begin() + 8, b.begin());
+             std::copy(rest.begin() + 8, rest.end(), std::copy(text.begin(), text.end(), afterSignature));
              return b;
          }(),
          false},
@@ -91,57 +93,95 @@ TEST_F(MediaFiles, APngIsWholeOnlyWithEveryChunkInPlace) {
     for (const auto& c : cases) EXPECT_EQ(media::pngChunksIntact(write("a.png", c.bytes)), c.whole) << c.name;
 }
 
-TEST_F(MediaFiles, AnOggFileTellsTheMostItCanDecodeTo) {
-    // Long blocks of 2048 at 44100 Hz: at most 1024 samples a packet.
-    const Bytes id = vorbisIdentification(44100, 11);
-    const double perPacket = 1024.0 / 44100;
+TEST_F(MediaFiles, AnOggFilesFirstPageTellsItsCodec) {
+    const Bytes vorbis = vorbisIdentification(44100);
+    const Bytes whole = oggPage(true, {vorbis});
+    auto page = [](bool first, const std::vector<Bytes>& packets) { return oggPage(first, packets); };
+    auto changed = [&](std::size_t at, unsigned char to) {
+        Bytes b = whole;
+        b[at] = to;
+        return b;
+    };
+    auto withCrcOf = [](Bytes b, const Bytes& crcFrom) {
+        std::copy(crcFrom.begin() + 22, crcFrom.begin() + 26, b.begin() + 22);
+        return b;
+    };
+    Bytes longFirstPacket = vorbis;
+    longFirstPacket.resize(300, 7);  // over two segments
+    Bytes twoPages = whole;
+    const Bytes next = page(false, {Bytes(100, 1)});
+    twoPages.insert(twoPages.end(), next.begin(), next.end());
+    const Bytes opus{'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 1, 0, 0, 0x80, 0xBB, 0, 0, 0, 0, 0};
+    const Bytes oggFlac{0x7F, 'F', 'L', 'A', 'C', 1, 0, 0, 1, 'f', 'L', 'a', 'C'};
+    const Bytes vorbisComment{0x03, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0};
+
     const struct {
         const char* name;
         Bytes bytes;
+        media::OggContent content;
+    } cases[] = {
+        {"a Vorbis stream", whole, media::OggContent::Vorbis},
+        {"followed by more pages", twoPages, media::OggContent::Vorbis},
+        {"a first packet over two segments", page(true, {longFirstPacket}), media::OggContent::Vorbis},
+        {"two packets on the page", page(true, {vorbis, Bytes(40, 2)}), media::OggContent::Vorbis},
+        {"Opus", page(true, {opus}), media::OggContent::OtherCodec},
+        {"FLAC in Ogg", page(true, {oggFlac}), media::OggContent::OtherCodec},
+        {"a Vorbis comment first", page(true, {vorbisComment}), media::OggContent::OtherCodec},
+        {"a Vorbis name split over two packets",
+         page(true, {Bytes(vorbis.begin(), vorbis.begin() + 4), Bytes(vorbis.begin() + 4, vorbis.end())}),
+         media::OggContent::OtherCodec},
+        {"an empty first packet", page(true, {Bytes{}}), media::OggContent::OtherCodec},
+        {"a wrong CRC", changed(22, whole[22] ^ 1), media::OggContent::Damaged},
+        {"a packet byte changed", changed(40, whole[40] ^ 0x10), media::OggContent::Damaged},
+        {"the CRC of another page", withCrcOf(whole, page(true, {opus})), media::OggContent::Damaged},
+        {"cut in the body", Bytes(whole.begin(), whole.end() - 1), media::OggContent::Damaged},
+        {"cut in the lacing values", Bytes(whole.begin(), whole.begin() + 27), media::OggContent::Damaged},
+        {"cut in the header", Bytes(whole.begin(), whole.begin() + 20), media::OggContent::Damaged},
+        {"not the start of a stream", page(false, {vorbis}), media::OggContent::Damaged},
+        {"another page version", withOggCrc(changed(4, 1)), media::OggContent::Damaged},
+        {"RIFF", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, media::OggContent::NotOgg},
+        {"three bytes of it", {'O', 'g', 'g'}, media::OggContent::NotOgg},
+        {"empty", {}, media::OggContent::NotOgg},
+    };
+    for (const auto& c : cases) EXPECT_EQ(media::oggContent(c.bytes.data(), c.bytes.size()), c.content) << c.name;
+}
+
+TEST_F(MediaFiles, AnOggVorbisFileTellsItsLengthOnItsLastPage) {
+    const Bytes head = oggPage(true, {vorbisIdentification(8000)}, 0, 5);
+    const Bytes audio(50, 3);
+    auto join = [](const std::vector<Bytes>& pages) {
+        Bytes file;
+        for (const auto& p : pages) file.insert(file.end(), p.begin(), p.end());
+        return file;
+    };
+    const Bytes tenSeconds = oggPage(false, {audio}, 80000, 5);
+    const Bytes minute = oggPage(false, {audio}, 480000, 5);
+    const Bytes noEnd = oggPage(false, {audio}, -1, 5);
+    const Bytes otherStream = oggPage(false, {audio}, 999999999, 6);
+    Bytes damaged = minute;
+    damaged[30] ^= 1;
+    const struct {
+        const char* name;
+        Bytes head;
+        Bytes tail;
         std::optional<double> seconds;
     } cases[] = {
-        {"ten pages of 200 packets", oggFile(id, 10, 200), (1 + 10 * 200) * perPacket},
-        {"no audio pages", oggFile(id, 0, 0), 1 * perPacket},
-        {"long blocks of 8192 at 8000 Hz", oggFile(vorbisIdentification(8000, 13), 5, 100), (1 + 500) * 4096.0 / 8000},
-        {"a rate of 0", oggFile(vorbisIdentification(0, 11), 1, 1), INFINITY},
-        {"a long block past 8192", oggFile(vorbisIdentification(44100, 14), 1, 1), INFINITY},
-        {"a codec it does not know", oggFile(Bytes{'F', 'L', 'A', 'C', 0, 0, 0, 0, 0, 0}, 1, 1), INFINITY},
-        {"no Ogg", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, std::nullopt},
-        {"empty", {}, std::nullopt},
+        {"the last page", head, join({tenSeconds, minute}), 60},
+        {"the last page on which a packet ends", head, join({tenSeconds, noEnd}), 10},
+        {"the last page of its own stream", head, join({tenSeconds, otherStream}), 10},
+        {"the last whole page", head, join({tenSeconds, Bytes(minute.begin(), minute.end() - 1)}), 10},
+        {"the last page with its CRC right", head, join({tenSeconds, damaged}), 10},
+        {"behind noise", head, join({Bytes(100, 'O'), minute, Bytes(100, 'g')}), 60},
+        {"the first page alone", head, head, 0},
+        {"no page of its stream", head, join({otherStream, noEnd}), std::nullopt},
+        {"no page at all", head, Bytes(1000, 0), std::nullopt},
+        {"no Vorbis", oggPage(true, {Bytes{'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 1}}, 0, 5), minute, std::nullopt},
+        {"a rate of 0", oggPage(true, {vorbisIdentification(0)}, 0, 5), minute, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto seconds = media::oggMaxSeconds(write("a.ogg", c.bytes));
-        ASSERT_EQ(seconds.has_value(), c.seconds.has_value()) << c.name;
-        if (!seconds) continue;
-        if (std::isinf(*c.seconds)) {
-            EXPECT_TRUE(std::isinf(*seconds)) << c.name;
-        } else {
-            EXPECT_NEAR(*seconds, *c.seconds, 1e-9) << c.name;
-        }
+        EXPECT_EQ(media::vorbisClaimedSeconds(c.head.data(), c.head.size(), c.tail.data(), c.tail.size()), c.seconds)
+            << c.name;
     }
-}
-
-TEST_F(MediaFiles, PagesHiddenBehindGarbageOrPastTheFirstMegabyteStillCount) {
-    // A decoder that loses its way looks for the next "OggS": so does the count.
-    const Bytes id = vorbisIdentification(44100, 11);
-    Bytes file = oggFile(id, 1, 10);
-    file.insert(file.end(), 3 << 20, 0x55);  // noise past a read block's end
-    const Bytes more = oggFile(id, 3, 255);
-    const long identificationPage = 27 + 1 + static_cast<long>(id.size());
-    file.insert(file.end(), more.begin() + identificationPage, more.end());  // its audio pages only
-    const auto seconds = media::oggMaxSeconds(write("a.ogg", file));
-    ASSERT_TRUE(seconds);
-    EXPECT_NEAR(*seconds, (1 + 10 + 3 * 255) * 1024.0 / 44100, 1e-9);
-}
-
-TEST_F(MediaFiles, TwoHoursOfPacketsAreOverTheLimitAndFourMinutesUnder) {
-    const Bytes id = vorbisIdentification(44100, 11);
-    const int perMinute = 60 * 44100 / 1024 / 255 + 1;  // pages of 255 packets
-    const auto fourMinutes = media::oggMaxSeconds(write("short.ogg", oggFile(id, 4 * perMinute - 2, 255)));
-    const auto twoHours = media::oggMaxSeconds(write("long.ogg", oggFile(id, 120 * perMinute, 255)));
-    ASSERT_TRUE(fourMinutes && twoHours);
-    EXPECT_LT(*fourMinutes, media::MAX_SOUND_SECONDS);
-    EXPECT_GT(*twoHours, media::MAX_SOUND_SECONDS);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "OggFiles.h"
 #include "SdlTestSupport.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDecoders.h"
@@ -27,10 +28,10 @@ class SdlMixing : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(audio.isOpen());
-        sdltest::writeWav(dir.file("short.wav"), 60);
-        sdltest::writeWav(dir.file("long.wav"), 3000);
-        shortSound = decoders.decodeAudio(dir.file("short.wav"));
-        longSound = decoders.decodeAudio(dir.file("long.wav"));
+        sdltest::writeOggVorbis(dir.file("short.ogg"), 60);
+        sdltest::writeOggVorbis(dir.file("long.ogg"), 3000);
+        shortSound = decoders.decodeAudio(dir.file("short.ogg"));
+        longSound = decoders.decodeAudio(dir.file("long.ogg"));
         ASSERT_TRUE(shortSound && shortSound->native);
         ASSERT_TRUE(longSound && longSound->native);
     }
@@ -72,8 +73,8 @@ TEST_F(SdlMixing, SoundPlaysToItsEndAndCompletesOnce) {
 
 TEST_F(SdlMixing, ASoundNobodyHearsStillTakesItsLength) {
     // The dummy device mixes nothing; the end must still come when the sound would have ended.
-    sdltest::writeWav(dir.file("medium.wav"), 400);
-    auto sound = decoders.decodeAudio(dir.file("medium.wav"));
+    sdltest::writeOggVorbis(dir.file("medium.ogg"), 400);
+    auto sound = decoders.decodeAudio(dir.file("medium.ogg"));
     ASSERT_TRUE(sound && sound->native);
     const auto started = std::chrono::steady_clock::now();
     const int voice = audio.start(*sound, 1, 0);
@@ -174,9 +175,9 @@ TEST(SdlAudioDevice, NoDeviceFallsBackToTheDummyDriverAndStillCompletes) {
         EXPECT_TRUE(audio.usesDummyDriver());
         EXPECT_EQ(Mix_MasterVolume(-1), 0) << "samples mixed for a device nobody hears";
         sdltest::TempDir dir;
-        sdltest::writeWav(dir.file("short.wav"), 30);
+        sdltest::writeOggVorbis(dir.file("short.ogg"), 30);
         SdlDecoders decoders;
-        auto sound = decoders.decodeAudio(dir.file("short.wav"));
+        auto sound = decoders.decodeAudio(dir.file("short.ogg"));
         ASSERT_TRUE(sound && sound->native);
         const int voice = audio.start(*sound, 1, 0);
         std::vector<int> finished;
