@@ -163,6 +163,7 @@ TEST(HitArea, APictureOverAHitAreaDoesNotTakeTheClick) {
     picture->setY(198);
     stage.rt.runtime.root().addChild(picture);
     stage.rt.click(145, 200);
+    ASSERT_FALSE(seen.empty()) << "no handler ran";
     EXPECT_EQ(seen.back(), "1 click Back");
 }
 
@@ -185,6 +186,7 @@ TEST(SetButtonListners, NullEntriesAreSkippedAndTheOnesAfterThemWired) {
     HelperFunctions::setButtonListners({first, nullptr, second}, kitchen);
     EXPECT_TRUE(second->hasEventListener(platform::MouseEvent::CLICK));
     stage.rt.click(270, 10);
+    ASSERT_FALSE(seen.empty()) << "no handler ran";
     EXPECT_EQ(seen.back(), "1 click No");
 }
 
