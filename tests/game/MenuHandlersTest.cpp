@@ -622,13 +622,14 @@ TEST_P(GameEnd, PutsTheCatPicturesBackAtTheirStartMenuPlaces) {
     const auto& spots = globals::menuGlobals::StartMenuGlobals::startMenuPictureSpots(ArtManager::_displaySizeDef);
     const double scale = ArtManager::_displayScale;
     const auto& offset = ArtManager::_drawOffset;
-    ASSERT_NE(ArtManager::_enemyImageList[1]->x(), spots[1].x * scale + offset.x) << "the found cat stands in its box";
+    ASSERT_NE(ArtManager::_enemyImageList.at(1)->x(), spots[1].x * scale + offset.x)
+        << "the found cat stands in its box";
 
     GetParam().end();
     EXPECT_EQ(game.bottomName(), GetParam().bottom);
     ASSERT_EQ(ArtManager::_enemyImageList.size(), 5u);
     for (std::size_t cat = 0; cat < ArtManager::_enemyImageList.size(); ++cat) {
-        const auto& picture = ArtManager::_enemyImageList[cat];
+        const auto& picture = ArtManager::_enemyImageList.at(cat);
         EXPECT_DOUBLE_EQ(picture->x(), spots[cat].x * scale + offset.x) << cat;
         EXPECT_DOUBLE_EQ(picture->y(), spots[cat].y * scale + offset.y) << cat;
     }
