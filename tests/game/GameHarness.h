@@ -45,6 +45,7 @@ public:
         ApplicationMain::config = ApplicationMain::appConfig();
         ApplicationMain::createApplication();
         // The first loop iteration completes the preloader: library, Main, set-up, rescale.
+        if (!ApplicationMain::application()) throw std::runtime_error("the game did not start: no application");
         ApplicationMain::application()->step(0);
     }
 
