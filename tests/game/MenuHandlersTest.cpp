@@ -559,7 +559,7 @@ TEST(FoundMenu, OkReturnsToTheRoomWhileCatsHideAndEndsTheGameAfterTheLast) {
 
     for (int cat : {0, 1}) {
         GameManager::getInstance().setCatToFound(cat);
-        ASSERT_EQ(menutest::screenNames()[1], "Found Menu");
+        ASSERT_EQ(menutest::screenNames().at(1), "Found Menu");
         ASSERT_TRUE(game.click("OK"));
         EXPECT_EQ(game.bottomName(), "Main Hallway") << cat;
         EXPECT_EQ(GameManager::getGameState(), MiscGlobals::playState);

@@ -404,7 +404,7 @@ protected:
         GameManager::getInstance().playGame();
         hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
         ASSERT_NE(hint, nullptr);
-        ASSERT_TRUE(hint->getButtonList()) << "the hint menu has no buttons";
+        ASSERT_TRUE(hint->getButtonList() && hint->getButtonList()->size() == 8u) << "the hint menu lacks buttons";
         ASSERT_EQ(hint->getTextBoxList().size(), 11u);
         s = ArtManager::_displayScale;
         offset = ArtManager::_drawOffset;
