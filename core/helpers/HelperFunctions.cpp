@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "core/globals/ArtGlobals.h"
 #include "core/globals/SoundGlobals.h"
@@ -42,15 +43,25 @@ std::shared_ptr<platform::Sprite> HelperFunctions::makeButton(const platform::Re
 
 namespace {
 
-// Runs before a hit area's own rollOut handler. The router sends rollOut to the area the pointer
-// was over even when a press has since taken it off the screen; the handler must not act on the
-// screen that replaced it (it would take away a highlight of the new screen).
-void stopRollOutOffScreen(platform::Event& event) {
-    const auto* target = event.targetAs<platform::Sprite>();
-    if (!target || !target->stage()) event.stopImmediatePropagation();
-}
+// A hit area's rollOut handler, run only while the area is on screen. The router sends rollOut
+// to the area the pointer was over even when a press has since taken it off the screen; the
+// handler must not act on the screen that replaced it (it would take away a highlight of the
+// new screen).
+struct OnScreenRollOut {
+    MouseHandler handler;
+    void run(platform::Event& event) {
+        const auto* target = event.targetAs<platform::Sprite>();
+        if (!target || !target->stage()) return;
+        handler(event);
+    }
+};
 
-constexpr int beforeHandlers = 1;
+// One per handler for the whole run: its address is the listener's identity, so wiring an area
+// twice still leaves it one rollOut listener, as for the other two events.
+OnScreenRollOut& onScreenRollOut(MouseHandler handler) {
+    static std::map<MouseHandler, OnScreenRollOut> guarded;
+    return guarded.try_emplace(handler, OnScreenRollOut{handler}).first->second;
+}
 
 }  // namespace
 
@@ -63,8 +74,7 @@ void HelperFunctions::setButtonListners(const std::vector<std::shared_ptr<platfo
             button->addEventListener(platform::MouseEvent::ROLL_OVER, fn);
         }
         if (auto fn = MouseHelperRegistry::find(cls, "menuButtonRollOut")) {
-            button->addEventListener(platform::MouseEvent::ROLL_OUT, &stopRollOutOffScreen, false, beforeHandlers);
-            button->addEventListener(platform::MouseEvent::ROLL_OUT, fn);
+            button->addEventListener(platform::MouseEvent::ROLL_OUT, &onScreenRollOut(fn), &OnScreenRollOut::run);
         }
         if (auto fn = MouseHelperRegistry::find(cls, "menuButtonPressed")) {
             button->addEventListener(platform::MouseEvent::CLICK, fn);

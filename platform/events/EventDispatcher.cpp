@@ -55,6 +55,14 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
                        [type](const auto& l) { return l->type == type && !l->gone(); });
 }
 
+std::vector<std::string> EventDispatcher::listenerTypes() const {
+    std::vector<std::string> types;
+    for (const auto& l : listeners_) {
+        if (!l->gone()) types.push_back(l->type);
+    }
+    return types;
+}
+
 void EventDispatcher::dropOrphans() {
     std::erase_if(listeners_, [](const auto& l) { return l->bound && l->owner.expired(); });
 }

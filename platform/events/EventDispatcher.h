@@ -53,6 +53,9 @@ public:
     void removeListener(std::size_t handle);
 
     bool hasEventListener(std::string_view type) const;
+    // The type of each live listener, capture or not, in the order they are kept (priority,
+    // then registration): what a check of an object's wiring reads.
+    std::vector<std::string> listenerTypes() const;
 
     // Sends the event. On a plain dispatcher only its own listeners run (the target phase);
     // display objects send it along their path. Returns false if it was cancelled (never, here).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,13 @@ struct Catalogue {
         auto& art = ArtManager::getInstance();
         art.updateDisplayScale();
         art.setUpArt();
+        // The tests reach into the lists by place (.at stops a test at a short list); a place
+        // without a picture stops it here.
+        for (const auto* list : {&ArtManager::_enemyImageList, &ArtManager::_roomImageList, &ArtManager::_menuImageList,
+                                 &ArtManager::_menuButtonImageList}) {
+            if (std::find(list->begin(), list->end(), nullptr) != list->end())
+                throw std::runtime_error("the catalogue holds an empty place");
+        }
     }
     std::string idOf(const ArtManager::Picture& p) const { return library->idOfPicture(p); }
 
@@ -194,19 +202,19 @@ TEST(PictureCatalogue, EachPictureBearsItsNameAndComesFromItsFile) {
     ASSERT_EQ(ArtManager::_enemyImageList.size(), cats.size());
     for (std::size_t i = 0; i < cats.size(); ++i) {
         SCOPED_TRACE("cat " + std::to_string(i));
-        EXPECT_EQ(c.idOf(ArtManager::_enemyImageList[i]), cats[i].id);
-        EXPECT_EQ(ArtManager::_enemyImageList[i]->name(), cats[i].name);
+        EXPECT_EQ(c.idOf(ArtManager::_enemyImageList.at(i)), cats[i].id);
+        EXPECT_EQ(ArtManager::_enemyImageList.at(i)->name(), cats[i].name);
     }
     ASSERT_EQ(ArtManager::_menuButtonImageList.size(), buttons.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         SCOPED_TRACE("button " + std::to_string(i));
-        EXPECT_EQ(c.idOf(ArtManager::_menuButtonImageList[i]), buttons[i].id);
-        EXPECT_EQ(ArtManager::_menuButtonImageList[i]->name(), buttons[i].name);
+        EXPECT_EQ(c.idOf(ArtManager::_menuButtonImageList.at(i)), buttons[i].id);
+        EXPECT_EQ(ArtManager::_menuButtonImageList.at(i)->name(), buttons[i].name);
     }
-    EXPECT_EQ(ArtManager::_roomImageList[1]->name(), "Main Hallway");
-    EXPECT_EQ(c.idOf(ArtManager::_roomImageList[1]), "med_rooms/MainHall.png");
-    EXPECT_EQ(ArtManager::_menuImageList[1]->name(), "Start Menu");
-    EXPECT_EQ(c.idOf(ArtManager::_menuImageList[1]), "med_menus/PlayMenu.png");
+    EXPECT_EQ(ArtManager::_roomImageList.at(1)->name(), "Main Hallway");
+    EXPECT_EQ(c.idOf(ArtManager::_roomImageList.at(1)), "med_rooms/MainHall.png");
+    EXPECT_EQ(ArtManager::_menuImageList.at(1)->name(), "Start Menu");
+    EXPECT_EQ(c.idOf(ArtManager::_menuImageList.at(1)), "med_menus/PlayMenu.png");
 }
 
 TEST(PictureCatalogue, PicturesOfOneFileAreSeparateObjectsSharingOneImage) {
@@ -233,13 +241,13 @@ TEST_P(CatalogueLookups, FindTheFirstPictureOfExactlyThatName) {
     if (l.buttonPosition < 0) {
         EXPECT_EQ(art.getButton(l.name), nullptr);
     } else {
-        EXPECT_EQ(art.getButton(l.name), ArtManager::_menuButtonImageList[l.buttonPosition]);
+        EXPECT_EQ(art.getButton(l.name), ArtManager::_menuButtonImageList.at(l.buttonPosition));
     }
     EXPECT_EQ(art.getButtonIndex(l.name), l.buttonIndex);
     if (l.catPosition < 0) {
         EXPECT_EQ(art.getEnemyPicture(l.name), nullptr);
     } else {
-        EXPECT_EQ(art.getEnemyPicture(l.name), ArtManager::_enemyImageList[l.catPosition]);
+        EXPECT_EQ(art.getEnemyPicture(l.name), ArtManager::_enemyImageList.at(l.catPosition));
     }
 }
 
@@ -265,7 +273,7 @@ TEST(PictureCatalogue, AMissingFileGivesANamedPictureWithoutImageAndLoadingGoesO
     auto& art = ArtManager::getInstance();
     art.updateDisplayScale();
     art.setUpArt();
-    const auto& den = ArtManager::_roomImageList[5];
+    const auto& den = ArtManager::_roomImageList.at(5);
     ASSERT_NE(den, nullptr);
     EXPECT_EQ(den->bitmapData(), nullptr);
     EXPECT_EQ(den->name(), "Den");
@@ -276,7 +284,7 @@ TEST(PictureCatalogue, AMissingFileGivesANamedPictureWithoutImageAndLoadingGoesO
 TEST(PictureCatalogue, QuitGreenStandsAtItsSpotAndARescaleDoesNotMoveIt) {
     Catalogue c(1600, 900);  // medium set, scale 1.25
     const auto& spot = MainMenuGlobals::quitButtonSpotList[1];
-    auto quit = ArtManager::_menuButtonImageList[25];
+    auto quit = ArtManager::_menuButtonImageList.at(25);
     EXPECT_DOUBLE_EQ(quit->x(), spot.x * 1.25);
     EXPECT_DOUBLE_EQ(quit->y(), spot.y * 1.25);
     EXPECT_DOUBLE_EQ(quit->scaleX(), 1.25);
@@ -338,7 +346,7 @@ TEST(Rescale, RoomsAndFullMenusGoToTheOffsetAndTheBoxesToTheirMappedSpots) {
     const auto& found = FoundMenuGlobals::foundMenuPositionList[2];
     const auto& quit = QuitMenuGlobals::quitMenuPositionList[2];
     for (std::size_t i = 0; i < ArtManager::_menuImageList.size(); ++i) {
-        const auto& menu = ArtManager::_menuImageList[i];
+        const auto& menu = ArtManager::_menuImageList.at(i);
         double x = 320, y = 0;
         if (i == 4) x = found.x + 320, y = found.y;
         if (i == 8) x = quit.x + 320, y = quit.y;
@@ -354,8 +362,8 @@ TEST(Rescale, AFreshScaleAndOffsetReachTheBoxesAtTheNextRescale) {
     art.updateDisplayScale();
     art.peformScaleRelatedUpdates();
     const auto& found = FoundMenuGlobals::foundMenuPositionList[1];
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[4]->x(), found.x * 1.25);
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[4]->y(), found.y * 1.25);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(4)->x(), found.x * 1.25);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(4)->y(), found.y * 1.25);
 }
 
 // ------------------------------------------------------------------ composition
@@ -385,7 +393,7 @@ TEST(ScreenComposition, ARoomStandsAloneOnACleanedScreen) {
     Main::Instance->addChild(std::make_shared<platform::Sprite>());
     c.art.changeCurrentRoom(2);
     EXPECT_EQ(c.names(), Names{"Kitchen"});
-    EXPECT_EQ(c.art._currentRoom, ArtManager::_roomImageList[2]);
+    EXPECT_EQ(c.art._currentRoom, ArtManager::_roomImageList.at(2));
 }
 
 TEST(ScreenComposition, AnOverlayFromAMenuDimsThatMenuPicture) {
@@ -393,10 +401,10 @@ TEST(ScreenComposition, AnOverlayFromAMenuDimsThatMenuPicture) {
     c.art.changeCurrentMenu(0);
     c.art.showOverlayMenu(8);
     EXPECT_EQ(c.names(), (Names{"Main Menu", "Quit Menu"}));
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->alpha(), 0.5);
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->alpha(), 1.0);
-    EXPECT_EQ(c.art._background, ArtManager::_menuImageList[0]);
-    EXPECT_EQ(c.art._currentMenu, ArtManager::_menuImageList[8]);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(0)->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(8)->alpha(), 1.0);
+    EXPECT_EQ(c.art._background, ArtManager::_menuImageList.at(0));
+    EXPECT_EQ(c.art._currentMenu, ArtManager::_menuImageList.at(8));
 }
 
 TEST(ScreenComposition, AnOverlayWhilePlayingDimsTheCurrentRoom) {
@@ -406,7 +414,7 @@ TEST(ScreenComposition, AnOverlayWhilePlayingDimsTheCurrentRoom) {
     managers::GameManager::setGameState(1);
     c.art.showOverlayMenu(4);
     EXPECT_EQ(c.names(), (Names{"Dining Room", "Found Menu"}));
-    EXPECT_DOUBLE_EQ(ArtManager::_roomImageList[3]->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(ArtManager::_roomImageList.at(3)->alpha(), 0.5);
 }
 
 TEST(ScreenComposition, ShowingARoomAfterAnOverlayGivesTheDimmedPictureFullOpacityBack) {
@@ -414,7 +422,7 @@ TEST(ScreenComposition, ShowingARoomAfterAnOverlayGivesTheDimmedPictureFullOpaci
     c.art.changeCurrentMenu(0);
     c.art.showOverlayMenu(8);
     c.art.changeCurrentRoom(1);
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->alpha(), 1.0);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(0)->alpha(), 1.0);
     EXPECT_EQ(c.art._background, nullptr);
     EXPECT_EQ(c.names(), Names{"Main Hallway"});
 }
@@ -424,8 +432,8 @@ TEST(ScreenComposition, ABackgroundReplacedByAnotherOverlayKeepsItsDimming) {
     c.art.changeCurrentMenu(0);
     c.art.showOverlayMenu(8);  // dims the main menu
     c.art.showOverlayMenu(4);  // dims the quit menu; the main menu is not restored
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->alpha(), 0.5);
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(0)->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(8)->alpha(), 0.5);
     EXPECT_EQ(c.names(), (Names{"Quit Menu", "Found Menu"}));
 }
 
@@ -439,14 +447,14 @@ TEST(ScreenComposition, RoomsAndMenusOutsideTheirRangesChangeNothing) {
     c.art.showOverlayMenu(-1);
     EXPECT_EQ(c.names(), Names{"Main Menu"});
     EXPECT_EQ(c.art._currentRoom, roomBefore);
-    EXPECT_EQ(c.art._currentMenu, ArtManager::_menuImageList[0]);
+    EXPECT_EQ(c.art._currentMenu, ArtManager::_menuImageList.at(0));
 }
 
 TEST(ScreenComposition, FoundCatGoesToItsMappedSpotOnTop) {
     Composition c(700, 500);  // low set, scale 1, offset (0, 0)
     c.art.changeCurrentMenu(4);
     c.art.addEnemyToScreen("Ginger", 294, 178);
-    auto ginger = ArtManager::_enemyImageList[1];  // Cat2
+    auto ginger = ArtManager::_enemyImageList.at(1);  // Cat2
     EXPECT_EQ(Main::Instance->getChildAt(Main::Instance->numChildren() - 1), ginger);
     EXPECT_DOUBLE_EQ(ginger->x(), 294);
     EXPECT_DOUBLE_EQ(ginger->y(), 178);
@@ -463,7 +471,7 @@ TEST(ScreenComposition, HighlightingTwiceMovesTheOnePictureInsteadOfDoublingIt) 
     const Names names = c.names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Help"), 1);
     EXPECT_EQ(names.back(), "Help");
-    auto help = ArtManager::_menuButtonImageList[19];
+    auto help = ArtManager::_menuButtonImageList.at(19);
     EXPECT_EQ(ArtManager::_currentSelectedButton, help);
     EXPECT_DOUBLE_EQ(help->x(), 250);
     EXPECT_DOUBLE_EQ(help->y(), 100);
@@ -485,7 +493,7 @@ TEST(ScreenComposition, HighlightWithoutAddIsRecordedAndPlacedButNotShown) {
     c.art.changeCurrentSelectedButton("OK", 10, 20, false);
     EXPECT_EQ(c.names(), Names{"Basement"});
     EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "OK");
-    EXPECT_DOUBLE_EQ(ArtManager::_menuButtonImageList[12]->x(), 10);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuButtonImageList.at(12)->x(), 10);
 }
 
 TEST(ScreenComposition, RemovingTheHighlightTakesItOffAndClearsTheRecord) {
@@ -526,13 +534,13 @@ TEST(ScreenComposition, AfterAScreenClearingTheRecordStaysUntilAChildOfThatNameI
 TEST(ScreenComposition, CatPicturesGoBackToTheirStartMenuSpotsOnScreenOrNot) {
     Composition c(2560, 1080);  // high set, offset (320, 0)
     c.art.changeCurrentMenu(1);
-    Main::Instance->addChild(ArtManager::_enemyImageList[0]);
+    Main::Instance->addChild(ArtManager::_enemyImageList.at(0));
     c.art.addEnemyToScreen("Mouse", 5, 5);
     c.art.resetEnemyPicturePositions();
     for (std::size_t i = 0; i < 5; ++i) {
         const auto& spot = StartMenuGlobals::startMenuPictureSpotsHigh[i];
-        EXPECT_DOUBLE_EQ(ArtManager::_enemyImageList[i]->x(), spot.x + 320) << i;
-        EXPECT_DOUBLE_EQ(ArtManager::_enemyImageList[i]->y(), spot.y) << i;
+        EXPECT_DOUBLE_EQ(ArtManager::_enemyImageList.at(i)->x(), spot.x + 320) << i;
+        EXPECT_DOUBLE_EQ(ArtManager::_enemyImageList.at(i)->y(), spot.y) << i;
     }
     EXPECT_EQ(c.names(), (Names{"Start Menu", "Patience", "Mouse"}));
 }
@@ -579,9 +587,9 @@ TEST(Rescale, ScalesTheCatalogueMovesRoomsAndMenusAndLeavesEverythingElse) {
         double y;
     };
     const std::vector<Kept> kept = {
-        {"found cat", ArtManager::_enemyImageList[2], 1.0, 125, 125},
-        {"highlight", ArtManager::_menuButtonImageList[12], 1.0, 50, 100},
-        {"Quit Green", ArtManager::_menuButtonImageList[25], 1.0, MainMenuGlobals::quitButtonSpotList[1].x * 1.25,
+        {"found cat", ArtManager::_enemyImageList.at(2), 1.0, 125, 125},
+        {"highlight", ArtManager::_menuButtonImageList.at(12), 1.0, 50, 100},
+        {"Quit Green", ArtManager::_menuButtonImageList.at(25), 1.0, MainMenuGlobals::quitButtonSpotList[1].x * 1.25,
          MainMenuGlobals::quitButtonSpotList[1].y * 1.25},
         {"picture outside the catalogue", loose, 1.25, 7, 9},
         {"hit area", hitArea, 1.0, 0, 0},
@@ -600,12 +608,12 @@ TEST(Rescale, ScalesTheCatalogueMovesRoomsAndMenusAndLeavesEverythingElse) {
     }
     EXPECT_EQ(hitArea->graphics().fills().front().rect, drawn);
     EXPECT_EQ(c.names(), onScreen);
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->alpha(), 0.5);
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[0]->x(), 0);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(0)->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(0)->x(), 0);
     const auto& quitBox = QuitMenuGlobals::quitMenuPositionList[1];
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->x(), quitBox.x);
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->y(), quitBox.y);
-    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList[8]->scaleX(), 1.0);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(8)->x(), quitBox.x);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(8)->y(), quitBox.y);
+    EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(8)->scaleX(), 1.0);
 }
 
 }  // namespace

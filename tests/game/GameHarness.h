@@ -1,13 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/ApplicationMain.h"
 #include "core/Main.h"
 #include "core/ProgramEntry.h"
 #include "core/helpers/SingleInstance.h"
+#include "core/managers/GameManager.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/sys/Random.h"
@@ -24,6 +28,9 @@ public:
     explicit GameHarness(int width = 1920, int height = 1080, std::uint64_t seed = 7) : rt(width, height) {
         platform::Random::seed(seed);
         startApplication();
+        // Every test of the game reaches through Main: without it the test stops here, red, by
+        // its own name.
+        if (!Main::Instance) throw std::runtime_error("the game did not start: there is no Main");
     }
     // The game goes while its runtime is still there to take its pictures, sounds and listeners.
     ~GameHarness() { helpers::resetToProcessStart(); }
@@ -38,6 +45,7 @@ public:
         ApplicationMain::config = ApplicationMain::appConfig();
         ApplicationMain::createApplication();
         // The first loop iteration completes the preloader: library, Main, set-up, rescale.
+        if (!ApplicationMain::application()) throw std::runtime_error("the game did not start: no application");
         ApplicationMain::application()->step(0);
     }
 
@@ -86,5 +94,15 @@ public:
 
     platform::testing::TestRuntime rt;
 };
+
+// Hides the cat at the spot; fails the test when the game holds no such cat.
+inline void hideCat(int cat, int spot) {
+    objects::Enemy* enemy = managers::GameManager::cat(cat);
+    if (!enemy) {
+        ADD_FAILURE() << "cat " << cat << " is missing";
+        return;
+    }
+    enemy->setHidingSpot(spot);
+}
 
 }  // namespace testing_game

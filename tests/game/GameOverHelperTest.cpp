@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,16 @@ struct FinishedGame {
         MenuManager::MenuList[5]->setUpButtonsPlusPictures(std::nullopt, cats, std::nullopt);
     }
 
-    // The six pictures the result appended after the five cat pictures.
+    // The six pictures the result appended after the five cat pictures; none, failing the test,
+    // when a place holds no picture.
     menus::Menu::DisplayList result() const {
-        const auto& all = *MenuManager::MenuList[5]->getPictureList();
-        if (all.size() < 5) return {};
-        return menus::Menu::DisplayList(all.begin() + 5, all.end());
+        const auto& all = MenuManager::MenuList.at(5)->getPictureList();
+        if (!all || all->size() < 5) return {};
+        if (std::find(all->begin(), all->end(), nullptr) != all->end()) {
+            ADD_FAILURE() << "the game-over menu holds an empty picture";
+            return {};
+        }
+        return menus::Menu::DisplayList(all->begin() + 5, all->end());
     }
     std::string idOf(const std::shared_ptr<platform::DisplayObject>& p) const {
         return library->idOfPicture(std::dynamic_pointer_cast<platform::Bitmap>(p));
@@ -132,6 +138,7 @@ TEST(GameOverPlacement, EachStampLiesOverThePictureOfItsOwnCat) {
     ASSERT_EQ(result.size(), 6u);
     for (std::size_t i = 0; i < 5; ++i) {
         auto cat = ArtManager::getInstance().getEnemyPicture(globals::MiscGlobals::catNames[i]);
+        ASSERT_NE(cat, nullptr) << globals::MiscGlobals::catNames[i];
         EXPECT_DOUBLE_EQ(result[i]->x(), cat->x()) << i;
         EXPECT_DOUBLE_EQ(result[i]->y(), cat->y()) << i;
     }
@@ -163,7 +170,8 @@ TEST(GameOverPlacement, EveryGameOverMakesNewStampsButReusesTheCataloguedBanner)
     helpers::GameOverHelper::whoWasFound();
     const auto first = game.result();
     helpers::GameOverHelper::whoWasFound();
-    const auto all = *MenuManager::MenuList[5]->getPictureList();
+    ASSERT_TRUE(MenuManager::MenuList.at(5)->getPictureList());
+    const auto all = *MenuManager::MenuList.at(5)->getPictureList();
     ASSERT_EQ(all.size(), 17u);
     EXPECT_NE(all[5], all[11]);
     EXPECT_EQ(all[10], all[16]);

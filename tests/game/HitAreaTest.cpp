@@ -1,5 +1,6 @@
-// Hit areas: the rectangle a hit area draws, that the platform really hits it there, and that
-// its three handlers are the ones of its own class, found by name.
+// Hit areas: the rectangle a hit area draws, that the platform really hits it there, that its
+// three handlers are the ones of its own class, found by name, and that every hit area the game
+// builds carries those three listeners and no other.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "core/helpers/HelperFunctions.h"
 #include "core/helpers/MouseHelperRegistry.h"
 #include "core/managers/ArtManager.h"
+#include "core/managers/GameManager.h"
 #include "menus/helpers/menuHelpers/CreditsMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/FoundMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/GameOverMenuMouseHelpers.h"
@@ -22,6 +24,7 @@
 #include "menus/helpers/menuHelpers/OptionsMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/QuitMenuMouseHelpers.h"
 #include "menus/helpers/menuHelpers/StartMenuMouseHelpers.h"
+#include "menus/managers/MenuManager.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
 #include "platform/testing/Fakes.h"
@@ -37,7 +40,9 @@
 #include "rooms/helpers/roomHelpers/MainHallwayMouseHelpers.h"
 #include "rooms/helpers/roomHelpers/MasterBedroomMouseHelpers.h"
 #include "rooms/helpers/roomHelpers/UpstairsHallwayMouseHelpers.h"
+#include "rooms/managers/RoomManager.h"
 #include "tests/game/ArtTestLibrary.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -158,6 +163,7 @@ TEST(HitArea, APictureOverAHitAreaDoesNotTakeTheClick) {
     picture->setY(198);
     stage.rt.runtime.root().addChild(picture);
     stage.rt.click(145, 200);
+    ASSERT_FALSE(seen.empty()) << "no handler ran";
     EXPECT_EQ(seen.back(), "1 click Back");
 }
 
@@ -180,6 +186,7 @@ TEST(SetButtonListners, NullEntriesAreSkippedAndTheOnesAfterThemWired) {
     HelperFunctions::setButtonListners({first, nullptr, second}, kitchen);
     EXPECT_TRUE(second->hasEventListener(platform::MouseEvent::CLICK));
     stage.rt.click(270, 10);
+    ASSERT_FALSE(seen.empty()) << "no handler ran";
     EXPECT_EQ(seen.back(), "1 click No");
 }
 
@@ -223,6 +230,41 @@ TEST(SetButtonListners, ARollOutReachesTheHandlerOnlyWhileTheAreaIsOnScreen) {
         stage.rt.moveTo(400, 200);
         EXPECT_EQ(seen, c.expected) << c.name;
     }
+}
+
+// The handlers see each event once and in a known order only if nothing else listens: one
+// listener per event, added rollOver, rollOut, click, on every hit area of every room and menu.
+TEST(SetButtonListners, EveryHitAreaOfTheGameCarriesItsThreeListenersInOrder) {
+    testing_game::GameHarness game;
+    // A game under way: the hint, found and game-over menus are built for it.
+    managers::GameManager::getInstance().playGame();
+    const std::vector<std::string> wired = {platform::MouseEvent::ROLL_OVER, platform::MouseEvent::ROLL_OUT,
+                                            platform::MouseEvent::CLICK};
+    std::vector<std::pair<std::string, const std::vector<std::shared_ptr<platform::Sprite>>*>> lists;
+    for (int r = 0; r < globals::RoomGlobals::numberOfRooms; ++r) {
+        const objects::Room* room = managers::RoomManager::getRoom(r);
+        ASSERT_NE(room, nullptr) << "room " << r;
+        ASSERT_TRUE(room->getObstacleList()) << room->getName() << " has no buttons";
+        ASSERT_TRUE(room->getDoorList()) << room->getName() << " has no doors";
+        lists.emplace_back(room->getName() + " buttons", &*room->getObstacleList());
+        lists.emplace_back(room->getName() + " doors", &*room->getDoorList());
+    }
+    for (int m = 0; m < globals::MiscGlobals::numberOfMenus; ++m) {
+        const auto menu = managers::MenuManager::getMenu(m);
+        ASSERT_NE(menu, nullptr) << "menu " << m;
+        ASSERT_TRUE(menu->getButtonList()) << "menu " << m << " has no buttons";
+        lists.emplace_back("menu " + std::to_string(m), &*menu->getButtonList());
+    }
+    std::vector<std::string> miswired;
+    for (const auto& [where, areas] : lists) {
+        EXPECT_FALSE(areas->empty()) << where;
+        for (const auto& area : *areas) {
+            ASSERT_NE(area, nullptr) << "an empty entry among " << where;
+            const auto types = area->listenerTypes();
+            if (types != wired) miswired.push_back(where + " " + area->name() + ": " + ::testing::PrintToString(types));
+        }
+    }
+    EXPECT_EQ(miswired, std::vector<std::string>{});
 }
 
 TEST(SetButtonListners, AClassNobodyRegisteredWiresNothing) {

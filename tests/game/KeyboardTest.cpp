@@ -62,8 +62,8 @@ void focusTopHitArea(GameHarness& game) {
 void playWithCatsAtHand(int cats) {
     for (int c = cats; c < 5; ++c) GameManager::toggleActavateCat(c);
     GameManager::getInstance().playGame();
-    GameManager::_catList[0]->setHidingSpot(RoomGlobals::MainHallwayPlant);
-    for (int c = 1; c < 5; ++c) GameManager::_catList[c]->setHidingSpot(RoomGlobals::GirlsDesk - c);
+    testing_game::hideCat(0, RoomGlobals::MainHallwayPlant);
+    for (int c = 1; c < 5; ++c) testing_game::hideCat(c, RoomGlobals::GirlsDesk - c);
 }
 
 // The found menu over the Main Hallway: the last cat found with one cat, not with two.

@@ -16,6 +16,7 @@
 #include "menus/menus/HintMenu.h"
 #include "platform/events/Event.h"
 #include "rooms/managers/RoomManager.h"
+#include "tests/game/SoundTestSupport.h"
 
 namespace {
 
@@ -29,11 +30,9 @@ using objects::Player;
 
 class LifecycleTest : public ::testing::Test {
 protected:
-    const platform::AudioBuffer* effect(int index) const {
-        return SoundManager::_soundEffectList.at(index)->buffer().get();
-    }
-    const platform::AudioBuffer* song(int index) const { return SoundManager::_musicList.at(index)->buffer().get(); }
-    const platform::testing::FakeMixer::Voice& lastVoice() const { return game.rt.mixer.voices().back(); }
+    const platform::AudioBuffer* effect(int index) const { return soundtest::heldEffect(index); }
+    const platform::AudioBuffer* song(int index) const { return soundtest::heldSong(index); }
+    platform::testing::FakeMixer::Voice lastVoice() const { return soundtest::lastVoice(game.rt.mixer); }
     bool sounding(const platform::AudioBuffer* buffer) const {
         for (const auto& v : game.rt.mixer.voices()) {
             if (v.buffer == buffer && !v.stopped && !v.finished) return true;
@@ -46,7 +45,11 @@ protected:
     }
     std::array<int, 5> spots() const {
         std::array<int, 5> out{};
-        for (int i = 0; i < 5; ++i) out[i] = GameManager::_catList[i]->getHidingSpot();
+        for (int i = 0; i < 5; ++i) {
+            const objects::Enemy* cat = GameManager::cat(i);
+            if (!cat) ADD_FAILURE() << "cat " << i << " is missing";
+            out[static_cast<std::size_t>(i)] = cat ? cat->getHidingSpot() : -1;
+        }
         return out;
     }
     bool anySearched() const {
@@ -79,7 +82,11 @@ TEST_F(LifecycleTest, StartUpShowsTheMainMenuWithTheMainSongAndNoGame) {
     EXPECT_EQ(Player::getNumberOfGuesses(), 20);
     EXPECT_EQ(Player::getRoom(), 0);
     // The menus of a game are built when it starts.
-    for (int menu : {3, 4, 5}) EXPECT_FALSE(MenuManager::getMenu(menu)->getButtonList().has_value()) << menu;
+    for (int menu : {3, 4, 5}) {
+        const auto built = MenuManager::getMenu(menu);
+        ASSERT_NE(built, nullptr) << "menu " << menu;
+        EXPECT_FALSE(built->getButtonList().has_value()) << menu;
+    }
     EXPECT_FALSE(Main::Instance->hasEventListener(platform::KeyboardEvent::KEY_DOWN));
 }
 

@@ -75,6 +75,7 @@ TEST(WindowCat, HoveringShowsTheCatWithItsVoiceUntilFiveSecondsHavePassed) {
     game.rt.advance(4999);
     EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "Window Cat");
     const auto top = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    ASSERT_NE(top, nullptr) << "the screen is empty";
     EXPECT_EQ(top->name(), "Window Cat");
 
     game.rt.advance(1);
@@ -86,6 +87,7 @@ TEST(WindowCat, LeavingItRemovesTheCatAtOnce) {
     GameHarness game;
     ASSERT_TRUE(game.hover("Window Cat"));
     const auto cat = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    ASSERT_NE(cat, nullptr) << "the screen is empty";
     moveAway(game);
     EXPECT_EQ(menutest::screenIndex(cat), -1);
 }
@@ -97,6 +99,7 @@ TEST(WindowCat, TheTimerLeavesTheHighlightOfAnotherButton) {
     ASSERT_TRUE(game.hover("Credits"));
     ASSERT_EQ(ArtManager::getCurrentSelectedButtonName(), "Credits");
     const auto credits = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    ASSERT_NE(credits, nullptr) << "the screen is empty";
 
     game.rt.advance(3000);
     EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "Credits");
@@ -113,6 +116,7 @@ TEST(WindowCat, HoveringAgainStartsASecondTimerAndTheFirstToExpireRemovesTheCat)
     game.rt.advance(1000);
     ASSERT_TRUE(game.hover("Window Cat"));
     const auto cat = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    ASSERT_NE(cat, nullptr) << "the screen is empty";
     ASSERT_EQ(cat->name(), "Window Cat");
 
     game.rt.advance(2999);
@@ -175,10 +179,12 @@ TEST(QuitMenu, NoShowsTheMainMenuWithTheButtonSound) {
     GameHarness game;
     ASSERT_TRUE(game.click("Quit"));
     const auto mainMenu = Main::Instance->getChildAt(0);
+    ASSERT_NE(mainMenu, nullptr) << "the screen is empty";
     ASSERT_LT(mainMenu->alpha(), 1.0) << "the quit box stands over the dimmed main menu";
     const auto before = voiceCount(game);
     ASSERT_TRUE(game.click("No"));
     EXPECT_EQ(game.bottomName(), "Main Menu");
+    ASSERT_NE(Main::Instance->getChildAt(0), nullptr) << "the screen is empty";
     EXPECT_DOUBLE_EQ(Main::Instance->getChildAt(0)->alpha(), 1.0) << "the main menu stays dimmed";
     EXPECT_EQ(effectsSince(game.rt, before), std::vector<int>{0});
     EXPECT_FALSE(game.rt.system.exitCode.has_value());
@@ -257,7 +263,9 @@ TEST(StartMenuDifficulty, HoveringShowsACheckMarkWhereTheButtonsOwnMarkStands) {
     ASSERT_TRUE(game.hover("Easy Difficulty Check"));
     EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), "CheckMark");
     const auto highlight = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    ASSERT_NE(highlight, nullptr) << "the screen is empty";
     const auto mark = onScreen("check 5");
+    ASSERT_NE(mark, nullptr) << "check 5 is not on screen";
     EXPECT_DOUBLE_EQ(highlight->x(), mark->x());
     EXPECT_DOUBLE_EQ(highlight->y(), mark->y());
 }
@@ -493,8 +501,12 @@ TEST(HintMenu, APressBuysTheHintAndTheButtonGoesDead) {
 
     ASSERT_TRUE(game.click("Hint 2"));
     auto hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
+    ASSERT_NE(hint, nullptr) << "menu " << MiscGlobals::hintMenu << " is missing";
     EXPECT_TRUE(GameManager::wasHintGiven(1));
+    ASSERT_GT(hint->getTextBoxList().size(), 2u);
+    ASSERT_NE(GameManager::cat(1), nullptr);
     EXPECT_EQ(hint->getTextBoxList()[2]->text(), GameManager::cat(1)->getHint());
+    ASSERT_TRUE(hint->getButtonList() && hint->getButtonList()->size() > 1) << "the hint menu has no Hint 2";
     EXPECT_FALSE((*hint->getButtonList())[1]->mouseEnabled());
     EXPECT_EQ(objects::Player::getNumberOfGuesses(), 9);
 
@@ -514,6 +526,7 @@ TEST(HintMenu, TheNamePictureGoesWhenThePointerLeavesTheButtonItsPressKilled) {
     MenuManager::getInstance().setCurrentMenu(MiscGlobals::hintMenu);
     ASSERT_TRUE(game.hover("Hint 1"));
     const auto name = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    ASSERT_NE(name, nullptr) << "the screen is empty";
     ASSERT_EQ(name->name(), "Patience");
 
     ASSERT_TRUE(game.click("Hint 1"));
@@ -546,7 +559,7 @@ TEST(FoundMenu, OkReturnsToTheRoomWhileCatsHideAndEndsTheGameAfterTheLast) {
 
     for (int cat : {0, 1}) {
         GameManager::getInstance().setCatToFound(cat);
-        ASSERT_EQ(menutest::screenNames()[1], "Found Menu");
+        ASSERT_EQ(menutest::screenNames().at(1), "Found Menu");
         ASSERT_TRUE(game.click("OK"));
         EXPECT_EQ(game.bottomName(), "Main Hallway") << cat;
         EXPECT_EQ(GameManager::getGameState(), MiscGlobals::playState);
@@ -572,7 +585,8 @@ TEST_P(FoundBox, ShowsTheFoundCatsPictureAndName) {
     GameManager::getInstance().setCatToFound(c.cat);
 
     const std::string name = MiscGlobals::catNames[c.cat];
-    const auto picture = ArtManager::_enemyImageList[c.cat];
+    const auto picture = ArtManager::_enemyImageList.at(static_cast<std::size_t>(c.cat));
+    ASSERT_NE(picture, nullptr) << "the picture of cat " << c.cat << " is missing";
     ASSERT_EQ(picture->name(), name);
     EXPECT_GT(menutest::screenIndex(picture), menutest::screenIndex(onScreen("Found Menu")));
     const auto& place = globals::menuGlobals::FoundMenuGlobals::foundMenuPicturePosition(ArtManager::_displaySizeDef);
@@ -580,7 +594,10 @@ TEST_P(FoundBox, ShowsTheFoundCatsPictureAndName) {
     EXPECT_DOUBLE_EQ(picture->x(), place.x * scale + ArtManager::_drawOffset.x);
     EXPECT_DOUBLE_EQ(picture->y(), place.y * scale + ArtManager::_drawOffset.y);
 
-    const auto box = menutest::menuAs<menus::FoundMenu>(MiscGlobals::foundMenu)->getFoundBox();
+    const auto found = menutest::menuAs<menus::FoundMenu>(MiscGlobals::foundMenu);
+    ASSERT_NE(found, nullptr) << "the found menu is missing";
+    const auto box = found->getFoundBox();
+    ASSERT_NE(box, nullptr) << "the found menu has no text box";
     EXPECT_EQ(box->text(), name);
     EXPECT_GE(menutest::screenIndex(box), 0) << "the name is not on screen";
 }
@@ -605,13 +622,14 @@ TEST_P(GameEnd, PutsTheCatPicturesBackAtTheirStartMenuPlaces) {
     const auto& spots = globals::menuGlobals::StartMenuGlobals::startMenuPictureSpots(ArtManager::_displaySizeDef);
     const double scale = ArtManager::_displayScale;
     const auto& offset = ArtManager::_drawOffset;
-    ASSERT_NE(ArtManager::_enemyImageList[1]->x(), spots[1].x * scale + offset.x) << "the found cat stands in its box";
+    ASSERT_NE(ArtManager::_enemyImageList.at(1)->x(), spots[1].x * scale + offset.x)
+        << "the found cat stands in its box";
 
     GetParam().end();
     EXPECT_EQ(game.bottomName(), GetParam().bottom);
     ASSERT_EQ(ArtManager::_enemyImageList.size(), 5u);
     for (std::size_t cat = 0; cat < ArtManager::_enemyImageList.size(); ++cat) {
-        const auto& picture = ArtManager::_enemyImageList[cat];
+        const auto& picture = ArtManager::_enemyImageList.at(cat);
         EXPECT_DOUBLE_EQ(picture->x(), spots[cat].x * scale + offset.x) << cat;
         EXPECT_DOUBLE_EQ(picture->y(), spots[cat].y * scale + offset.y) << cat;
     }
@@ -689,6 +707,7 @@ TEST_P(Highlight, IsTheButtonsPictureAtItsSpotAndGoesWhenThePointerLeaves) {
             continue;
         }
         const auto top = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+        ASSERT_NE(top, nullptr) << "the screen is empty";
         EXPECT_EQ(top->name(), row.picture) << row.button;
         EXPECT_DOUBLE_EQ(top->x(), row.x) << row.button;
         EXPECT_DOUBLE_EQ(top->y(), row.y) << row.button;
@@ -799,6 +818,7 @@ TEST(Highlights, LeavingAButtonRemovesItsHighlight) {
     for (const std::string name : {"Start", "Options", "Credits", "Quit"}) {
         ASSERT_TRUE(game.hover(name));
         const auto picture = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+        ASSERT_NE(picture, nullptr) << "the screen is empty";
         ASSERT_NE(picture->name(), "Quit Green") << name;
         moveAway(game);
         EXPECT_EQ(menutest::screenIndex(picture), -1) << name;

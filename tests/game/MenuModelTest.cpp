@@ -66,6 +66,7 @@ TEST(MenuStack, AnOverlayLiesOverTheDimmedPictureOfTheMenuThatWasShowing) {
     menus().setCurrentMenu(MiscGlobals::QuitMenu, true);
 
     EXPECT_EQ(screenNames(), (std::vector<std::string>{"Main Menu", "Quit Menu", "Yes", "No"}));
+    ASSERT_NE(onScreen("Main Menu"), nullptr);
     EXPECT_DOUBLE_EQ(onScreen("Main Menu")->alpha(), 0.5);
     EXPECT_EQ(MenuManager::getCurrentMenu(), MiscGlobals::QuitMenu);
 }
@@ -80,10 +81,13 @@ TEST(MenuStack, TheFoundMenuLiesOverTheDimmedRoomAndEndsPlayState) {
     const auto names = screenNames();
     ASSERT_GE(names.size(), 4u);
     EXPECT_EQ(names[0], "Main Hallway");
+    ASSERT_NE(onScreen("Main Hallway"), nullptr);
     EXPECT_DOUBLE_EQ(onScreen("Main Hallway")->alpha(), 0.5);
     EXPECT_EQ(names[1], "Found Menu");
     EXPECT_EQ(names[2], "OK");
-    EXPECT_EQ(Main::Instance->getChildAt(3), menutest::menuAs<menus::FoundMenu>(4)->getFoundBox());
+    const auto found = menutest::menuAs<menus::FoundMenu>(4);
+    ASSERT_NE(found, nullptr) << "the found menu is missing";
+    EXPECT_EQ(Main::Instance->getChildAt(3), found->getFoundBox());
     EXPECT_EQ(GameManager::getGameState(), MiscGlobals::menuState);
 }
 
@@ -101,6 +105,7 @@ TEST(MenuStack, TheMainMenuQuitPictureLiesAboveEveryChildOfTheMainMenu) {
 TEST(MenuStack, ShowingAMenuAgainKeepsAMarkItHidBefore) {
     testing_game::GameHarness game;
     menus().setCurrentMenu(MiscGlobals::startMenu);
+    ASSERT_NE(onScreen("check 2"), nullptr);
     onScreen("check 2")->setVisible(false);
 
     menus().setCurrentMenu(MiscGlobals::mainMenu);
@@ -164,6 +169,7 @@ TEST(MenuManagerList, HoldsNineMenusAndNothingPastThem) {
     EXPECT_EQ(MenuManager::getMenu(-1), nullptr);
     // Before a game the hint and found menus are plain menus without buttons.
     EXPECT_EQ(menutest::menuAs<menus::HintMenu>(3), nullptr);
+    ASSERT_NE(MenuManager::getMenu(3), nullptr);
     EXPECT_FALSE(MenuManager::getMenu(3)->getButtonList().has_value());
 }
 
@@ -194,6 +200,8 @@ TEST(MenuManagerList, EachGameGetsNewHintAndFoundMenusButKeepsTheGameOverMenu) {
     const auto hint = MenuManager::getMenu(3);
     const auto found = MenuManager::getMenu(4);
     const auto over = MenuManager::getMenu(5);
+    ASSERT_NE(over, nullptr) << "menu 5 is missing";
+    ASSERT_TRUE(over->getButtonList()) << "the game-over menu has no buttons";
     const auto overButtons = *over->getButtonList();
     const auto start = MenuManager::getMenu(1);
 
@@ -202,9 +210,10 @@ TEST(MenuManagerList, EachGameGetsNewHintAndFoundMenusButKeepsTheGameOverMenu) {
 
     EXPECT_NE(MenuManager::getMenu(3), hint);
     EXPECT_NE(MenuManager::getMenu(4), found);
-    EXPECT_EQ(MenuManager::getMenu(5), over);
-    EXPECT_NE(MenuManager::getMenu(5)->getButtonList()->front(), overButtons.front());
     EXPECT_EQ(MenuManager::getMenu(1), start);
+    ASSERT_EQ(MenuManager::getMenu(5), over);
+    ASSERT_TRUE(over->getButtonList() && !over->getButtonList()->empty() && !overButtons.empty());
+    EXPECT_NE(over->getButtonList()->front(), overButtons.front());
 }
 
 // ---- Marks set when a menu is shown --------------------------------------------------------
@@ -289,6 +298,7 @@ TEST_P(BuiltHitAreas, FollowTheTablesScaledAndOffsetWithTheThreeListeners) {
     ASSERT_NE(offset.y, 0.0);
 
     const auto& c = GetParam();
+    ASSERT_NE(MenuManager::getMenu(c.menu), nullptr) << "menu " << c.menu << " is missing";
     const auto& buttons = MenuManager::getMenu(c.menu)->getButtonList();
     ASSERT_TRUE(buttons.has_value());
     ASSERT_EQ(buttons->size(), c.names.size());
@@ -351,6 +361,8 @@ TEST_P(BuiltMarks, StandWhereTheirButtonIsAndStartAsBuilt) {
     ASSERT_DOUBLE_EQ(ArtManager::_drawOffset.y, 0.0);
 
     const bool isCheck = c.mark.rfind("check", 0) == 0;
+    ASSERT_NE(MenuManager::getMenu(MiscGlobals::startMenu), nullptr);
+    ASSERT_NE(MenuManager::getMenu(MiscGlobals::optionsMenu), nullptr);
     const auto& list = isCheck ? MenuManager::getMenu(MiscGlobals::startMenu)->getActavatedButtonList()
                                : MenuManager::getMenu(MiscGlobals::optionsMenu)->getPictureList();
     ASSERT_TRUE(list.has_value());
@@ -392,6 +404,8 @@ protected:
         GameManager::getInstance().playGame();
         hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
         ASSERT_NE(hint, nullptr);
+        ASSERT_TRUE(hint->getButtonList() && hint->getButtonList()->size() == 8u) << "the hint menu lacks buttons";
+        ASSERT_EQ(hint->getTextBoxList().size(), 11u);
         s = ArtManager::_displayScale;
         offset = ArtManager::_drawOffset;
         res = ArtManager::_displaySizeDef;
@@ -516,6 +530,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, HintMenuTexts, ::testing::Values(Screen{1920, 
 TEST(MenuOperations, TheHintAndFoundOperationsAreNotThoseOfAPlainMenu) {
     testing_game::GameHarness game;
     auto plain = MenuManager::getMenu(MiscGlobals::mainMenu);
+    ASSERT_NE(plain, nullptr) << "menu " << MiscGlobals::mainMenu << " is missing";
     EXPECT_THROW(plain->setHint(1, "Den"), platform::Error);
     EXPECT_THROW(plain->setText("Mouse"), platform::Error);
 }
@@ -535,6 +550,7 @@ TEST(MenuOperations, MarksByAnEmptyNameOrOneNoChildBearsAreIgnored) {
     };
     const auto before = visibility();
     auto menu = MenuManager::getMenu(MiscGlobals::hintMenu);
+    ASSERT_NE(menu, nullptr) << "menu " << MiscGlobals::hintMenu << " is missing";
 
     using Operation = void (menus::Menu::*)(const std::string&);
     const std::vector<std::pair<const char*, Operation>> operations = {{"hide", &menus::Menu::hideActavatedButton},
@@ -551,8 +567,10 @@ TEST(MenuOperations, MarksByAnEmptyNameOrOneNoChildBearsAreIgnored) {
 TEST(MenuOperations, ListsGivenAsNulloptKeepTheMenuOwn) {
     testing_game::GameHarness game;
     auto start = MenuManager::getMenu(MiscGlobals::startMenu);
+    ASSERT_NE(start, nullptr) << "menu " << MiscGlobals::startMenu << " is missing";
     const auto pictures = start->getPictureList();
     start->setUpButtonsPlusPictures(menus::Menu::ButtonList{}, std::nullopt, std::nullopt);
+    ASSERT_TRUE(start->getButtonList().has_value());
     EXPECT_TRUE(start->getButtonList()->empty());
     EXPECT_EQ(start->getPictureList(), pictures);
 }

@@ -191,6 +191,7 @@ TEST(InitalizeCatsTest, BuildsOneActiveCatPerNameInTheOrderOfTheNames) {
     const char* expected[] = {"Patience", "Ginger", "Mouse", "Morik", "Drizzit"};
     ASSERT_EQ(GameManager::_catList.size(), 5u);
     for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(GameManager::_catList[i], nullptr) << i;
         EXPECT_EQ(GameManager::_catList[i]->getName(), expected[i]);
         EXPECT_TRUE(GameManager::_catList[i]->getActive());
         EXPECT_FALSE(GameManager::_catList[i]->getFound());

@@ -176,11 +176,14 @@ TEST(RoomGuessesText, LiesOverADoorWithoutTakingTheMouseFromIt) {
 TEST(RoomHitAreasAfterResize, KeepTheirBuildTimeRectanglesAndTheGuessesTextItsPlace) {
     GameHarness game(1920, 1080);
     std::vector<platform::Rectangle> before;
+    ASSERT_EQ(RoomManager::_roomList.size(), 11u);
     for (const auto& room : RoomManager::_roomList) {
+        ASSERT_TRUE(room && room->getObstacleList() && room->getDoorList()) << "a room without its hit areas";
         for (const auto& area : *room->getObstacleList()) before.push_back(area->graphics().fills().front().rect);
         for (const auto& area : *room->getDoorList()) before.push_back(area->graphics().fills().front().rect);
     }
     const auto text = RoomManager::getNumberOfGuesesLeftBox();
+    ASSERT_NE(text, nullptr) << "the guesses-left text is missing";
     const double x = text->x(), y = text->y(), scale = text->scaleX();
 
     game.rt.resize(1280, 720);

@@ -153,8 +153,8 @@ TEST(RoomSpots, ASpotSearchedBeforeOnlyPlaysTheAlreadySearchedEffect) {
 TEST(RoomSpots, AFindThroughTheHitAreaOpensTheFoundMenuOverTheRoom) {
     GameHarness game;
     GameManager::getInstance().playGame();
-    GameManager::_catList[2]->setHidingSpot(RoomGlobals::MainHallwayPlant);
-    for (int cat : {0, 1, 3, 4}) GameManager::_catList[cat]->setHidingSpot(RoomGlobals::GirlsDesk - cat);
+    testing_game::hideCat(2, RoomGlobals::MainHallwayPlant);
+    for (int cat : {0, 1, 3, 4}) testing_game::hideCat(cat, RoomGlobals::GirlsDesk - cat);
 
     ASSERT_TRUE(game.click("Plant"));
     EXPECT_TRUE(GameManager::getInstance().isCatFound(2));
@@ -250,6 +250,7 @@ TEST_P(RoomButtonHover, ShowsTheButtonsPictureAtItsPlaceUntilThePointerLeaves) {
     EXPECT_EQ(ArtManager::getCurrentSelectedButtonName(), h.name);
     ASSERT_EQ(Main::Instance->numChildren(), count + 1);
     const auto picture = Main::Instance->getChildAt(count);
+    ASSERT_NE(picture, nullptr) << "no child at that place";
     EXPECT_EQ(picture->name(), h.name);
     EXPECT_DOUBLE_EQ(picture->x(), h.x);
     EXPECT_DOUBLE_EQ(picture->y(), h.y);
@@ -322,6 +323,7 @@ TEST(RoomHover, ARollOutAfterItsHitAreaLeftTheScreenLeavesTheNewHighlight) {
     ASSERT_TRUE(game.click("HallwayKitchenDoor"));
     ASSERT_TRUE(game.hover("Hint/Pause"));
     const auto highlight = Main::Instance->getChildAt(Main::Instance->numChildren() - 1);
+    ASSERT_NE(highlight, nullptr) << "the screen is empty";
     ASSERT_EQ(highlight->name(), "Hint/Pause");
 
     // The Main Hallway's "Help" hit area is no longer on screen.

@@ -66,6 +66,8 @@ TEST(RoomOnScreen, PictureThenButtonsThenDoorsThenTheGuessesTextOnTop) {
     EXPECT_EQ(RoomManager::getCurrentRoom(), RoomGlobals::UpstairsHallway);
 
     const Room* room = RoomManager::getRoom(RoomGlobals::UpstairsHallway);
+    ASSERT_NE(room, nullptr) << "the Upstairs Hallway is missing";
+    ASSERT_TRUE(room->getObstacleList() && room->getDoorList()) << "the Upstairs Hallway has no hit areas";
     std::vector<std::shared_ptr<platform::DisplayObject>> expected = {managers::ArtManager::getInstance()._currentRoom};
     for (const auto& a : *room->getObstacleList()) expected.push_back(a);
     for (const auto& a : *room->getDoorList()) expected.push_back(a);

@@ -82,7 +82,7 @@ TEST_P(Playthrough, StartPlayWalkTheHouseSearchAndFindEveryCat) {
     // Where the cats hide this time.
     const std::vector<int> hideAt = {RoomGlobals::KitchenStove, RoomGlobals::BasmentBoxes, RoomGlobals::GirlsHopeChest,
                                      RoomGlobals::UpstairsHallwayBasket, RoomGlobals::DenDesk};
-    for (int c = 0; c < 5; ++c) GameManager::_catList[c]->setHidingSpot(hideAt[c]);
+    for (int c = 0; c < 5; ++c) testing_game::hideCat(c, hideAt[c]);
 
     walk("HallwayKitchenDoor", "Kitchen", SoundGlobals::ChangeRoomsEffect);
     EXPECT_EQ(click("Table"), std::vector<int>{SoundGlobals::NotFoundEffect});
@@ -126,7 +126,7 @@ TEST_P(Playthrough, StartPlayWalkTheHouseSearchAndFindEveryCat) {
 TEST_P(Playthrough, KeysInARoomOpenTheHintMenuAndGoBack) {
     ASSERT_TRUE(game.click("Start"));
     ASSERT_TRUE(game.click("Play"));
-    for (int c = 0; c < 5; ++c) GameManager::_catList[c]->setHidingSpot(RoomGlobals::BasmentDryer + c);
+    for (int c = 0; c < 5; ++c) testing_game::hideCat(c, RoomGlobals::BasmentDryer + c);
 
     // A miss keeps the room on screen and the spot's hit area holds the focus.
     click("Plant");

@@ -20,6 +20,7 @@
 #include "platform/sys/Random.h"
 #include "rooms/globals/RoomGlobals.h"
 #include "rooms/managers/RoomManager.h"
+#include "tests/game/SoundTestSupport.h"
 
 namespace {
 
@@ -154,13 +155,11 @@ class InGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gm.playGame();
-        for (int i = 0; i < 5; ++i) GameManager::_catList[i]->setHidingSpot(kSpots[i]);
+        for (int i = 0; i < 5; ++i) testing_game::hideCat(i, kSpots[i]);
     }
 
-    const platform::AudioBuffer* effect(int index) const {
-        return SoundManager::_soundEffectList.at(index)->buffer().get();
-    }
-    const platform::AudioBuffer* song(int index) const { return SoundManager::_musicList.at(index)->buffer().get(); }
+    const platform::AudioBuffer* effect(int index) const { return soundtest::heldEffect(index); }
+    const platform::AudioBuffer* song(int index) const { return soundtest::heldSong(index); }
     // The sounds started since the mark, in order.
     std::vector<const platform::AudioBuffer*> startedSince(std::size_t mark) const {
         std::vector<const platform::AudioBuffer*> out;
@@ -228,7 +227,7 @@ TEST_F(InGameTest, EachFoundCatSpeaksWithTheVoiceOfItsPlaceAmongTheNames) {
         HelperFunctions::checkHidingSpot(kSpots[i]);
         ASSERT_FALSE(startedSince(m).empty());
         // Patience, the first name, sounds "catSounds/Cat1.ogg", whatever the constants are named.
-        EXPECT_EQ(startedSince(m).back(), effect(6 + i)) << GameManager::_catList[i]->getName();
+        EXPECT_EQ(startedSince(m).back(), effect(6 + i)) << "cat " << i;
         gm.returnToRoomFromMenu();
     }
 }

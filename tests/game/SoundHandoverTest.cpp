@@ -53,8 +53,8 @@ TEST_F(SoundHandoverTest, ASongAskedForBeforeItIsDecodedStartsWhenItArrives) {
     rt.advance(0);
     ASSERT_EQ(started(), 1);
     EXPECT_EQ(sounding(), (std::vector{buffer(prowl())}));
-    EXPECT_DOUBLE_EQ(rt.mixer.voices().back().volume, 0.5);
-    EXPECT_DOUBLE_EQ(rt.mixer.voices().back().startMs, 400);
+    EXPECT_DOUBLE_EQ(soundtest::lastVoice(rt.mixer).volume, 0.5);
+    EXPECT_DOUBLE_EQ(soundtest::lastVoice(rt.mixer).startMs, 400);
     EXPECT_TRUE(SoundManager::isMusicPlaying());
 }
 
@@ -153,11 +153,11 @@ TEST_F(SoundHandoverTest, SoundsArrivingInAnyOrderAreAllThereAfterwards) {
     EXPECT_EQ(sounding(), (std::vector{buffer(prowl())}));
     for (int i = 0; i < SoundGlobals::numberOfSounds; ++i) {
         SoundManager::playSoundEffect(i);
-        EXPECT_EQ(rt.mixer.voices().back().buffer, buffer(effectId(i))) << "effect " << i;
+        EXPECT_EQ(soundtest::lastVoice(rt.mixer).buffer, buffer(effectId(i))) << "effect " << i;
     }
     SoundManager::stopMusic();
     SoundManager::playSong(SoundGlobals::VictorySong);
-    EXPECT_EQ(rt.mixer.voices().back().buffer, buffer(victory()));
+    EXPECT_EQ(soundtest::lastVoice(rt.mixer).buffer, buffer(victory()));
 }
 
 TEST_F(SoundHandoverTest, ADamagedSongGivesTheUsualInfoLineAndTheGameGoesOn) {

@@ -33,8 +33,8 @@ TEST_F(SoundManagerTest, SetUpLoadsEveryEffectAndSongByIndexAndTurnsAllSwitchesO
         ASSERT_TRUE(SoundManager::_soundEffectList[i]) << i;
         EXPECT_EQ(SoundManager::_soundEffectList[i]->buffer().get(), effect(i)) << "effect " << i;
     }
-    EXPECT_EQ(SoundManager::_musicList[0]->buffer().get(), song(0));
-    EXPECT_EQ(SoundManager::_musicList[1]->buffer().get(), song(1));
+    EXPECT_EQ(soundtest::heldSong(0), song(0));
+    EXPECT_EQ(soundtest::heldSong(1), song(1));
     EXPECT_TRUE(SoundManager::isSoundEnabled());
     EXPECT_TRUE(SoundManager::isMusicEnabled());
     EXPECT_TRUE(SoundManager::isEffectsEnabled());

@@ -31,6 +31,32 @@ inline const std::string& effectId(int index) {
 
 inline const std::string& songId(int index) { return globals::SoundGlobals::musicFilePathList[index]; }
 
+// The buffer of the sound the manager holds at that index; nullptr, failing the test with what
+// is missing, when it holds none there (never loaded, or refused by the library).
+inline const platform::AudioBuffer* heldBuffer(const std::vector<std::shared_ptr<platform::Sound>>& list, int index,
+                                               const char* what) {
+    if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(index)]) {
+        ADD_FAILURE() << what << " " << index << " is not loaded";
+        return nullptr;
+    }
+    return list[static_cast<std::size_t>(index)]->buffer().get();
+}
+inline const platform::AudioBuffer* heldEffect(int index) {
+    return heldBuffer(managers::SoundManager::_soundEffectList, index, "effect");
+}
+inline const platform::AudioBuffer* heldSong(int index) {
+    return heldBuffer(managers::SoundManager::_musicList, index, "song");
+}
+
+// The voice started last; a silent one, failing the test, when none was started.
+inline platform::testing::FakeMixer::Voice lastVoice(const platform::testing::FakeMixer& mixer) {
+    if (mixer.voices().empty()) {
+        ADD_FAILURE() << "no sound was started";
+        return {};
+    }
+    return mixer.voices().back();
+}
+
 // Knows every game sound, each with a buffer of its length; an id it lacks is a missing file.
 class SoundLibrary : public platform::testing::EmptyLibrary {
 public:
@@ -78,7 +104,7 @@ protected:
         return out;
     }
     int started() const { return static_cast<int>(rt.mixer.voices().size()); }
-    const platform::testing::FakeMixer::Voice& lastVoice() const { return rt.mixer.voices().back(); }
+    platform::testing::FakeMixer::Voice lastVoice() const { return soundtest::lastVoice(rt.mixer); }
 
     platform::testing::TestRuntime rt{1920, 1080};
     std::shared_ptr<Library> library;

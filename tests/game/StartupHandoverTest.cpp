@@ -49,13 +49,16 @@ TEST_F(StartupHandoverTest, ThePrefetchedPictureIsHandedOverDecodedAndNotDecoded
     EXPECT_EQ(requests("high_menus/MainMenu.png"), 0);
     rt.work.runAll();
     // The worker made the pixels too, so the first frame only uploads them.
+    ASSERT_FALSE(rt.decoders.requests.empty()) << "nothing was decoded";
     EXPECT_EQ(rt.decoders.requests.back(), "pixels " + library.rootPath + "high_menus/MainMenu.png");
     auto image = library.getImage("high_menus/MainMenu.png");
     ASSERT_TRUE(image);
     EXPECT_TRUE(image->ready());
     EXPECT_EQ(requests("high_menus/MainMenu.png"), 2) << "one header read, one making of the pixels";
     // Taken once: a later request reads the file anew.
-    EXPECT_FALSE(library.getImage("high_menus/MainMenu.png")->ready());
+    auto again = library.getImage("high_menus/MainMenu.png");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->ready());
     EXPECT_EQ(requests("high_menus/MainMenu.png"), 3);
 }
 
@@ -85,6 +88,7 @@ TEST_F(StartupHandoverTest, TheFirstFrameWaitsForTheMainMenuPictureAndNoSound) {
     ASSERT_TRUE(rt.work.runNext());
     EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
 
+    ASSERT_NE(ApplicationMain::application(), nullptr) << "no application was created";
     ApplicationMain::application()->step(0);
     EXPECT_EQ(rt.video.framesPresented(), 1);
     EXPECT_EQ(requests("high_menus/MainMenu.png"), 1) << "the picture was decoded again";
@@ -113,6 +117,7 @@ TEST_F(StartupHandoverTest, APictureDecodedForAWindowSizeThatDidNotComeIsNotKept
     ApplicationMain::config = ApplicationMain::appConfig();
     ApplicationMain::createApplication();
     EXPECT_EQ(requests("med_menus/MainMenu.png"), 2) << "its header and its pixels";
+    ASSERT_NE(ApplicationMain::application(), nullptr) << "no application was created";
     ApplicationMain::application()->step(0);
     EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
     auto library = platform::Assets::getLibrary("default");

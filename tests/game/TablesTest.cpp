@@ -554,6 +554,84 @@ TEST(AllTables, OnlyTheKnownTwoHitAreasOverrunTheDesignAreaByTenOrMore) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The three sets against each other
+
+// A hit-area list in its three sets, and how far its rectangles may stray between the sets.
+struct SetsOfOneList {
+    std::string name;
+    const Rects* sets[3];
+    double tolerance;
+};
+
+// A set whose one figure of one entry is not drawn like the other two, and is the game's own:
+// the Toilet's height and the Master Bedroom door's top overrun the screen, and the low TV
+// Stand's height is the Fish Tank's beside it.
+struct Irregular {
+    std::string list;
+    size_t entry;
+    char figure;
+    int res;
+};
+
+// The low (700 x 500), medium and high sets draw the same house and menus, so a rectangle lies
+// at nearly the same place and size relative to its design area in each; a typo in one set
+// (the Stove 234 high at medium written 34) leaves that set far off the other two. Figures are
+// compared as x / design width, y / design height, width / design width, height / design height.
+TEST(AllTables, EveryHitAreaLiesAtTheSameRelativePlaceAndSizeInTheThreeSets) {
+    // The house is laid out loosely per set: the worst real spread, beyond the three figures
+    // below, is 0.13 (the low Master Bedroom Vanity's height); 0.14 leaves a hair of room.
+    constexpr double house = 0.14;
+    // The menus are scaled closely: the worst real spread is 0.065 (the found menu button's y).
+    constexpr double menus = 0.07;
+    const std::vector<Irregular> irregular = {
+        {"Bathroom buttons", 2, 'h', kMed},
+        {"Master Bedroom doors", 0, 'y', kHigh},
+        {"Living Room buttons", 5, 'h', kLow},
+    };
+    std::vector<SetsOfOneList> lists;
+    for (int r = 0; r < RoomGlobals::numberOfRooms; ++r) {
+        const auto& spots = RoomGlobals::hiddingSpotPositions;
+        const auto& doors = RoomGlobals::doorPositions;
+        lists.push_back(
+            {RoomGlobals::roomNames[r] + " buttons", {&spots(r, kLow), &spots(r, kMed), &spots(r, kHigh)}, house});
+        lists.push_back(
+            {RoomGlobals::roomNames[r] + " doors", {&doors(r, kLow), &doors(r, kMed), &doors(r, kHigh)}, house});
+    }
+    for (const MenuTable& t : menuTables())
+        if (std::string_view(t.name).ends_with("buttons")) lists.push_back({t.name, {t.low, t.med, t.high}, menus});
+    // The main menu's "Quit" has its own list, one rectangle per set.
+    Rects mainQuit[3];
+    for (int res : kResolutions) mainQuit[res] = {MainMenuGlobals::quitButtonSpotList[res]};
+    lists.push_back({"main quit", {&mainQuit[kLow], &mainQuit[kMed], &mainQuit[kHigh]}, menus});
+
+    for (const SetsOfOneList& list : lists) {
+        ASSERT_EQ(list.sets[kLow]->size(), list.sets[kMed]->size()) << list.name;
+        ASSERT_EQ(list.sets[kLow]->size(), list.sets[kHigh]->size()) << list.name;
+        for (size_t i = 0; i < list.sets[kLow]->size(); ++i) {
+            for (const char figure : {'x', 'y', 'w', 'h'}) {
+                std::vector<double> relative;
+                for (int res : kResolutions) {
+                    const bool skip = std::any_of(irregular.begin(), irregular.end(), [&](const Irregular& odd) {
+                        return odd.list == list.name && odd.entry == i && odd.figure == figure && odd.res == res;
+                    });
+                    if (skip) continue;
+                    const Rectangle& r = (*list.sets[res])[i];
+                    const double width = ArtGlobals::sizeWidthMinimum[res];
+                    const double height = ArtGlobals::sizeHeightMinimum[res];
+                    relative.push_back(figure == 'x'   ? r.x / width
+                                       : figure == 'y' ? r.y / height
+                                       : figure == 'w' ? r.width / width
+                                                       : r.height / height);
+                }
+                const auto [least, most] = std::minmax_element(relative.begin(), relative.end());
+                EXPECT_LE(*most - *least, list.tolerance)
+                    << list.name << " [" << i << "] " << figure << ": " << ::testing::PrintToString(relative);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // Pictures
 
 TEST(ArtTables, FileListsPairWithTheirNameLists) {
