@@ -73,6 +73,7 @@ private:
     std::map<std::string, PendingAudio> prefetchedAudio_;
 
     void checkManifest(const std::string& manifestPath);
-    // rootPath + the stored path of id, or nothing when the id has no path.
+    // The file of id: rootPath + its stored path as it resolves now, or nothing when the id
+    // has no path or the path leads outside rootPath (through a link).
     std::optional<std::string> filePath(const std::string& id) const;
 };
