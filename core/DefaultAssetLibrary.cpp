@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
@@ -36,21 +37,18 @@ const platform::LogPosition kLoadManifest{"DefaultAssetLibrary", "loadManifest"}
 // looked through the whole list for values to drop), and the game needs no tree.
 class ManifestReader final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    struct Entry {
-        std::string id;
-        std::string path;
-        std::string type;
-    };
+    // Takes a usable record; gives why the load stops there, or nothing to go on.
+    using Store = std::function<std::optional<std::string>(std::string id, std::string path, std::string type)>;
 
-    explicit ManifestReader(const std::map<std::string, DefaultAssetLibrary::AssetClass>& classes)
-        : classes_(classes) {}
+    // Without a store the text is only checked: its syntax, how deep it nests, and whether
+    // it is a list. With one, each record goes to it in order until the first that fails.
+    ManifestReader(const std::map<std::string, DefaultAssetLibrary::AssetClass>& classes, Store store)
+        : classes_(classes), store_(std::move(store)) {}
 
-    // The usable records before the first failing one, in order.
-    std::vector<Entry> entries;
-    // Why the first failing record fails; the records after it are not looked at.
-    std::optional<std::string> failure;
     // Whether the whole text is a list.
     bool isList = false;
+    // Why the records stopped being read.
+    std::optional<std::string> failure;
 
     bool null() override { return scalar(std::nullopt); }
     bool boolean(bool) override { return scalar(std::nullopt); }
@@ -81,6 +79,7 @@ private:
     static constexpr int kRecordLevel = 2;
 
     const std::map<std::string, DefaultAssetLibrary::AssetClass>& classes_;
+    Store store_;
     int depth_ = 0;
     std::size_t elements_ = 0;
     bool inRecord_ = false;
@@ -89,12 +88,11 @@ private:
     std::optional<std::string> id_, path_, type_;
     std::optional<std::string>* field_ = nullptr;
 
-    bool collecting() const { return isList && !failure; }
+    bool reading() const { return store_ && isList; }
 
     // A list element starts: a record, or something that fails as one.
     void element(bool isRecord) {
         const std::size_t index = elements_++;
-        if (!collecting()) return;
         if (!isRecord) {
             failure = "record " + std::to_string(index) + " is not a record";
             return;
@@ -112,13 +110,15 @@ private:
         field_ = nullptr;
     }
 
+    // Parsing goes on only while nothing has failed.
     bool scalar(std::optional<std::string> value) {
-        if (depth_ == 1 && isList) {
+        if (!reading()) return true;
+        if (depth_ == 1) {
             element(false);
         } else if (depth_ == kRecordLevel && inRecord_) {
             fieldValue(std::move(value));
         }
-        return true;
+        return !failure;
     }
 
     bool open(bool isObject) {
@@ -127,13 +127,13 @@ private:
         }
         if (depth_ == 0) {
             isList = !isObject;
-        } else if (depth_ == 1 && isList) {
+        } else if (reading() && depth_ == 1) {
             element(isObject);
-        } else if (depth_ == kRecordLevel && inRecord_) {
+        } else if (reading() && depth_ == kRecordLevel && inRecord_) {
             fieldValue(std::nullopt);
         }
         ++depth_;
-        return true;
+        return !failure;
     }
 
     bool close() {
@@ -142,7 +142,7 @@ private:
             inRecord_ = false;
             finishRecord();
         }
-        return true;
+        return !failure;
     }
 
     // Checked in the order the fields are used: the id, a class's id skips the rest.
@@ -155,7 +155,7 @@ private:
         if (classes_.count(*id_)) return;
         if (!path_) return notAString("path");
         if (!type_) return notAString("type");
-        entries.push_back({std::move(*id_), std::move(*path_), std::move(*type_)});
+        failure = store_(std::move(*id_), std::move(*path_), std::move(*type_));
     }
 };
 
@@ -252,26 +252,29 @@ void DefaultAssetLibrary::loadManifest() {
         return;
     }
     if (bytes->empty()) return;
-    std::string text(bytes->begin(), bytes->end());
-    if (text.empty()) return;
+    const platform::Bytes& text = *bytes;  // parsed as it is, without a copy
 
     try {
-        // The whole text is read first: a syntax error stores nothing.
-        ManifestReader reader(className);
-        nlohmann::json::sax_parse(text, &reader);
-        if (!reader.isList) throw std::runtime_error("the manifest is not a list of records");
-        for (auto& entry : reader.entries) {
-            // A path that could open a file outside the game's folder is refused.
-            if (!isSafeAssetPath(entry.path)) continue;
-            // Past the cap the load stops here, as at a bad record: what came before stays,
-            // this record and the rest of the file are not stored (not even to overwrite).
-            if (!path.count(entry.id) && path.size() >= kMaxAssetRecords) {
-                throw std::runtime_error("it holds more than " + std::to_string(kMaxAssetRecords) + " records");
-            }
-            path[entry.id] = std::move(entry.path);
-            type[entry.id] = std::move(entry.type);
-        }
-        if (reader.failure) throw std::runtime_error(*reader.failure);
+        // The whole text is checked first: a syntax error stores nothing.
+        ManifestReader check(className, nullptr);
+        nlohmann::json::sax_parse(text.begin(), text.end(), &check);
+        if (!check.isList) throw std::runtime_error("the manifest is not a list of records");
+        // Then read again, storing: holding the records in between would cost far more.
+        ManifestReader read(
+            className, [this](std::string id, std::string assetPath, std::string kind) -> std::optional<std::string> {
+                // A path that could open a file outside the game's folder is refused.
+                if (!isSafeAssetPath(assetPath)) return std::nullopt;
+                // Past the cap the load stops here, as at a bad record: what came before stays,
+                // this record and the rest of the file are not stored (not even to overwrite).
+                if (!path.count(id) && path.size() >= kMaxAssetRecords) {
+                    return "it holds more than " + std::to_string(kMaxAssetRecords) + " records";
+                }
+                path[id] = std::move(assetPath);
+                type[id] = std::move(kind);
+                return std::nullopt;
+            });
+        nlohmann::json::sax_parse(text.begin(), text.end(), &read);
+        if (read.failure) throw std::runtime_error(*read.failure);
     } catch (const std::exception& failure) {
         platform::Log::warn(std::string("Could not load asset manifest (") + failure.what() + ")", kLoadManifest);
     }

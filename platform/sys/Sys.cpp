@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -77,6 +78,9 @@ std::shared_ptr<const Bytes> Sys::readFile(const std::string& path, std::size_t 
         return nullptr;
     }
     auto bytes = std::make_shared<Bytes>();
+    // One block for the size the file has now: growing by doubling would copy a large file
+    // several times over. It may still grow or shrink while it is read.
+    if (status.st_size > 0) bytes->reserve(std::min(std::size_t(status.st_size), maxBytes));
     unsigned char buffer[64 * 1024];
     bool failed = false;
     for (;;) {
