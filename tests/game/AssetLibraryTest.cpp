@@ -175,10 +175,11 @@ double threadSeconds() {
 }
 
 TEST_F(AssetLibraryTest, ALoadTakesTimeInProportionToTheRecords) {
-    // Measured against a load of an eighth of the records in the same run: time that grew with
-    // the square of the count would take 64 times as long, time in proportion 8 times; 32
-    // leaves room for a noisy machine.
-    constexpr double kMostRatio = 8 * 4;
+    // Measured against a load of a sixteenth of the records in the same run: time that grew
+    // with the square of the count would take 256 times as long, time in proportion 16 times;
+    // 64 leaves room for a noisy machine and its caches.
+    constexpr int kGrowth = 16;
+    constexpr double kMostRatio = kGrowth * 4;
     struct Case {
         const char* name;
         const char* record;
@@ -214,9 +215,9 @@ TEST_F(AssetLibraryTest, ALoadTakesTimeInProportionToTheRecords) {
             return best;
         };
         const double few = bestLoad(c.records);
-        const double many = bestLoad(8 * c.records);
+        const double many = bestLoad(kGrowth * c.records);
         EXPECT_LT(many, kMostRatio * few)
-            << c.records << " records: " << few << " s, " << 8 * c.records << " records: " << many << " s";
+            << c.records << " records: " << few << " s, " << kGrowth * c.records << " records: " << many << " s";
         if (!c.warning) {
             EXPECT_EQ(library.path.at("a"), "a");
         }
@@ -270,7 +271,9 @@ TEST_F(AssetLibraryTest, APathThatALinkLeadsOutOfTheProgramFolderGivesNothing) {
     // Nothing outside the folder reached a decoder.
     const std::string inside = fs::canonical(program).string() + "/";
     EXPECT_FALSE(rt.decoders.requests.empty());
-    for (const auto& request : rt.decoders.requests) EXPECT_EQ(request.rfind(inside, 0), 0u) << request;
+    for (const auto& request : rt.decoders.requests) {
+        EXPECT_EQ(fs::weakly_canonical(request).string().rfind(inside, 0), 0u) << request;
+    }
 }
 
 TEST_F(AssetLibraryTest, WhereAPathLeadsIsAskedWhenTheFileIsOpened) {
