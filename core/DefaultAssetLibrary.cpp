@@ -259,7 +259,8 @@ void DefaultAssetLibrary::loadManifest() {
         ManifestReader check(className, nullptr);
         nlohmann::json::sax_parse(text.begin(), text.end(), &check);
         if (!check.isList) throw std::runtime_error("the manifest is not a list of records");
-        // Then read again, storing: holding the records in between would cost far more.
+        // Then read again, storing as it goes: keeping the records of the first reading until
+        // the end would cost memory in proportion to the file.
         ManifestReader read(
             className, [this](std::string id, std::string assetPath, std::string kind) -> std::optional<std::string> {
                 // A path that could open a file outside the game's folder is refused.

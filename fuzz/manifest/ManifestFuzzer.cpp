@@ -5,9 +5,13 @@
 //
 // An input is one or two manifests, split at the first 0xFF byte (a byte no JSON text holds):
 // the first is read when the library is made, the second by a later loadManifest, as a reload
-// does. An empty second part means the file is gone by then. After each read the library must
-// hold exactly what a plain model of the rules predicts, and nothing unsafe.
+// does. An empty second part means the file is gone by then. An input that starts with 0xFE
+// (no JSON text holds it either) finds the library already holding a manifest of its own, a
+// little short of the cap on records, and reads its manifests after that one. After each read
+// the library must hold exactly what a plain model of the rules predicts, and nothing unsafe;
+// and no read may take far longer than a plain parse of the same text.
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +24,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DefaultAssetLibrary.h"
 #include "platform/sys/Sys.h"
@@ -34,6 +39,16 @@ constexpr const char* kWarning = "Could not load asset manifest (";
 // The library's limits: a larger manifest is refused unread, a deeper one unstored.
 constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
 constexpr int kMaxLevels = 32;
+// The most records the library holds; a record that would add one more stops the read.
+constexpr std::size_t kMaxRecords = 4096;
+// Records held before an input that starts with 0xFE: close enough to the cap for a short
+// input to reach it.
+constexpr std::size_t kPrefilledRecords = kMaxRecords - 64;
+// A read may cost this many plain parses of its text, plus a fixed allowance for making the
+// library and reading the file: the library parses twice and stores what it reads, while
+// time that grows with the square of the text passes any such bound on a large input.
+constexpr double kMostParses = 100;
+constexpr double kFixedSeconds = 0.25;
 
 std::string gFolder;  // the scratch folder: working directory and program folder at once
 platform::testing::TestRuntime* gRuntime = nullptr;
@@ -50,11 +65,47 @@ void writeManifest(std::string_view text) {
     std::fclose(file);
 }
 
+// CPU time of this thread, so that other work on the machine does not count.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// A read of text took `seconds`: it must stay within a bound set by a plain parse of the same
+// text, timed here and now. A read past it is timed twice more, by a library of its own, before
+// it counts: a pause of the machine passes, a cost of the text stays.
+void checkReadTime(double seconds, const std::string& text) {
+    const double start = threadSeconds();
+    const bool accepted = nlohmann::json::accept(text);
+    const double parse = threadSeconds() - start;
+    const double most = kFixedSeconds + kMostParses * parse;
+    for (int again = 0; seconds > most && again < 2; ++again) {
+        platform::testing::LogCapture quiet;  // its warnings are not the input's
+        const double restart = threadSeconds();
+        DefaultAssetLibrary library;  // reads the same manifest
+        seconds = std::min(seconds, threadSeconds() - restart);
+    }
+    if (seconds > most) {
+        fail("a read of " + std::to_string(text.size()) + " bytes took " + std::to_string(seconds) +
+             " s, a plain parse " + std::to_string(parse) + " s" + (accepted ? "" : " (to its error)"));
+    }
+}
+
 // What the catalogue should hold, by the rules the game documents.
 struct Model {
     std::map<std::string, std::string> path;
     std::map<std::string, std::string> type;
 };
+
+// What a library holds before an input that starts with 0xFE: read once, checked once, and
+// handed to each such input's library as it is (reading it for each would be slow).
+struct Held {
+    Model model;
+    std::map<std::string, std::string> path;
+    std::map<std::string, std::string> type;
+};
+Held* gHeld = nullptr;
 
 // How many lists and records the text opens inside one another at most, counted on the text
 // (so on any text, well formed or not); brackets inside strings do not count.
@@ -123,6 +174,8 @@ bool predictLoad(Model& model, const std::string* text) {
         if (type == record.end() || !type->is_string()) return true;
         std::string assetPath = path->get<std::string>();
         if (!safeByTheRules(assetPath)) continue;
+        // One more would pass the cap: this record and all after it are left out.
+        if (!model.path.count(id->get<std::string>()) && model.path.size() >= kMaxRecords) return true;
         model.path[id->get<std::string>()] = assetPath;
         model.type[id->get<std::string>()] = type->get<std::string>();
     }
@@ -153,14 +206,46 @@ void checkLibrary(const DefaultAssetLibrary& library, const Model& model, bool w
     if (font == library.type.end() || font->second != "FONT") fail("the font's kind changed");
 
     for (const auto& [id, assetPath] : library.path) {
+        if (gHeld) {  // what was held before is known to be safe
+            auto held = gHeld->path.find(id);
+            if (held != gHeld->path.end() && held->second == assetPath) continue;
+        }
         if (!safeByTheRules(assetPath)) fail("an unsafe path was stored: " + assetPath);
         checkInsideFolder(library.rootPath, assetPath);
         if (!library.type.count(id)) fail("a path without a kind: " + id);
     }
-    auto withoutFont = library.type;
-    withoutFont.erase(kFontId);
     if (library.path != model.path) fail("the stored paths differ from the rules");
-    if (withoutFont != model.type) fail("the stored kinds differ from the rules");
+    // The kinds, but for the font's, which the model does not hold.
+    bool sameKinds = library.type.size() == model.type.size() + 1;
+    for (auto held = library.type.begin(), expected = model.type.begin(); sameKinds && held != library.type.end();
+         ++held) {
+        if (held->first == kFontId) continue;
+        sameKinds = expected != model.type.end() && *held == *expected++;
+    }
+    if (!sameKinds) fail("the stored kinds differ from the rules");
+}
+
+// The library reads the manifest again (written, or gone when text is null), as a reload does.
+void readAgain(DefaultAssetLibrary& library, Model& model, const platform::testing::LogCapture& log,
+               const std::string* text) {
+    // Entries are only added or overwritten: everything read before stays.
+    std::vector<std::string> before;
+    before.reserve(library.type.size());
+    for (const auto& entry : library.type) before.push_back(entry.first);
+    if (text)
+        writeManifest(*text);
+    else
+        std::remove("manifest");
+    int warningsBefore = log.count(kWarning);
+    bool warningDue = predictLoad(model, text);
+    const double start = threadSeconds();
+    library.loadManifest();
+    const double seconds = threadSeconds() - start;
+    checkLibrary(library, model, warningDue, log, warningsBefore);
+    for (const auto& id : before) {
+        if (!library.type.count(id)) fail("a read lost the id " + id);
+    }
+    if (text) checkReadTime(seconds, *text);
 }
 
 }  // namespace
@@ -177,11 +262,31 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::Sys::setProgramPath(gFolder + "/Mewsterra");
     platform::Sys::setArgs({});
     gRuntime = new platform::testing::TestRuntime(1920, 1080);  // lives as long as the process
+    // The records held before an input that starts with 0xFE, read by a library as any
+    // manifest is, and checked against the model.
+    std::string manifest = "[";
+    for (std::size_t i = 0; i < kPrefilledRecords; ++i) {
+        const std::string id = "held" + std::to_string(i);
+        if (i) manifest += ',';
+        manifest += R"({"id":")" + id + R"(","path":")" + id + R"(.png","type":"IMAGE"})";
+    }
+    manifest += "]";
+    writeManifest(manifest);
+    platform::testing::LogCapture log;
+    Model model;
+    bool warningDue = predictLoad(model, &manifest);
+    DefaultAssetLibrary library;
+    checkLibrary(library, model, warningDue, log, 0);
+    if (library.path.size() != kPrefilledRecords) fail("the library did not take the records to start with");
+    gHeld = new Held{model, library.path, library.type};  // lives as long as the process
+    std::remove("manifest");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
+    const bool prefilled = !input.empty() && input.front() == '\xfe';
+    if (prefilled) input.remove_prefix(1);
     std::size_t split = input.find('\xff');
     std::string first(input.substr(0, split));
     bool reload = split != std::string_view::npos;
@@ -191,28 +296,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model model;
     gRuntime->decoders.requests.clear();  // the fake remembers every request; keep memory flat
 
-    writeManifest(first);
-    bool warningDue = predictLoad(model, &first);
+    // A library that holds records already starts from an empty manifest, then takes them.
+    const std::string atStart = prefilled ? std::string() : first;
+    writeManifest(atStart);
+    bool warningDue = predictLoad(model, &atStart);
+    const double start = threadSeconds();
     DefaultAssetLibrary library;
+    const double seconds = threadSeconds() - start;
     if (library.rootPath != gFolder + "/") fail("rootPath is not the program's folder: " + library.rootPath);
     checkLibrary(library, model, warningDue, log, 0);
-
-    if (reload) {
-        // Entries are only added or overwritten: everything from the first read stays.
-        Model before = model;
-        bool gone = second.empty();
-        if (gone)
-            std::remove("manifest");
-        else
-            writeManifest(second);
-        int warningsBefore = log.count(kWarning);
-        warningDue = predictLoad(model, gone ? nullptr : &second);
-        library.loadManifest();
-        checkLibrary(library, model, warningDue, log, warningsBefore);
-        for (const auto& [id, kind] : before.type) {
-            if (!library.type.count(id)) fail("a reload lost the id " + id);
-        }
+    if (prefilled) {
+        library.path = gHeld->path;
+        library.type = gHeld->type;
+        model = gHeld->model;
+        readAgain(library, model, log, &first);
+    } else {
+        checkReadTime(seconds, first);
     }
+
+    if (reload) readAgain(library, model, log, second.empty() ? nullptr : &second);
     std::remove("manifest");
     return 0;
 }
