@@ -98,14 +98,38 @@ struct Model {
     std::map<std::string, std::string> type;
 };
 
-// What a library holds before an input that starts with 0xFE: read once, checked once, and
-// handed to each such input's library as it is (reading it for each would be slow).
+// The library that inputs starting with 0xFE read into, with its model: it reads the records
+// it starts with once, and after each input it is put back to them (reading or copying them
+// for each input would make those inputs slow).
 struct Held {
+    DefaultAssetLibrary* library;
     Model model;
-    std::map<std::string, std::string> path;
-    std::map<std::string, std::string> type;
+    std::map<std::string, std::string> path;  // what both held at the start
+    std::map<std::string, std::string> type;  // the same, with the font's kind
 };
 Held* gHeld = nullptr;
+
+// Puts back the entries that reads changed or added since `map` was `held` (the font's kind
+// aside, which the model lacks). Both are walked side by side in their order: lookups in
+// thousands of entries for each input would slow the fuzzing down.
+void restore(std::map<std::string, std::string>& map, const std::map<std::string, std::string>& held) {
+    auto was = held.begin();
+    for (auto it = map.begin(); it != map.end();) {
+        while (was != held.end() && was->first < it->first) {
+            if (was->first != kFontId) fail("an entry held at the start went missing: " + was->first);
+            ++was;
+        }
+        if (was == held.end() || was->first != it->first) {
+            it = map.erase(it);
+            continue;
+        }
+        if (it->second != was->second) it->second = was->second;
+        ++it;
+        ++was;
+    }
+    if (was != held.end() && (was->first != kFontId || ++was != held.end()))
+        fail("an entry held at the start went missing");
+}
 
 // How many lists and records the text opens inside one another at most, counted on the text
 // (so on any text, well formed or not); brackets inside strings do not count.
@@ -205,10 +229,11 @@ void checkLibrary(const DefaultAssetLibrary& library, const Model& model, bool w
     auto font = library.type.find(kFontId);
     if (font == library.type.end() || font->second != "FONT") fail("the font's kind changed");
 
+    auto held = gHeld ? gHeld->path.begin() : std::map<std::string, std::string>::const_iterator();
     for (const auto& [id, assetPath] : library.path) {
-        if (gHeld) {  // what was held before is known to be safe
-            auto held = gHeld->path.find(id);
-            if (held != gHeld->path.end() && held->second == assetPath) continue;
+        if (gHeld) {  // what was held before is known to be safe (walked in step: see restore)
+            while (held != gHeld->path.end() && held->first < id) ++held;
+            if (held != gHeld->path.end() && held->first == id && held->second == assetPath) continue;
         }
         if (!safeByTheRules(assetPath)) fail("an unsafe path was stored: " + assetPath);
         checkInsideFolder(library.rootPath, assetPath);
@@ -228,10 +253,14 @@ void checkLibrary(const DefaultAssetLibrary& library, const Model& model, bool w
 // The library reads the manifest again (written, or gone when text is null), as a reload does.
 void readAgain(DefaultAssetLibrary& library, Model& model, const platform::testing::LogCapture& log,
                const std::string* text) {
-    // Entries are only added or overwritten: everything read before stays.
+    // Entries are only added or overwritten: everything read before stays. The ids are noted
+    // unless the library holds the thousands it starts with for 0xFE (copying them for each
+    // read would slow the fuzzing down); restore checks that those stay.
     std::vector<std::string> before;
-    before.reserve(library.type.size());
-    for (const auto& entry : library.type) before.push_back(entry.first);
+    if (!gHeld || &library != gHeld->library) {
+        for (const auto& entry : library.type) before.push_back(entry.first);
+    }
+    const std::size_t sizeBefore = library.type.size();
     if (text)
         writeManifest(*text);
     else
@@ -242,8 +271,11 @@ void readAgain(DefaultAssetLibrary& library, Model& model, const platform::testi
     library.loadManifest();
     const double seconds = threadSeconds() - start;
     checkLibrary(library, model, warningDue, log, warningsBefore);
-    for (const auto& id : before) {
-        if (!library.type.count(id)) fail("a read lost the id " + id);
+    if (library.type.size() < sizeBefore) fail("a read lost ids");
+    auto now = library.type.begin();
+    for (const auto& id : before) {  // both in order: walked in step
+        while (now != library.type.end() && now->first < id) ++now;
+        if (now == library.type.end() || now->first != id) fail("a read lost the id " + id);
     }
     if (text) checkReadTime(seconds, *text);
 }
@@ -275,10 +307,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::testing::LogCapture log;
     Model model;
     bool warningDue = predictLoad(model, &manifest);
-    DefaultAssetLibrary library;
-    checkLibrary(library, model, warningDue, log, 0);
-    if (library.path.size() != kPrefilledRecords) fail("the library did not take the records to start with");
-    gHeld = new Held{model, library.path, library.type};  // lives as long as the process
+    auto* library = new DefaultAssetLibrary;  // lives as long as the process
+    checkLibrary(*library, model, warningDue, log, 0);
+    if (library->path.size() != kPrefilledRecords) fail("the library did not take the records to start with");
+    gHeld = new Held{library, model, library->path, library->type};
     std::remove("manifest");
     return 0;
 }
@@ -293,27 +325,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string second = reload ? std::string(input.substr(split + 1)) : std::string();
 
     platform::testing::LogCapture log;
-    Model model;
     gRuntime->decoders.requests.clear();  // the fake remembers every request; keep memory flat
 
-    // A library that holds records already starts from an empty manifest, then takes them.
-    const std::string atStart = prefilled ? std::string() : first;
-    writeManifest(atStart);
-    bool warningDue = predictLoad(model, &atStart);
+    if (prefilled) {
+        DefaultAssetLibrary& library = *gHeld->library;
+        readAgain(library, gHeld->model, log, &first);
+        if (reload) readAgain(library, gHeld->model, log, second.empty() ? nullptr : &second);
+        restore(library.path, gHeld->path);
+        restore(library.type, gHeld->type);
+        restore(gHeld->model.path, gHeld->path);
+        restore(gHeld->model.type, gHeld->type);
+        std::remove("manifest");
+        return 0;
+    }
+
+    Model model;
+    writeManifest(first);
+    bool warningDue = predictLoad(model, &first);
     const double start = threadSeconds();
     DefaultAssetLibrary library;
     const double seconds = threadSeconds() - start;
     if (library.rootPath != gFolder + "/") fail("rootPath is not the program's folder: " + library.rootPath);
     checkLibrary(library, model, warningDue, log, 0);
-    if (prefilled) {
-        library.path = gHeld->path;
-        library.type = gHeld->type;
-        model = gHeld->model;
-        readAgain(library, model, log, &first);
-    } else {
-        checkReadTime(seconds, first);
-    }
-
+    checkReadTime(seconds, first);
     if (reload) readAgain(library, model, log, second.empty() ? nullptr : &second);
     std::remove("manifest");
     return 0;
