@@ -1,14 +1,22 @@
 #include "core/DefaultAssetLibrary.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/app/Runtime.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Sys.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kFontId = "fonts/ARIBLK.TTF";
 constexpr const char* kFontName = "Arial Black";
@@ -18,16 +26,168 @@ constexpr double kManifestPollMs = 2000;
 // deeper input is damage or an attack: read whole, it would cost gigabytes and seconds.
 constexpr std::size_t kMaxManifestBytes = 4 * 1024 * 1024;
 constexpr int kMaxManifestDepth = 32;
+// The real manifest has 169 records; far more is damage, and a reload that keeps adding ids
+// would otherwise grow the catalogue without end, as entries are never removed.
+constexpr std::size_t kMaxAssetRecords = 4096;
 
 const platform::LogPosition kLoadManifest{"DefaultAssetLibrary", "loadManifest"};
 
-// A field of a manifest record that must be a string.
-std::string stringField(const nlohmann::json& record, const char* field, std::size_t index) {
-    auto it = record.find(field);
-    if (it == record.end() || !it->is_string()) {
-        throw std::runtime_error("record " + std::to_string(index) + ": '" + field + "' is not a String");
+// The manifest's records, read straight from the parser's events. A document tree built with
+// a filter callback cost time in the square of the record count (after each record the parser
+// looked through the whole list for values to drop), and the game needs no tree.
+class ManifestReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    // Takes a usable record; gives why the load stops there, or nothing to go on.
+    using Store = std::function<std::optional<std::string>(std::string id, std::string path, std::string type)>;
+
+    // Without a store the text is only checked: its syntax, how deep it nests, and whether
+    // it is a list. With one, each record goes to it in order until the first that fails.
+    ManifestReader(const std::map<std::string, DefaultAssetLibrary::AssetClass>& classes, Store store)
+        : classes_(classes), store_(std::move(store)) {}
+
+    // Whether the whole text is a list.
+    bool isList = false;
+    // Why the records stopped being read.
+    std::optional<std::string> failure;
+
+    bool null() override { return scalar(std::nullopt); }
+    bool boolean(bool) override { return scalar(std::nullopt); }
+    bool number_integer(number_integer_t) override { return scalar(std::nullopt); }
+    bool number_unsigned(number_unsigned_t) override { return scalar(std::nullopt); }
+    bool number_float(number_float_t, const string_t&) override { return scalar(std::nullopt); }
+    bool string(string_t& text) override { return scalar(std::move(text)); }
+    bool binary(binary_t&) override { return scalar(std::nullopt); }
+
+    bool start_object(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t& name) override {
+        if (depth_ == kRecordLevel && inRecord_) {
+            field_ = name == "id" ? &id_ : name == "path" ? &path_ : name == "type" ? &type_ : nullptr;
+        }
+        return true;
     }
-    return it->get<std::string>();
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        throw std::runtime_error(error.what());
+    }
+
+private:
+    // Open lists and records around a record's fields: the list, then the record.
+    static constexpr int kRecordLevel = 2;
+
+    const std::map<std::string, DefaultAssetLibrary::AssetClass>& classes_;
+    Store store_;
+    int depth_ = 0;
+    std::size_t elements_ = 0;
+    bool inRecord_ = false;
+    // The record's fields as read so far (a later one of the same name wins); nothing when
+    // missing or not a string.
+    std::optional<std::string> id_, path_, type_;
+    std::optional<std::string>* field_ = nullptr;
+
+    bool reading() const { return store_ && isList; }
+
+    // A list element starts: a record, or something that fails as one.
+    void element(bool isRecord) {
+        const std::size_t index = elements_++;
+        if (!isRecord) {
+            failure = "record " + std::to_string(index) + " is not a record";
+            return;
+        }
+        inRecord_ = true;
+        id_.reset();
+        path_.reset();
+        type_.reset();
+        field_ = nullptr;
+    }
+
+    // The value of a record's field, when it is one of the three that count.
+    void fieldValue(std::optional<std::string> value) {
+        if (field_) *field_ = std::move(value);
+        field_ = nullptr;
+    }
+
+    // Parsing goes on only while nothing has failed.
+    bool scalar(std::optional<std::string> value) {
+        if (!reading()) return true;
+        if (depth_ == 1) {
+            element(false);
+        } else if (depth_ == kRecordLevel && inRecord_) {
+            fieldValue(std::move(value));
+        }
+        return !failure;
+    }
+
+    bool open(bool isObject) {
+        if (depth_ >= kMaxManifestDepth) {
+            throw std::runtime_error("it nests deeper than " + std::to_string(kMaxManifestDepth) + " levels");
+        }
+        if (depth_ == 0) {
+            isList = !isObject;
+        } else if (reading() && depth_ == 1) {
+            element(isObject);
+        } else if (reading() && depth_ == kRecordLevel && inRecord_) {
+            fieldValue(std::nullopt);
+        }
+        ++depth_;
+        return !failure;
+    }
+
+    bool close() {
+        --depth_;
+        if (depth_ == 1 && inRecord_) {
+            inRecord_ = false;
+            finishRecord();
+        }
+        return !failure;
+    }
+
+    // Checked in the order the fields are used: the id, a class's id skips the rest.
+    void finishRecord() {
+        const std::size_t index = elements_ - 1;
+        auto notAString = [&](const char* field) {
+            failure = "record " + std::to_string(index) + ": '" + field + "' is not a String";
+        };
+        if (!id_) return notAString("id");
+        if (classes_.count(*id_)) return;
+        if (!path_) return notAString("path");
+        if (!type_) return notAString("type");
+        failure = store_(std::move(*id_), std::move(*path_), std::move(*type_));
+    }
+};
+
+// The file that rootPath + assetPath leads to now, links followed, when it lies inside the
+// folder rootPath; nothing when it leads elsewhere. The answer names the file without links,
+// so that what is opened next is the file that was checked.
+std::optional<std::string> fileInside(const std::string& rootPath, const std::string& assetPath) {
+    std::error_code error;
+    const std::string root = fs::canonical(rootPath, error).string();
+    if (error) return std::nullopt;  // no folder: nothing in it to open
+    const std::string named = rootPath + assetPath;
+    const std::string real = fs::canonical(named, error).string();
+    if (!error) {
+        const std::string inside = root == "/" ? root : root + "/";
+        if (real.size() > inside.size() && real.compare(0, inside.size(), inside) == 0) return real;
+        return std::nullopt;
+    }
+    // Nothing is there to open now: handed on as named (the decoder finds no file), unless a
+    // link lies along the way, which could lead anywhere once its target appears.
+    std::string prefix = rootPath;
+    for (std::size_t start = 0; start <= assetPath.size();) {
+        std::size_t end = std::min(assetPath.find('/', start), assetPath.size());
+        prefix.append(assetPath, start, end - start);
+        struct stat status {};
+        if (::lstat(prefix.c_str(), &status) != 0) {
+            return errno == ENOENT || errno == ENOTDIR ? std::optional<std::string>(named) : std::nullopt;
+        }
+        if (S_ISLNK(status.st_mode)) return std::nullopt;
+        prefix += '/';
+        start = end + 1;
+    }
+    return std::nullopt;  // all there, yet not resolved (a folder that may not be entered)
 }
 
 // Removes and returns the entry of id, if there is one.
@@ -92,32 +252,30 @@ void DefaultAssetLibrary::loadManifest() {
         return;
     }
     if (bytes->empty()) return;
-    std::string text(bytes->begin(), bytes->end());
-    if (text.empty()) return;
+    const platform::Bytes& text = *bytes;  // parsed as it is, without a copy
 
     try {
-        // The whole text is read first: a syntax error stores nothing.
-        auto list = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-            if ((event == nlohmann::json::parse_event_t::array_start ||
-                 event == nlohmann::json::parse_event_t::object_start) &&
-                depth >= kMaxManifestDepth) {
-                throw std::runtime_error("it nests deeper than " + std::to_string(kMaxManifestDepth) + " levels");
-            }
-            return true;
-        });
-        if (!list.is_array()) throw std::runtime_error("the manifest is not a list of records");
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const auto& record = list[i];
-            if (!record.is_object()) throw std::runtime_error("record " + std::to_string(i) + " is not a record");
-            std::string id = stringField(record, "id", i);
-            if (className.count(id)) continue;
-            std::string assetPath = stringField(record, "path", i);
-            std::string kind = stringField(record, "type", i);
-            // A path that could open a file outside the game's folder is refused.
-            if (!isSafeAssetPath(assetPath)) continue;
-            path[id] = assetPath;
-            type[id] = kind;
-        }
+        // The whole text is checked first: a syntax error stores nothing.
+        ManifestReader check(className, nullptr);
+        nlohmann::json::sax_parse(text.begin(), text.end(), &check);
+        if (!check.isList) throw std::runtime_error("the manifest is not a list of records");
+        // Then read again, storing as it goes: keeping the records of the first reading until
+        // the end would cost memory in proportion to the file.
+        ManifestReader read(
+            className, [this](std::string id, std::string assetPath, std::string kind) -> std::optional<std::string> {
+                // A path that could open a file outside the game's folder is refused.
+                if (!isSafeAssetPath(assetPath)) return std::nullopt;
+                // Past the cap the load stops here, as at a bad record: what came before stays,
+                // this record and the rest of the file are not stored (not even to overwrite).
+                if (!path.count(id) && path.size() >= kMaxAssetRecords) {
+                    return "it holds more than " + std::to_string(kMaxAssetRecords) + " records";
+                }
+                path[id] = std::move(assetPath);
+                type[id] = std::move(kind);
+                return std::nullopt;
+            });
+        nlohmann::json::sax_parse(text.begin(), text.end(), &read);
+        if (read.failure) throw std::runtime_error(*read.failure);
     } catch (const std::exception& failure) {
         platform::Log::warn(std::string("Could not load asset manifest (") + failure.what() + ")", kLoadManifest);
     }
@@ -141,7 +299,7 @@ bool DefaultAssetLibrary::isSafeAssetPath(const std::string& assetPath) {
 std::optional<std::string> DefaultAssetLibrary::filePath(const std::string& id) const {
     auto it = path.find(id);
     if (it == path.end()) return std::nullopt;
-    return rootPath + it->second;
+    return fileInside(rootPath, it->second);
 }
 
 bool DefaultAssetLibrary::exists(const std::string& id, const platform::AssetKind& kind) {
@@ -198,24 +356,30 @@ platform::AssetLibrary::PendingAudio DefaultAssetLibrary::loadAudioBuffer(const 
 }
 
 void DefaultAssetLibrary::prefetchImage(const std::string& id) {
-    auto file = className.count(id) ? std::nullopt : filePath(id);
-    if (!file || prefetchedImages_.count(id)) return;
+    auto stored = path.find(id);
+    if (className.count(id) || stored == path.end() || prefetchedImages_.count(id)) return;
     // The existing decoder with its checks, called on the worker; the pixels are made there
-    // too, so the first frame finds them ready.
+    // too, so the first frame finds them ready. Where the path leads is asked there, just
+    // before the file is opened.
     platform::Decoders* decoders = &platform::Runtime::current().decoders();
-    prefetchedImages_[id] = platform::runInBackground(platform::Runtime::current().work(), [decoders, path = *file] {
-        auto image = decoders->decodeImage(path);
-        if (image) image->pixels();
-        return image;
-    });
+    prefetchedImages_[id] = platform::runInBackground(platform::Runtime::current().work(),
+                                                      [decoders, root = rootPath, assetPath = stored->second] {
+                                                          auto file = fileInside(root, assetPath);
+                                                          auto image = file ? decoders->decodeImage(*file) : nullptr;
+                                                          if (image) image->pixels();
+                                                          return image;
+                                                      });
 }
 
 void DefaultAssetLibrary::prefetchAudio(const std::string& id) {
-    auto file = className.count(id) ? std::nullopt : filePath(id);
-    if (!file || prefetchedAudio_.count(id)) return;
+    auto stored = path.find(id);
+    if (className.count(id) || stored == path.end() || prefetchedAudio_.count(id)) return;
     platform::Decoders* decoders = &platform::Runtime::current().decoders();
     prefetchedAudio_[id] = platform::runInBackground(platform::Runtime::current().work(),
-                                                     [decoders, path = *file] { return decoders->decodeAudio(path); });
+                                                     [decoders, root = rootPath, assetPath = stored->second] {
+                                                         auto file = fileInside(root, assetPath);
+                                                         return file ? decoders->decodeAudio(*file) : nullptr;
+                                                     });
 }
 
 std::shared_ptr<const platform::Bytes> DefaultAssetLibrary::getBytes(const std::string& id) {

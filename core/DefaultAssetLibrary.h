@@ -60,11 +60,14 @@ public:
     // Forgets the pictures decoded ahead that nobody took.
     void dropPrefetchedPictures() { prefetchedImages_.clear(); }
 
-    // Reads "manifest" into path and type, merging with what is there.
+    // Reads "manifest" into path and type, merging with what is there, in time in proportion
+    // to its size. At most 4096 ids get a path: a record that would add one more stops the
+    // read with a warning, as a bad record does.
     void loadManifest();
 
-    // Whether a manifest path may be opened: relative, inside rootPath, no ".." or empty part,
-    // no backslash, ":" or NUL.
+    // Whether a manifest path may be stored: relative, inside rootPath, no ".." or empty part,
+    // no backslash, ":" or NUL. Links are followed only when a file is opened: one that leads
+    // out of rootPath then gives nothing.
     static bool isSafeAssetPath(const std::string& assetPath);
 
 private:
@@ -73,6 +76,7 @@ private:
     std::map<std::string, PendingAudio> prefetchedAudio_;
 
     void checkManifest(const std::string& manifestPath);
-    // rootPath + the stored path of id, or nothing when the id has no path.
+    // The file of id: rootPath + its stored path as it resolves now, or nothing when the id
+    // has no path or the path leads outside rootPath (through a link).
     std::optional<std::string> filePath(const std::string& id) const;
 };

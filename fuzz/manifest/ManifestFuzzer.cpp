@@ -5,9 +5,13 @@
 //
 // An input is one or two manifests, split at the first 0xFF byte (a byte no JSON text holds):
 // the first is read when the library is made, the second by a later loadManifest, as a reload
-// does. An empty second part means the file is gone by then. After each read the library must
-// hold exactly what a plain model of the rules predicts, and nothing unsafe.
+// does. An empty second part means the file is gone by then. An input that starts with 0xFE
+// (no JSON text holds it either) finds the library already holding a manifest of its own, a
+// little short of the cap on records, and reads its manifests after that one. After each read
+// the library must hold exactly what a plain model of the rules predicts, and nothing unsafe;
+// and no read may take far longer than a plain parse of the same text.
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +24,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DefaultAssetLibrary.h"
 #include "platform/sys/Sys.h"
@@ -34,6 +39,16 @@ constexpr const char* kWarning = "Could not load asset manifest (";
 // The library's limits: a larger manifest is refused unread, a deeper one unstored.
 constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
 constexpr int kMaxLevels = 32;
+// The most records the library holds; a record that would add one more stops the read.
+constexpr std::size_t kMaxRecords = 4096;
+// Records held before an input that starts with 0xFE: close enough to the cap for a short
+// input to reach it.
+constexpr std::size_t kPrefilledRecords = kMaxRecords - 64;
+// A read may cost this many plain parses of its text, plus a fixed allowance for making the
+// library and reading the file: the library parses twice and stores what it reads, while
+// time that grows with the square of the text passes any such bound on a large input.
+constexpr double kMostParses = 100;
+constexpr double kFixedSeconds = 0.25;
 
 std::string gFolder;  // the scratch folder: working directory and program folder at once
 platform::testing::TestRuntime* gRuntime = nullptr;
@@ -50,11 +65,71 @@ void writeManifest(std::string_view text) {
     std::fclose(file);
 }
 
+// CPU time of this thread, so that other work on the machine does not count.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// A read of text took `seconds`: it must stay within a bound set by a plain parse of the same
+// text, timed here and now. A read past it is timed twice more, by a library of its own, before
+// it counts: a pause of the machine passes, a cost of the text stays.
+void checkReadTime(double seconds, const std::string& text) {
+    const double start = threadSeconds();
+    const bool accepted = nlohmann::json::accept(text);
+    const double parse = threadSeconds() - start;
+    const double most = kFixedSeconds + kMostParses * parse;
+    for (int again = 0; seconds > most && again < 2; ++again) {
+        platform::testing::LogCapture quiet;  // its warnings are not the input's
+        const double restart = threadSeconds();
+        DefaultAssetLibrary library;  // reads the same manifest
+        seconds = std::min(seconds, threadSeconds() - restart);
+    }
+    if (seconds > most) {
+        fail("a read of " + std::to_string(text.size()) + " bytes took " + std::to_string(seconds) +
+             " s, a plain parse " + std::to_string(parse) + " s" + (accepted ? "" : " (to its error)"));
+    }
+}
+
 // What the catalogue should hold, by the rules the game documents.
 struct Model {
     std::map<std::string, std::string> path;
     std::map<std::string, std::string> type;
 };
+
+// The library that inputs starting with 0xFE read into, with its model: it reads the records
+// it starts with once, and after each input it is put back to them (reading or copying them
+// for each input would make those inputs slow).
+struct Held {
+    DefaultAssetLibrary* library;
+    Model model;
+    std::map<std::string, std::string> path;  // what both held at the start
+    std::map<std::string, std::string> type;  // the same, with the font's kind
+};
+Held* gHeld = nullptr;
+
+// Puts back the entries that reads changed or added since `map` was `held` (the font's kind
+// aside, which the model lacks). Both are walked side by side in their order: lookups in
+// thousands of entries for each input would slow the fuzzing down.
+void restore(std::map<std::string, std::string>& map, const std::map<std::string, std::string>& held) {
+    auto was = held.begin();
+    for (auto it = map.begin(); it != map.end();) {
+        while (was != held.end() && was->first < it->first) {
+            if (was->first != kFontId) fail("an entry held at the start went missing: " + was->first);
+            ++was;
+        }
+        if (was == held.end() || was->first != it->first) {
+            it = map.erase(it);
+            continue;
+        }
+        if (it->second != was->second) it->second = was->second;
+        ++it;
+        ++was;
+    }
+    if (was != held.end() && (was->first != kFontId || ++was != held.end()))
+        fail("an entry held at the start went missing");
+}
 
 // How many lists and records the text opens inside one another at most, counted on the text
 // (so on any text, well formed or not); brackets inside strings do not count.
@@ -123,6 +198,8 @@ bool predictLoad(Model& model, const std::string* text) {
         if (type == record.end() || !type->is_string()) return true;
         std::string assetPath = path->get<std::string>();
         if (!safeByTheRules(assetPath)) continue;
+        // One more would pass the cap: this record and all after it are left out.
+        if (!model.path.count(id->get<std::string>()) && model.path.size() >= kMaxRecords) return true;
         model.path[id->get<std::string>()] = assetPath;
         model.type[id->get<std::string>()] = type->get<std::string>();
     }
@@ -152,15 +229,55 @@ void checkLibrary(const DefaultAssetLibrary& library, const Model& model, bool w
     auto font = library.type.find(kFontId);
     if (font == library.type.end() || font->second != "FONT") fail("the font's kind changed");
 
+    auto held = gHeld ? gHeld->path.begin() : std::map<std::string, std::string>::const_iterator();
     for (const auto& [id, assetPath] : library.path) {
+        if (gHeld) {  // what was held before is known to be safe (walked in step: see restore)
+            while (held != gHeld->path.end() && held->first < id) ++held;
+            if (held != gHeld->path.end() && held->first == id && held->second == assetPath) continue;
+        }
         if (!safeByTheRules(assetPath)) fail("an unsafe path was stored: " + assetPath);
         checkInsideFolder(library.rootPath, assetPath);
         if (!library.type.count(id)) fail("a path without a kind: " + id);
     }
-    auto withoutFont = library.type;
-    withoutFont.erase(kFontId);
     if (library.path != model.path) fail("the stored paths differ from the rules");
-    if (withoutFont != model.type) fail("the stored kinds differ from the rules");
+    // The kinds, but for the font's, which the model does not hold.
+    bool sameKinds = library.type.size() == model.type.size() + 1;
+    for (auto held = library.type.begin(), expected = model.type.begin(); sameKinds && held != library.type.end();
+         ++held) {
+        if (held->first == kFontId) continue;
+        sameKinds = expected != model.type.end() && *held == *expected++;
+    }
+    if (!sameKinds) fail("the stored kinds differ from the rules");
+}
+
+// The library reads the manifest again (written, or gone when text is null), as a reload does.
+void readAgain(DefaultAssetLibrary& library, Model& model, const platform::testing::LogCapture& log,
+               const std::string* text) {
+    // Entries are only added or overwritten: everything read before stays. The ids are noted
+    // unless the library holds the thousands it starts with for 0xFE (copying them for each
+    // read would slow the fuzzing down); restore checks that those stay.
+    std::vector<std::string> before;
+    if (!gHeld || &library != gHeld->library) {
+        for (const auto& entry : library.type) before.push_back(entry.first);
+    }
+    const std::size_t sizeBefore = library.type.size();
+    if (text)
+        writeManifest(*text);
+    else
+        std::remove("manifest");
+    int warningsBefore = log.count(kWarning);
+    bool warningDue = predictLoad(model, text);
+    const double start = threadSeconds();
+    library.loadManifest();
+    const double seconds = threadSeconds() - start;
+    checkLibrary(library, model, warningDue, log, warningsBefore);
+    if (library.type.size() < sizeBefore) fail("a read lost ids");
+    auto now = library.type.begin();
+    for (const auto& id : before) {  // both in order: walked in step
+        while (now != library.type.end() && now->first < id) ++now;
+        if (now == library.type.end() || now->first != id) fail("a read lost the id " + id);
+    }
+    if (text) checkReadTime(seconds, *text);
 }
 
 }  // namespace
@@ -177,42 +294,61 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::Sys::setProgramPath(gFolder + "/Mewsterra");
     platform::Sys::setArgs({});
     gRuntime = new platform::testing::TestRuntime(1920, 1080);  // lives as long as the process
+    // The records held before an input that starts with 0xFE, read by a library as any
+    // manifest is, and checked against the model.
+    std::string manifest = "[";
+    for (std::size_t i = 0; i < kPrefilledRecords; ++i) {
+        const std::string id = "held" + std::to_string(i);
+        if (i) manifest += ',';
+        manifest += R"({"id":")" + id + R"(","path":")" + id + R"(.png","type":"IMAGE"})";
+    }
+    manifest += "]";
+    writeManifest(manifest);
+    platform::testing::LogCapture log;
+    Model model;
+    bool warningDue = predictLoad(model, &manifest);
+    auto* library = new DefaultAssetLibrary;  // lives as long as the process
+    checkLibrary(*library, model, warningDue, log, 0);
+    if (library->path.size() != kPrefilledRecords) fail("the library did not take the records to start with");
+    gHeld = new Held{library, model, library->path, library->type};
+    std::remove("manifest");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
+    const bool prefilled = !input.empty() && input.front() == '\xfe';
+    if (prefilled) input.remove_prefix(1);
     std::size_t split = input.find('\xff');
     std::string first(input.substr(0, split));
     bool reload = split != std::string_view::npos;
     std::string second = reload ? std::string(input.substr(split + 1)) : std::string();
 
     platform::testing::LogCapture log;
-    Model model;
     gRuntime->decoders.requests.clear();  // the fake remembers every request; keep memory flat
 
+    if (prefilled) {
+        DefaultAssetLibrary& library = *gHeld->library;
+        readAgain(library, gHeld->model, log, &first);
+        if (reload) readAgain(library, gHeld->model, log, second.empty() ? nullptr : &second);
+        restore(library.path, gHeld->path);
+        restore(library.type, gHeld->type);
+        restore(gHeld->model.path, gHeld->path);
+        restore(gHeld->model.type, gHeld->type);
+        std::remove("manifest");
+        return 0;
+    }
+
+    Model model;
     writeManifest(first);
     bool warningDue = predictLoad(model, &first);
+    const double start = threadSeconds();
     DefaultAssetLibrary library;
+    const double seconds = threadSeconds() - start;
     if (library.rootPath != gFolder + "/") fail("rootPath is not the program's folder: " + library.rootPath);
     checkLibrary(library, model, warningDue, log, 0);
-
-    if (reload) {
-        // Entries are only added or overwritten: everything from the first read stays.
-        Model before = model;
-        bool gone = second.empty();
-        if (gone)
-            std::remove("manifest");
-        else
-            writeManifest(second);
-        int warningsBefore = log.count(kWarning);
-        warningDue = predictLoad(model, gone ? nullptr : &second);
-        library.loadManifest();
-        checkLibrary(library, model, warningDue, log, warningsBefore);
-        for (const auto& [id, kind] : before.type) {
-            if (!library.type.count(id)) fail("a reload lost the id " + id);
-        }
-    }
+    checkReadTime(seconds, first);
+    if (reload) readAgain(library, model, log, second.empty() ? nullptr : &second);
     std::remove("manifest");
     return 0;
 }

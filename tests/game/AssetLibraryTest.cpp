@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "core/DefaultAssetLibrary.h"
 #include "platform/assets/Assets.h"
@@ -73,6 +75,22 @@ TEST_F(AssetLibraryTest, AFailureWarnsWithItsTextAndKeepsTheRecordsBeforeIt) {
         {R"({"id":"a"})", "not a list", {}},
         {R"([{"id":"a","path":"a","type":"IMAGE"}, 7, {"id":"b","path":"b","type":"IMAGE"}])", "not a record", {"a"}},
         {R"([{"id":"a","path":"a","type":"IMAGE"}, {"id":"b","path":"b","type":5}])", "'type' is not a String", {"a"}},
+        // A field that holds a list or record is no string; what nests inside a field is not read.
+        {R"([{"id":"a","path":"a","type":"IMAGE","more":{"id":5}}, {"id":["b"],"path":"b","type":"IMAGE"}])",
+         "record 1: 'id' is not a String",
+         {"a"}},
+        // The font's record is skipped before its other fields are looked at.
+        {R"([{"id":"fonts/ARIBLK.TTF"}, {"id":"a","path":"a","type":"IMAGE"}, {"path":"p"}])",
+         "record 2: 'id' is not a String",
+         {"a"}},
+        // Of two fields with one name the later counts.
+        {R"([{"id":5,"id":"a","path":"a","type":"IMAGE"}, {"id":"b","path":"b","type":"IMAGE","type":null}])",
+         "record 1: 'type' is not a String",
+         {"a"}},
+        {R"([{"id":"a","path":"a","type":"IMAGE"}, [{"id":"b","path":"b","type":"IMAGE"}]])",
+         "record 1 is not a record",
+         {"a"}},
+        {R"([{"id":"a","path":"a","type":"IMAGE"}] [)", "parse", {}},  // text after the list
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.manifest);
@@ -146,6 +164,169 @@ TEST_F(AssetLibraryTest, AManifestTooLargeOrTooDeepWarnsAndLeavesWhatWasReadBefo
             EXPECT_EQ(capture.count("WARNING"), 0);
             EXPECT_TRUE(library.exists("new", std::string("IMAGE")));
         }
+    }
+}
+
+// CPU time of this thread: what a load costs, however busy the machine is with other work.
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+TEST_F(AssetLibraryTest, ALoadTakesTimeInProportionToTheRecords) {
+    // Measured against a load of a sixteenth of the records in the same run: time that grew
+    // with the square of the count would take 256 times as long, time in proportion 16 times;
+    // 64 leaves room for a noisy machine and its caches.
+    constexpr int kGrowth = 16;
+    constexpr double kMostRatio = kGrowth * 4;
+    struct Case {
+        const char* name;
+        const char* record;
+        int records;          // in the smaller load; enough to take more than a moment
+        const char* warning;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"empty records", "{}", 20000, "Could not load asset manifest (record 0: 'id' is not a String)"},
+        {"records of one id", R"({"id":"a","path":"a","type":"I"})", 5000, nullptr},
+    };
+    DefaultAssetLibrary library;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The best of a few loads: the cost of the load itself, not of a pause around it.
+        auto bestLoad = [&](int records) {
+            std::string text = "[";
+            for (int i = 0; i < records; ++i) {
+                if (i) text += ',';
+                text += c.record;
+            }
+            writeManifest(text + "]");
+            double best = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                platform::testing::LogCapture capture;
+                const double start = threadSeconds();
+                library.loadManifest();
+                best = std::min(best, threadSeconds() - start);
+                EXPECT_EQ(capture.count("WARNING"), c.warning ? 1 : 0);
+                if (c.warning) {
+                    EXPECT_EQ(capture.count(c.warning), 1);
+                }
+            }
+            return best;
+        };
+        const double few = bestLoad(c.records);
+        const double many = bestLoad(kGrowth * c.records);
+        EXPECT_LT(many, kMostRatio * few)
+            << c.records << " records: " << few << " s, " << kGrowth * c.records << " records: " << many << " s";
+        if (!c.warning) {
+            EXPECT_EQ(library.path.at("a"), "a");
+        }
+    }
+}
+
+TEST_F(AssetLibraryTest, APathThatALinkLeadsOutOfTheProgramFolderGivesNothing) {
+    const fs::path program = base_ / "program";
+    fs::create_directory(program / "inside");
+    std::ofstream(program / "inside" / "real.ogg") << "in";
+    std::ofstream(base_ / "work" / "secret.ogg") << "out";  // beside the program folder, not in it
+    fs::create_symlink("inside/real.ogg", program / "in.ogg");
+    fs::create_symlink(program / "inside" / "real.ogg", program / "inAbsolute.ogg");
+    fs::create_directory_symlink("inside", program / "inFolder");
+    fs::create_symlink("../work/secret.ogg", program / "out.ogg");
+    fs::create_symlink(base_ / "work" / "secret.ogg", program / "outAbsolute.ogg");
+    fs::create_directory_symlink(base_ / "work", program / "outFolder");
+    fs::create_symlink("../work/later.ogg", program / "later.ogg");  // leads nowhere yet
+    fs::create_symlink("inside/../../work/secret.ogg", program / "outThroughInside.ogg");
+    struct Case {
+        const char* path;
+        const char* content;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"inside/real.ogg", "in"},         {"in.ogg", "in"},       {"inAbsolute.ogg", "in"},
+        {"inFolder/real.ogg", "in"},       {"out.ogg", nullptr},   {"outAbsolute.ogg", nullptr},
+        {"outFolder/secret.ogg", nullptr}, {"later.ogg", nullptr}, {"outThroughInside.ogg", nullptr},
+    };
+    std::string manifest = "[";
+    for (const auto& c : cases) {
+        if (manifest.size() > 1) manifest += ",";
+        manifest += std::string(R"({"id":")") + c.path + R"(","path":")" + c.path + R"(","type":"SOUND"})";
+    }
+    writeManifest(manifest + "]");
+    auto library = std::make_shared<DefaultAssetLibrary>();
+    platform::Assets::registerLibrary("default", library);
+    rt.decoders.requests.clear();                          // the font, read by its own rule
+    std::ofstream(base_ / "work" / "later.ogg") << "out";  // the link now leads somewhere: outside
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform::testing::LogCapture capture;
+        EXPECT_EQ(library->getPath(c.path), c.path) << "stored as written";
+        auto bytes = library->getBytes(c.path);
+        EXPECT_EQ(bytes ? std::string(bytes->begin(), bytes->end()) : "refused", c.content ? c.content : "refused");
+        EXPECT_EQ(platform::Assets::getSound(c.path) != nullptr, c.content != nullptr);
+        EXPECT_EQ(library->getFont(c.path) != nullptr, c.content != nullptr);
+        EXPECT_EQ(capture.count(std::string("[Assets] INFO: Could not load the SOUND asset \"") + c.path + "\""),
+                  c.content ? 0 : 1);
+    }
+    // Nothing outside the folder reached a decoder.
+    const std::string inside = fs::canonical(program).string() + "/";
+    EXPECT_FALSE(rt.decoders.requests.empty());
+    for (const auto& request : rt.decoders.requests) {
+        EXPECT_EQ(fs::weakly_canonical(request).string().rfind(inside, 0), 0u) << request;
+    }
+}
+
+TEST_F(AssetLibraryTest, WhereAPathLeadsIsAskedWhenTheFileIsOpened) {
+    // The manifest is read while the file is a plain one; it turns into a link afterwards.
+    const fs::path program = base_ / "program";
+    const fs::path file = program / "swap.png";
+    const fs::path outside = base_ / "work" / "secret.png";
+    std::ofstream(program / "real.png") << "in";
+    std::ofstream(outside) << "out";
+    std::ofstream(file) << "in";
+    writeManifest(R"([{"id":"swap","path":"swap.png","type":"IMAGE"}])");
+    DefaultAssetLibrary library;
+    rt.decoders.imageSizes[fs::canonical(file).string()] = {4, 3};
+    rt.decoders.imageSizes[fs::canonical(program / "real.png").string()] = {5, 3};
+    rt.decoders.imageSizes[fs::canonical(outside).string()] = {6, 3};
+    auto plain = library.getImage("swap");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->width(), 4);
+
+    auto linkTo = [&](const fs::path& target) {
+        fs::remove(file);
+        fs::create_symlink(target, file);
+    };
+    struct Case {
+        const char* name;
+        fs::path target;
+        fs::path before;  // where the link led when the work was handed to the worker
+        int width;        // 0: refused
+    };
+    const Case cases[] = {
+        {"a link out of the folder", "../work/secret.png", "real.png", 0},
+        {"a link inside it", "real.png", outside, 5},
+        {"an absolute link out", outside, program / "real.png", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        linkTo(c.target);
+        auto image = library.getImage("swap");
+        EXPECT_EQ(image ? image->width() : 0, c.width);
+        EXPECT_EQ(library.getBytes("swap") != nullptr, c.width != 0);
+        EXPECT_EQ(library.getAudioBuffer("swap") != nullptr, c.width != 0);
+
+        // Decoded ahead on the worker: asked there, just before the decoder opens the file.
+        linkTo(c.before);
+        rt.work.runAtOnce = false;
+        library.prefetchImage("swap");
+        auto audio = library.loadAudioBuffer("swap");
+        linkTo(c.target);
+        rt.work.runAll();
+        rt.work.runAtOnce = true;
+        auto prefetched = library.getImage("swap");
+        EXPECT_EQ(prefetched ? prefetched->width() : 0, c.width);
+        EXPECT_EQ(audio.get() != nullptr, c.width != 0);
     }
 }
 

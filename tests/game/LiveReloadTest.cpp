@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "core/DefaultAssetLibrary.h"
@@ -81,6 +82,73 @@ TEST_F(LiveReload, AManifestTurnedInvalidWarnsOnceAndKeepsTheRecordsReadBefore) 
     EXPECT_EQ(notices_, 2);
     EXPECT_EQ(library_->path.at("a"), "a2");
     EXPECT_EQ(log.count("WARNING"), 1);
+}
+
+// Records "<prefix>0", "<prefix>1", ... with paths of their own, as a list's text without its brackets.
+std::string records(const std::string& prefix, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = prefix + std::to_string(i);
+        if (i) text += ',';
+        text += R"({"id":")";
+        text += id;
+        text += R"(","path":")";
+        text += id;
+        text += R"(.png","type":"IMAGE"})";
+    }
+    return text;
+}
+
+// A manifest of the parts, each one or more records.
+std::string listOf(std::initializer_list<std::string> parts) {
+    std::string text = "[";
+    for (const auto& part : parts) {
+        if (text.size() > 1) text += ',';
+        text += part;
+    }
+    text += ']';
+    return text;
+}
+
+TEST_F(LiveReload, RewritesThatKeepAddingIdsStopAtTheCapKeepingWhatCameBefore) {
+    constexpr std::size_t kCap = 4096;
+    const std::string capWarning =
+        "[DefaultAssetLibrary] WARNING: Could not load asset manifest (it holds more than 4096 records)";
+    // Two rewrites of 2000 new ids each: 4002 held with the fixture's two, no warning.
+    for (const char* prefix : {"x", "y"}) {
+        write(listOf({records(prefix, 2000)}));
+        rt.advance(kPollMs);
+    }
+    EXPECT_EQ(library_->path.size(), 4002u);
+    EXPECT_EQ(log.count("WARNING"), 0);
+
+    // The third reaches the cap at its 95th record: that one and all after it are not stored.
+    write(listOf({records("z", 2000)}));
+    rt.advance(kPollMs);
+    EXPECT_EQ(log.count(capWarning), 1);
+    EXPECT_EQ(log.count("WARNING"), 1);
+    EXPECT_EQ(library_->path.size(), kCap);
+    EXPECT_EQ(library_->path.at("z93"), "z93.png");
+    EXPECT_FALSE(library_->exists("z94", std::nullopt));
+    EXPECT_EQ(library_->path.at("x0"), "x0.png");
+    EXPECT_EQ(library_->path.at("y1999"), "y1999.png");
+    keptTheFirstRecords();
+
+    // At the cap a new id stops the load, and a change of a held id after it is not made.
+    write(listOf({records("w", 1), R"({"id":"a","path":"a3","type":"IMAGE"})"}));
+    rt.advance(kPollMs);
+    EXPECT_EQ(log.count(capWarning), 2);
+    EXPECT_EQ(library_->path.size(), kCap);
+    EXPECT_FALSE(library_->exists("w0", std::nullopt));
+    keptTheFirstRecords();
+
+    // Held ids still change: the cap counts what is held, not what a file lists.
+    write(listOf({R"({"id":"a","path":"a2","type":"IMAGE"})", records("x", 2000)}));
+    rt.advance(kPollMs);
+    EXPECT_EQ(log.count("WARNING"), 2);
+    EXPECT_EQ(library_->path.at("a"), "a2");
+    EXPECT_EQ(library_->path.size(), kCap);
+    EXPECT_EQ(notices_, 5);
 }
 
 }  // namespace
