@@ -4,10 +4,12 @@
 // that), stayed within its memory, and ends cleanly when asked to (so its loop still runs).
 
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 #include <sys/stat.h>
 #include <vorbis/vorbisenc.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -42,7 +44,7 @@ constexpr auto kEndDeadline = 30s;
 // larger manifest parsed) and for the spread between runs (ASan's quarantine of freed memory
 // alone moves by tens of megabytes). A cap that is missing costs hundreds of megabytes: a
 // picture or sound decoded past it, a manifest or font read past it. (A font just under its
-// size limit fairly costs 64 MiB more than the real one.)
+// size limit, held once, fairly costs 64 MiB more than the real one.)
 constexpr long kMemoryMarginKb = 96 * 1024;
 #if !defined(__SANITIZE_ADDRESS__)
 // Without a sanitizer the game's own figure means something on its own: the intact game peaks
@@ -225,6 +227,125 @@ void writeSilentOgg(const std::string& path, double seconds) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+// --- files in formats the game does not use: each would cost gigabytes or never end if a
+// decoder took it, so only its first bytes may be read -----------------------------------------
+
+std::string littleEndian32(std::uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
+std::string littleEndian16(std::uint16_t v) { return {char(v), char(v >> 8)}; }
+
+// 23200 × 23200 pixels in about a hundred bytes.
+std::string hugeSvg() {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="23200" height="23200"><rect width="23200" height="23200"/></svg>)";
+}
+
+// A lossless WebP header of 16383 × 16383 (the largest it can say).
+std::string hugeWebp() {
+    const std::uint32_t bits = 16382u | (16382u << 14);  // width - 1, height - 1; no alpha, version 0
+    const std::string body = "VP8L" + littleEndian32(5) + "\x2f" + littleEndian32(bits) + std::string(1, '\0');
+    return "RIFF" + littleEndian32(static_cast<std::uint32_t>(4 + body.size())) + "WEBP" + body;
+}
+
+// A baseline JPEG frame header of 20000 × 20000.
+std::string hugeJpeg() {
+    return std::string("\xff\xd8\xff\xc0\x00\x11\x08\x4e\x20\x4e\x20\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01\xff\xd9",
+                       23);
+}
+
+std::string hugeGif() { return "GIF89a" + littleEndian16(16000) + littleEndian16(16000) + std::string(3, '\0') + ";"; }
+
+// A run-length bitmap of 16000 × 16000 in 1 KB.
+std::string hugeRleBmp() {
+    std::string info = littleEndian32(40) + littleEndian32(16000) + littleEndian32(16000) + littleEndian16(1) +
+                       littleEndian16(8) + littleEndian32(1) + std::string(20, '\0');
+    std::string data(1024 - 54, '\0');
+    return "BM" + littleEndian32(1024) + littleEndian32(0) + littleEndian32(54) + info + data;
+}
+
+std::string hugeTiff() { return std::string("II*\0\x08\0\0\0", 8) + std::string(64, '\0'); }
+
+std::string hugeQoi() {
+    return "qoif" + bigEndian(16000) + bigEndian(16000) + std::string("\x04\x00", 2) +
+           std::string("\0\0\0\0\0\0\0\x01", 8);
+}
+
+// A binary PNM header of 16000 × 16000, cut after 1 KB.
+std::string cutPnm() { return "P6\n16000 16000\n255\n" + std::string(1024, '\0'); }
+
+std::string hugeXpm() { return "/* XPM */\nstatic char *picture[] = {\n\"16000 16000 1 1\",\n\"a c #000000\",\n};\n"; }
+
+// One note held for days at the slowest tempo: a MIDI renderer never comes to its end.
+std::string endlessMidi() {
+    const std::string track = std::string("\x00\xff\x51\x03\xff\xff\xff", 7) +  // tempo: 16.7 s a beat
+                              std::string("\x00\x90\x3c\x40", 4) +              // note on
+                              std::string("\xff\xff\xff\x7f\x80\x3c\x40", 7) +  // 268 million beats later, off
+                              std::string("\x00\xff\x2f\x00", 4);               // end of track
+    return std::string("MThd\0\0\0\x06\0\0\0\x01\0\x01", 14) + "MTrk" +
+           bigEndian(static_cast<std::uint32_t>(track.size())) + track;
+}
+
+// A tracker module of 2 KB: its title comes first, its marker at byte 1080.
+std::string trackerModule() {
+    std::string mod(2048, '\0');
+    mod.replace(0, 8, "looooong");
+    mod[950] = 127;  // song length in patterns
+    mod.replace(1080, 4, "M.K.");
+    return mod;
+}
+
+std::string flacHeader() {
+    // STREAMINFO, the last block: 44100 Hz, stereo, 16 bits, two hours of samples.
+    std::string info(34, '\0');
+    const std::uint64_t samples = 2ull * 3600 * 44100;
+    const std::uint64_t packed = (44100ull << 44) | (1ull << 41) | (15ull << 36) | samples;
+    for (int i = 0; i < 8; ++i) info[10 + i] = static_cast<char>(packed >> (56 - 8 * i));
+    return "fLaC" + std::string("\x80\x00\x00\x22", 4) + info;
+}
+
+std::string mp3Frames() {
+    std::string frames = std::string("ID3\x03\0\0\0\0\0\0", 10);
+    for (int i = 0; i < 16; ++i) frames += std::string("\xff\xfb\x90\x00", 4) + std::string(413, '\0');
+    return frames;
+}
+
+// A PCM header that claims seven minutes.
+std::string longWav() {
+    const std::uint32_t bytes = 7u * 60 * 44100 * 4;
+    return "RIFF" + littleEndian32(bytes + 36) + "WAVEfmt " + littleEndian32(16) + littleEndian16(1) +
+           littleEndian16(2) + littleEndian32(44100) + littleEndian32(44100 * 4) + littleEndian16(4) +
+           littleEndian16(16) + "data" + littleEndian32(bytes) + std::string(4096, '\0');
+}
+
+// An Ogg stream of Opus, not Vorbis: its head and tags, then a few packets.
+std::string oggOpus() {
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 11);
+    std::string out;
+    auto pages = [&](bool flush) {
+        ogg_page page;
+        while ((flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) != 0) {
+            out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+            out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+        }
+    };
+    std::vector<std::string> packets = {"OpusHead" + std::string("\x01\x02\x38\x01\x44\xac\x00\x00\x00\x00\x00", 11),
+                                        "OpusTags" + littleEndian32(0) + littleEndian32(0)};
+    for (int i = 0; i < 50; ++i) packets.push_back(std::string("\xfc\xff\xfe", 3));  // 60 ms of silence each
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        ogg_packet packet{};
+        packet.packet = reinterpret_cast<unsigned char*>(packets[i].data());
+        packet.bytes = static_cast<long>(packets[i].size());
+        packet.b_o_s = i == 0;
+        packet.e_o_s = i + 1 == packets.size();
+        packet.granulepos = i < 2 ? 0 : static_cast<ogg_int64_t>(i - 1) * 2880;
+        packet.packetno = static_cast<ogg_int64_t>(i);
+        ogg_stream_packetin(&stream, &packet);
+        pages(i < 2);
+    }
+    pages(true);
+    ogg_stream_clear(&stream);
+    return out;
+}
+
 // --- the cases ------------------------------------------------------------------------------
 
 // What a damage leaves the game allowed (and bound) to lose.
@@ -285,6 +406,45 @@ FaultCase mainMenuPictureReplaced(std::string name, std::function<std::string()>
             },
             {},
             {}};
+}
+
+using FileMaker = std::string (*)();
+
+// Pictures (every set) replaced by files in other formats; each is lost with its reason.
+FaultCase picturesReplaced(std::string name, std::vector<std::pair<std::string, FileMaker>> pictures) {
+    std::vector<std::string> expected;
+    for (const auto& [picture, make] : pictures)
+        expected.push_back(R"(\[SdlDecoders\] INFO: ".*_menus/)" + picture + R"(\.png" is not a PNG picture)");
+    return {std::move(name),
+            [pictures](const GameFolder& game) {
+                Loss loss;
+                for (const auto& [picture, make] : pictures) {
+                    for (const auto& file : GameFolder::everySet("menus/" + picture + ".png")) game.write(file, make());
+                    loss.ids.push_back("_menus/" + picture + ".png");
+                }
+                return loss;
+            },
+            {},
+            expected};
+}
+
+// Sound files replaced by files in other formats; each is lost with its reason.
+FaultCase soundsReplaced(std::string name, std::vector<std::pair<std::string, FileMaker>> sounds,
+                         const std::string& reason) {
+    std::vector<std::string> expected;
+    for (const auto& [sound, make] : sounds)
+        expected.push_back(R"(\[SdlDecoders\] INFO: ".*/)" + sound + "\" " + reason);
+    return {std::move(name),
+            [sounds](const GameFolder& game) {
+                Loss loss;
+                for (const auto& [sound, make] : sounds) {
+                    game.write(sound, make());
+                    loss.ids.push_back(sound);
+                }
+                return loss;
+            },
+            {},
+            expected};
 }
 
 const std::vector<FaultCase>& faultCases() {
@@ -422,6 +582,43 @@ const std::vector<FaultCase>& faultCases() {
         mainMenuPictureReplaced("HugePictureWithAllItsPixels", [] { return hugeBlackPng(30000); }),
         mainMenuPictureReplaced("HugePictureClaimedByAHeaderAlone", [] { return claimingPng(30000); }),
         mainMenuPictureReplaced("PictureOf16384Squared", [] { return claimingPng(16384); }),
+        picturesReplaced("SvgOfAHugeSide", {{"MainMenu", hugeSvg}}),
+        picturesReplaced("PicturesInOtherFormats", {{"PlayMenu", hugeWebp},
+                                                    {"OptionsMenu", hugeJpeg},
+                                                    {"HintMenu", hugeGif},
+                                                    {"FoundMenu", hugeRleBmp},
+                                                    {"GameOverMenu", hugeTiff},
+                                                    {"HelpMenu", hugeQoi},
+                                                    {"CreditsMenu", cutPnm},
+                                                    {"QuitMenu", hugeXpm}}),
+        {"PathThroughALinkOutOfTheFolder",
+         [](const GameFolder& game) {
+             // A link inside the folder, to a real picture outside it: only where it leads counts.
+             game.write("../stolen.png", proof::readWholeFile(game.file("high_menus/MainMenu.png")));
+             std::filesystem::create_symlink(game.outside() + "/stolen.png", game.file("linked.png"));
+             repath(game, "menus/MainMenu.png", [](const std::string&) { return "linked.png"; });
+             return Loss{{"_menus/MainMenu.png"}};
+         },
+         {},
+         {}},
+        {"FourMegabytesOfEmptyRecords",
+         [](const GameFolder& game) {
+             std::string text = "[{}";
+             while (text.size() + 4 < (4u << 20)) text += ",{}";
+             game.write("manifest", text + "]");
+             return Loss{{kEverything}};
+         },
+         {},
+         {kManifestFailure}},
+        soundsReplaced("EndlessMidiAsMusic", {{"music/Prowl.ogg", endlessMidi}, {"music/Victory.ogg", endlessMidi}},
+                       "is not an Ogg sound"),
+        soundsReplaced("SoundsInOtherFormats",
+                       {{"effects/ButtonPressed.ogg", trackerModule},
+                        {"effects/ChangingRooms.ogg", flacHeader},
+                        {"effects/NotFound.ogg", mp3Frames},
+                        {"effects/ButtonSwitchOn.ogg", longWav}},
+                       "is not an Ogg sound"),
+        soundsReplaced("OggOpusAsMusic", {{"music/Prowl.ogg", oggOpus}}, "is not Ogg Vorbis"),
         {"MissingMusic",
          [](const GameFolder& game) {
              game.remove("music/Prowl.ogg");  // the song that starts with the main menu
@@ -478,6 +675,16 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {kNoFont}},
+        {"FontJustUnderItsSizeLimit",
+         [](const GameFolder& game) {
+             // Whole and valid, padded to one byte under the limit: it loads, and is held once.
+             std::string font = proof::readWholeFile(game.file("fonts/ARIBLK.TTF"));
+             font.resize((64u << 20) - 1, '\0');
+             game.write("fonts/ARIBLK.TTF", font);
+             return Loss{};
+         },
+         {},
+         {}},
         {"FontOverItsSizeLimit",
          [](const GameFolder& game) {
              // A whole, valid font followed by padding: 160 MiB that must not be read.
@@ -704,6 +911,44 @@ TEST(LiveReload, AManifestSwappedForAFifoIsNotWaitedFor) {
     std::filesystem::rename(game.file("manifest.next"), game.file("manifest"));
     const std::string missing = running.waitForLine(kNoManifest);
     EXPECT_TRUE(missing.empty()) << missing;
+    expectsCleanEnd(running.process());
+}
+
+TEST(LiveReload, RewritesFullOfNewIdsKeepMemoryBounded) {
+    const long intactKb = intactPeakKb();
+    ASSERT_GT(intactKb, 0) << "the intact game could not be measured";
+    GameFolder game;
+    RunningGame running(game, {}, {"-livereload"});
+    const std::string seen = running.waitForFirstFrame();
+    ASSERT_TRUE(seen.empty()) << seen;
+    // Each rewrite keeps the real records and adds 60,000 ids never seen before, just under the
+    // manifest's size limit; a library that kept them all would grow by tens of MB a rewrite.
+    const nlohmann::json real = game.manifest();
+    constexpr int kRewrites = 8;
+    for (int rewrite = 0; rewrite < kRewrites; ++rewrite) {
+        std::string text = real.dump();
+        text.pop_back();
+        for (int i = 0; i < 60000; ++i)
+            text += ",{\"id\":\"r" + std::to_string(rewrite) + "n" + std::to_string(i) +
+                    "\",\"path\":\"x.png\",\"type\":\"IMAGE\"}";
+        game.write("manifest.next", text + "]");
+        // Newer than anything the game has seen: the next poll reads it.
+        std::filesystem::last_write_time(game.file("manifest.next"), std::filesystem::file_time_type::clock::now() +
+                                                                         std::chrono::seconds(rewrite + 1));
+        std::filesystem::rename(game.file("manifest.next"), game.file("manifest"));
+        const auto warnings = [&] {
+            const auto all = lines(running.process().output());
+            return std::count_if(all.begin(), all.end(), [](const std::string& l) {
+                return std::regex_match(l, std::regex(kManifestFailure));
+            });
+        };
+        ASSERT_TRUE(
+            proof::waitUntil([&] { return warnings() > rewrite || !running.process().running(); }, kStartDeadline))
+            << "rewrite " << rewrite << " was not refused past the record limit:\n"
+            << running.process().output();
+    }
+    const long peakKb = proof::peakMemoryKb(running.process().pid());
+    EXPECT_LT(peakKb, intactKb + kMemoryMarginKb) << "peak memory in KB, against the intact game's " << intactKb;
     expectsCleanEnd(running.process());
 }
 
