@@ -12,9 +12,9 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -155,7 +155,9 @@ public:
         const proof::Rgba middle = x_.screenshot().at(window.x + window.width / 2, window.y + window.height / 2);
         return middle.r + middle.g + middle.b > 0;
     }
-    bool waitForFirstFrame() { return until([&] { return firstFrameShown(); }); }
+    bool waitForFirstFrame() {
+        return until([&] { return firstFrameShown(); });
+    }
 
     // Waits for the end after a request made at `asked`; how it ended and how long it took.
     struct End {
@@ -169,7 +171,9 @@ public:
         return end;
     }
 
-    std::string outputs() const { return "standard output:\n" + process_->output() + "standard error:\n" + process_->errors(); }
+    std::string outputs() const {
+        return "standard output:\n" + process_->output() + "standard error:\n" + process_->errors();
+    }
 
 private:
     proof::XServer x_;
@@ -222,10 +226,9 @@ TEST_P(WindowClose, EndsTheGameWithStatus0) {
         const GameRun::End end = run.waitForEnd(asked);
         const std::string what = "close at " + std::to_string(ms(asked - run.started())) + " ms";
         ASSERT_NO_FATAL_FAILURE(expectCleanEnd(end, run, what));
-        EXPECT_LE(ms(end.took), ms(ref + kMargin)) << what << ": took " << ms(end.took) << " ms, on the main menu "
-                                                   << ms(ref) << " ms";
-        std::printf("[ timing   ] %s: ended %lld ms later (main menu: %lld ms)\n", what.c_str(), ms(end.took),
-                    ms(ref));
+        EXPECT_LE(ms(end.took), ms(ref + kMargin))
+            << what << ": took " << ms(end.took) << " ms, on the main menu " << ms(ref) << " ms";
+        std::printf("[ timing   ] %s: ended %lld ms later (main menu: %lld ms)\n", what.c_str(), ms(end.took), ms(ref));
     }
 }
 
@@ -269,7 +272,8 @@ class EndSignal : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(EndSignal, AtAnyMomentOfTheStartEndsWithStatus0) {
     const int signal = GetParam().signal;
     GameFolder game;
-    const auto ref = reference(game, [signal](GameRun& run) { ::kill(run.process().pid(), signal); }, false);
+    const auto ref = reference(
+        game, [signal](GameRun& run) { ::kill(run.process().pid(), signal); }, false);
 
     struct Moment {
         std::string name;
@@ -299,16 +303,17 @@ TEST_P(EndSignal, AtAnyMomentOfTheStartEndsWithStatus0) {
         const std::string what = std::string(GetParam().name) + " at " + moment.name + " (" +
                                  std::to_string(ms(asked - run.started())) + " ms)";
         ASSERT_NO_FATAL_FAILURE(expectCleanEnd(end, run, what));
-        EXPECT_LE(ms(end.took), ms(ref + kMargin)) << what << ": took " << ms(end.took) << " ms, on the main menu "
-                                                   << ms(ref) << " ms";
-        std::printf("[ timing   ] %s: ended %lld ms later (main menu: %lld ms)\n", what.c_str(), ms(end.took),
-                    ms(ref));
+        EXPECT_LE(ms(end.took), ms(ref + kMargin))
+            << what << ": took " << ms(end.took) << " ms, on the main menu " << ms(ref) << " ms";
+        std::printf("[ timing   ] %s: ended %lld ms later (main menu: %lld ms)\n", what.c_str(), ms(end.took), ms(ref));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, EndSignal,
                          ::testing::Values(SignalCase{"SIGTERM", SIGTERM}, SignalCase{"SIGINT", SIGINT}),
-                         [](const ::testing::TestParamInfo<SignalCase>& paramInfo) { return std::string(paramInfo.param.name); });
+                         [](const ::testing::TestParamInfo<SignalCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 // A picture within every limit that is slow to decode: the largest side allowed, 16 bits a
 // channel, interlaced, every row through the costliest filter; about a second to decode on a
@@ -343,7 +348,7 @@ std::string slowPng() {
         const std::uint32_t width = (side - pass[0] + pass[1] - 1) / pass[1];
         const std::uint32_t height = (side - pass[2] + pass[3] - 1) / pass[3];
         std::string row(1 + width * 8, '\x11');  // 8 bytes a pixel
-        row[0] = '\x04';                          // Paeth
+        row[0] = '\x04';                         // Paeth
         for (std::uint32_t y = 0; y < height; ++y) feed(row, Z_NO_FLUSH);
     }
     feed("", Z_FINISH);
@@ -355,7 +360,8 @@ std::string slowPng() {
 // SIGTERM while the main thread waits for the worker's decode, before its first frame.
 TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWaitingForIt) {
     GameFolder game;
-    const auto ref = reference(game, [](GameRun& run) { ::kill(run.process().pid(), SIGTERM); }, false);
+    const auto ref = reference(
+        game, [](GameRun& run) { ::kill(run.process().pid(), SIGTERM); }, false);
     const auto allowed = ref + kMargin;
 
     const std::string picture = slowPng();
@@ -384,9 +390,10 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
     ASSERT_NO_FATAL_FAILURE(expectCleanEnd(end, run, "SIGTERM while the start waits for a decode"));
     EXPECT_LE(ms(end.took), ms(allowed)) << "took " << ms(end.took) << " ms, on the main menu " << ms(ref)
                                          << " ms; the start is held up for " << ms(held) << " ms";
-    std::printf("[ timing   ] SIGTERM while the start waits for a decode: ended %lld ms later (main menu: %lld ms, "
-                "the start held up for %lld ms)\n",
-                ms(end.took), ms(ref), ms(held));
+    std::printf(
+        "[ timing   ] SIGTERM while the start waits for a decode: ended %lld ms later (main menu: %lld ms, "
+        "the start held up for %lld ms)\n",
+        ms(end.took), ms(ref), ms(held));
 }
 
 }  // namespace

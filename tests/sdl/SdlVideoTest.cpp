@@ -145,6 +145,49 @@ TEST_F(SdlWindow, MouseIsMappedBackToTheStageWhenTheWindowIsScaled) {
     EXPECT_EQ(pump(), (std::vector<std::string>{"move 100 50", "move 0 0"}));
 }
 
+int countShown(void* shown, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SHOWN) ++*static_cast<int*>(shown);
+    return 1;
+}
+
+// SDL makes a window again when the renderer needs flags the window lacks (OpenGL, say); a
+// close sent to the first one is then lost. The window is made once, with a renderer, on the
+// driver that has OpenGL (where it is there) and on the one that has none.
+TEST(SdlWindowOnce, IsShownOnceWithItsRenderer) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        {
+            SdlPlatform platform;
+            int shown = 0;
+            SDL_AddEventWatch(countShown, &shown);
+            WindowConfig config = windowed(320, 240);
+            config.hardware = true;
+            platform.video().open(config);
+            SDL_DelEventWatch(countShown, &shown);
+            EXPECT_EQ(shown, 1) << driver;
+            ASSERT_NE(platform.video().renderer(), nullptr) << driver;
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(platform.video().renderer(), &info);
+            const bool opengl = (SDL_GetWindowFlags(platform.video().window()) & SDL_WINDOW_OPENGL) != 0;
+            // Accelerated on a window made for it, or the software renderer on a plain one.
+            EXPECT_EQ(opengl, (info.flags & SDL_RENDERER_ACCELERATED) != 0) << driver << " " << info.name;
+            EXPECT_EQ(platform.video().width(), 320) << driver;
+        }
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+}
+
+TEST(SdlWindowOnce, WithoutHardwareItHasTheSoftwareRenderer) {
+    SdlPlatform platform;
+    WindowConfig config = windowed(200, 100);
+    config.hardware = false;
+    platform.video().open(config);
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(platform.video().renderer(), &info), 0);
+    EXPECT_TRUE(info.flags & SDL_RENDERER_SOFTWARE) << info.name;
+    EXPECT_FALSE(SDL_GetWindowFlags(platform.video().window()) & SDL_WINDOW_OPENGL);
+}
+
 TEST(SdlKeyCodes, GameCodesForSdlKeys) {
     const std::vector<std::pair<SDL_Keycode, unsigned>> table{
         {SDLK_ESCAPE, 27}, {SDLK_SPACE, 32}, {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_a, 65},
