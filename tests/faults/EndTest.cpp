@@ -191,10 +191,21 @@ void expectCleanEnd(const GameRun::End& end, GameRun& run, const std::string& wh
     EXPECT_EQ(errors.find("AddressSanitizer"), std::string::npos) << what << ": " << errors;
 }
 
-// How long the request takes to end the game on its main menu, with nothing else going on.
-Clock::duration reference(const GameFolder& game, const std::function<void(GameRun&)>& request, bool windowManager) {
+// A run to the main menu, for reference: how long the request takes to end the game there, with
+// nothing else going on, and how long the start takes from the window's mapping to the first
+// frame (a close that comes meanwhile is only read once the loop runs).
+struct Reference {
+    Clock::duration end{};
+    Clock::duration windowToFrame{};
+};
+
+Reference reference(const GameFolder& game, const std::function<void(GameRun&)>& request, bool windowManager) {
     GameRun run(game, windowManager);
+    Reference result;
+    if (run.waitForWindow() == 0) throw std::runtime_error("the game never showed its window\n" + run.outputs());
+    const auto mapped = Clock::now();
     if (!run.waitForFirstFrame()) throw std::runtime_error("the game never showed a frame\n" + run.outputs());
+    result.windowToFrame = Clock::now() - mapped;
     std::this_thread::sleep_for(1s);  // the menu settles; its loop idles
     const auto asked = Clock::now();
     request(run);
@@ -202,7 +213,8 @@ Clock::duration reference(const GameFolder& game, const std::function<void(GameR
     if (!end.status || end.status->signalled || end.status->code != 0)
         throw std::runtime_error("the main menu did not end cleanly: " +
                                  (end.status ? end.status->describe() : std::string("still running")));
-    return end.took;
+    result.end = end.took;
+    return result;
 }
 
 void closeWindow(GameRun& run) { run.client().close(run.waitForWindow()); }
@@ -215,7 +227,9 @@ class WindowClose : public ::testing::TestWithParam<int> {};
 
 TEST_P(WindowClose, EndsTheGameWithStatus0) {
     GameFolder game;
-    const auto ref = reference(game, closeWindow, true);
+    const Reference ref = reference(game, closeWindow, true);
+    // A close may have to wait for the rest of the start (on a loaded machine, seconds).
+    const auto allowed = ref.windowToFrame + ref.end + kMargin;
     for (int offset = GetParam(); offset < 1000; offset += 200) {
         GameRun run(game, true);
         std::this_thread::sleep_until(run.started() + Ms(offset));
@@ -226,9 +240,11 @@ TEST_P(WindowClose, EndsTheGameWithStatus0) {
         const GameRun::End end = run.waitForEnd(asked);
         const std::string what = "close at " + std::to_string(ms(asked - run.started())) + " ms";
         ASSERT_NO_FATAL_FAILURE(expectCleanEnd(end, run, what));
-        EXPECT_LE(ms(end.took), ms(ref + kMargin))
-            << what << ": took " << ms(end.took) << " ms, on the main menu " << ms(ref) << " ms";
-        std::printf("[ timing   ] %s: ended %lld ms later (main menu: %lld ms)\n", what.c_str(), ms(end.took), ms(ref));
+        EXPECT_LE(ms(end.took), ms(allowed))
+            << what << ": took " << ms(end.took) << " ms, on the main menu " << ms(ref.end)
+            << " ms, from window to first frame " << ms(ref.windowToFrame) << " ms";
+        std::printf("[ timing   ] %s: ended %lld ms later (main menu: %lld ms, window to first frame: %lld ms)\n",
+                    what.c_str(), ms(end.took), ms(ref.end), ms(ref.windowToFrame));
     }
 }
 
@@ -303,9 +319,10 @@ TEST_P(EndSignal, AtAnyMomentOfTheStartEndsWithStatus0) {
         const std::string what = std::string(GetParam().name) + " at " + moment.name + " (" +
                                  std::to_string(ms(asked - run.started())) + " ms)";
         ASSERT_NO_FATAL_FAILURE(expectCleanEnd(end, run, what));
-        EXPECT_LE(ms(end.took), ms(ref + kMargin))
-            << what << ": took " << ms(end.took) << " ms, on the main menu " << ms(ref) << " ms";
-        std::printf("[ timing   ] %s: ended %lld ms later (main menu: %lld ms)\n", what.c_str(), ms(end.took), ms(ref));
+        EXPECT_LE(ms(end.took), ms(ref.end + kMargin))
+            << what << ": took " << ms(end.took) << " ms, on the main menu " << ms(ref.end) << " ms";
+        std::printf("[ timing   ] %s: ended %lld ms later (main menu: %lld ms)\n", what.c_str(), ms(end.took),
+                    ms(ref.end));
     }
 }
 
@@ -362,7 +379,7 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
     GameFolder game;
     const auto ref = reference(
         game, [](GameRun& run) { ::kill(run.process().pid(), SIGTERM); }, false);
-    const auto allowed = ref + kMargin;
+    const auto allowed = ref.end + kMargin;
 
     const std::string picture = slowPng();
     for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) game.write(file, picture);
@@ -388,12 +405,12 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
     ::kill(run.process().pid(), SIGTERM);
     const GameRun::End end = run.waitForEnd(asked);
     ASSERT_NO_FATAL_FAILURE(expectCleanEnd(end, run, "SIGTERM while the start waits for a decode"));
-    EXPECT_LE(ms(end.took), ms(allowed)) << "took " << ms(end.took) << " ms, on the main menu " << ms(ref)
+    EXPECT_LE(ms(end.took), ms(allowed)) << "took " << ms(end.took) << " ms, on the main menu " << ms(ref.end)
                                          << " ms; the start is held up for " << ms(held) << " ms";
     std::printf(
         "[ timing   ] SIGTERM while the start waits for a decode: ended %lld ms later (main menu: %lld ms, "
         "the start held up for %lld ms)\n",
-        ms(end.took), ms(ref), ms(held));
+        ms(end.took), ms(ref.end), ms(held));
 }
 
 }  // namespace
