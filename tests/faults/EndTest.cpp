@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <zlib.h>
 // After the test framework: Xlib's macros (None, Bool) would break its names.
 #include <X11/Xlib.h>
@@ -120,6 +121,13 @@ bool catches(pid_t pid, int signal) {
         if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
+}
+
+// Whether the process's main thread sits in a futex wait (a condition or a future).
+bool inFutexWait(pid_t pid) {
+    std::ifstream call("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    return call >> number && number == SYS_futex;
 }
 
 // The game on an X server of its own, started at construction.
@@ -383,6 +391,9 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
 
     const std::string picture = slowPng();
     for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) game.write(file, picture);
+    // A button loaded after the menu's picture is missing: the game says so once it gets there.
+    for (const auto& file : GameFolder::everySet("buttons/PowerGreen.png")) game.remove(file);
+    const std::string laterLine = "buttons/PowerGreen.png";
     // Left alone, the game shows its first frame only once the picture is decoded.
     Clock::duration held{};
     {
@@ -392,19 +403,27 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
         ASSERT_TRUE(run.waitForFirstFrame()) << run.outputs();
         held = Clock::now() - mapped;
         run.process().terminate(kEndDeadline);
+        ASSERT_NE(run.process().output().find(laterLine), std::string::npos) << run.outputs();
     }
-    // Only a start held up for longer than an end may take shows that the end did not wait.
-    ASSERT_GT(ms(held), ms(allowed)) << "the slow picture held the start up for only " << ms(held) << " ms";
 
     GameRun run(game);
     ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
-    // Half way through the wait: the main thread is past its window's start, waiting.
-    std::this_thread::sleep_for(held / 2);
+    // The main thread waits for the worker (in the kernel's futex wait, a while without a break).
+    const pid_t pid = run.process().pid();
+    auto since = Clock::now();
+    ASSERT_TRUE(run.until([&] {
+        if (!inFutexWait(pid)) since = Clock::now();
+        return Clock::now() - since >= 200ms;
+    })) << run.outputs();
     ASSERT_FALSE(run.firstFrameShown()) << "the first frame came early";
+
     const auto asked = Clock::now();
     ::kill(run.process().pid(), SIGTERM);
     const GameRun::End end = run.waitForEnd(asked);
     ASSERT_NO_FATAL_FAILURE(expectCleanEnd(end, run, "SIGTERM while the start waits for a decode"));
+    EXPECT_EQ(run.process().output().find(laterLine), std::string::npos)
+        << "it went on with its start after the request\n"
+        << run.outputs();
     EXPECT_LE(ms(end.took), ms(allowed)) << "took " << ms(end.took) << " ms, on the main menu " << ms(ref.end)
                                          << " ms; the start is held up for " << ms(held) << " ms";
     std::printf(
