@@ -151,30 +151,24 @@ int countShown(void* shown, SDL_Event* event) {
 }
 
 // SDL makes a window again when the renderer needs flags the window lacks (OpenGL, say); a
-// close sent to the first one is then lost. The window is made once, with a renderer, on the
-// driver that has OpenGL (where it is there) and on the one that has none.
+// close sent to the first one is then lost. Asked for hardware on a driver without OpenGL, the
+// window is made once, plain, with the software renderer. (With OpenGL, the end tests see the
+// real window made once.)
 TEST(SdlWindowOnce, IsShownOnceWithItsRenderer) {
-    for (const char* driver : {"offscreen", "dummy"}) {
-        setenv("SDL_VIDEODRIVER", driver, 1);
-        {
-            SdlPlatform platform;
-            int shown = 0;
-            SDL_AddEventWatch(countShown, &shown);
-            WindowConfig config = windowed(320, 240);
-            config.hardware = true;
-            platform.video().open(config);
-            SDL_DelEventWatch(countShown, &shown);
-            EXPECT_EQ(shown, 1) << driver;
-            ASSERT_NE(platform.video().renderer(), nullptr) << driver;
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(platform.video().renderer(), &info);
-            const bool opengl = (SDL_GetWindowFlags(platform.video().window()) & SDL_WINDOW_OPENGL) != 0;
-            // Accelerated on a window made for it, or the software renderer on a plain one.
-            EXPECT_EQ(opengl, (info.flags & SDL_RENDERER_ACCELERATED) != 0) << driver << " " << info.name;
-            EXPECT_EQ(platform.video().width(), 320) << driver;
-        }
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
+    SdlPlatform platform;
+    int shown = 0;
+    SDL_AddEventWatch(countShown, &shown);
+    WindowConfig config = windowed(320, 240);
+    config.hardware = true;
+    platform.video().open(config);
+    SDL_DelEventWatch(countShown, &shown);
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(platform.video().renderer(), nullptr);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(platform.video().renderer(), &info);
+    EXPECT_TRUE(info.flags & SDL_RENDERER_SOFTWARE) << info.name;
+    EXPECT_FALSE(SDL_GetWindowFlags(platform.video().window()) & SDL_WINDOW_OPENGL);
+    EXPECT_EQ(platform.video().width(), 320);
 }
 
 TEST(SdlWindowOnce, WithoutHardwareItHasTheSoftwareRenderer) {
