@@ -408,14 +408,17 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
 
     GameRun run(game);
     ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
-    // The main thread waits for the worker (in the kernel's futex wait, a while without a break).
+    // The main thread waits for the worker (in the kernel's futex wait, a while without a break)
+    // before it has come to the button.
     const pid_t pid = run.process().pid();
     auto since = Clock::now();
     ASSERT_TRUE(run.until([&] {
         if (!inFutexWait(pid)) since = Clock::now();
-        return Clock::now() - since >= 200ms;
+        return Clock::now() - since >= 200ms || run.process().output().find(laterLine) != std::string::npos;
     })) << run.outputs();
-    ASSERT_FALSE(run.firstFrameShown()) << "the first frame came early";
+    ASSERT_EQ(run.process().output().find(laterLine), std::string::npos)
+        << "the start did not wait for the decode long enough to be seen waiting\n"
+        << run.outputs();
 
     const auto asked = Clock::now();
     ::kill(run.process().pid(), SIGTERM);
