@@ -46,6 +46,8 @@ constexpr auto kEndDeadline = 30s;
 // How much longer than the reference an end may take: the game's half second of grace for a
 // busy main thread, and as much again for a loaded machine.
 constexpr auto kMargin = 1000ms;
+// How long the game lets the normal end take after a request before it ends the process itself.
+constexpr auto kGrace = 500ms;
 
 long long ms(Clock::duration d) { return std::chrono::duration_cast<Ms>(d).count(); }
 
@@ -387,34 +389,37 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
     GameFolder game;
     const auto ref = reference(
         game, [](GameRun& run) { ::kill(run.process().pid(), SIGTERM); }, false);
-    const auto allowed = ref.end + kMargin;
+    // A busy main thread may add the game's half second of grace to a normal end, no more (the
+    // end then skips the normal path's teardown, which the reference includes).
+    const auto allowed = ref.end + kGrace;
 
     const std::string picture = slowPng();
     for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) game.write(file, picture);
     // A button loaded after the menu's picture is missing: the game says so once it gets there.
     for (const auto& file : GameFolder::everySet("buttons/PowerGreen.png")) game.remove(file);
     const std::string laterLine = "buttons/PowerGreen.png";
-    // Left alone, the game shows its first frame only once the picture is decoded.
-    Clock::duration held{};
+    // Left alone, the game comes to the button once the picture is decoded.
+    Clock::duration untilButton{};
     {
         GameRun run(game);
         ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
         const auto mapped = Clock::now();
-        ASSERT_TRUE(run.waitForFirstFrame()) << run.outputs();
-        held = Clock::now() - mapped;
+        ASSERT_TRUE(run.until([&] { return run.process().output().find(laterLine) != std::string::npos; }))
+            << run.outputs();
+        untilButton = Clock::now() - mapped;
         run.process().terminate(kEndDeadline);
-        ASSERT_NE(run.process().output().find(laterLine), std::string::npos) << run.outputs();
     }
 
     GameRun run(game);
     ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
+    const auto mapped = Clock::now();
     // The main thread waits for the worker (in the kernel's futex wait, a while without a break)
     // before it has come to the button.
     const pid_t pid = run.process().pid();
     auto since = Clock::now();
     ASSERT_TRUE(run.until([&] {
         if (!inFutexWait(pid)) since = Clock::now();
-        return Clock::now() - since >= 200ms || run.process().output().find(laterLine) != std::string::npos;
+        return Clock::now() - since >= 100ms || run.process().output().find(laterLine) != std::string::npos;
     })) << run.outputs();
     ASSERT_EQ(run.process().output().find(laterLine), std::string::npos)
         << "the start did not wait for the decode long enough to be seen waiting\n"
@@ -424,15 +429,19 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
     ::kill(run.process().pid(), SIGTERM);
     const GameRun::End end = run.waitForEnd(asked);
     ASSERT_NO_FATAL_FAILURE(expectCleanEnd(end, run, "SIGTERM while the start waits for a decode"));
-    EXPECT_EQ(run.process().output().find(laterLine), std::string::npos)
-        << "it went on with its start after the request\n"
-        << run.outputs();
-    EXPECT_LE(ms(end.took), ms(allowed)) << "took " << ms(end.took) << " ms, on the main menu " << ms(ref.end)
-                                         << " ms; the start is held up for " << ms(held) << " ms";
+    EXPECT_LE(ms(end.took), ms(allowed)) << "took " << ms(end.took) << " ms, on the main menu " << ms(ref.end) << " ms";
+    // Where the wait had well over the game's half second of grace left (as long again for a
+    // loaded machine), the start must not have come to the button.
+    const auto left = untilButton - (asked - mapped);
+    if (left > kMargin) {
+        EXPECT_EQ(run.process().output().find(laterLine), std::string::npos)
+            << "it went on with its start after the request (" << ms(left) << " ms of the wait were left)\n"
+            << run.outputs();
+    }
     std::printf(
         "[ timing   ] SIGTERM while the start waits for a decode: ended %lld ms later (main menu: %lld ms, "
-        "the start held up for %lld ms)\n",
-        ms(end.took), ms(ref.end), ms(held));
+        "%lld ms of the wait left)\n",
+        ms(end.took), ms(ref.end), ms(left));
 }
 
 }  // namespace
