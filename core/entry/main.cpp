@@ -28,6 +28,8 @@ std::string programFile(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First: SIGTERM and SIGINT end the game at any moment from here on.
+    platform::sdl::SdlSystem::catchEndRequests();
     platform::Sys::setArgs(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     platform::Sys::setProgramPath(programFile(argc > 0 ? argv[0] : nullptr));
     platform::Random::seedFromClockAndPid();
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
             ApplicationMain::main();
         },
         [](const std::string& caption, const std::string& text) {
+            // Ended by a request while the box is up, the game still ends as failed.
+            platform::sdl::SdlSystem::setEndCode(255);
             platform::sdl::SdlPlatform::reportError(caption, text);
         });
     // The game's single instances live until the process ends; nothing to tear down.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Error.h"
 
@@ -40,22 +42,37 @@ SdlPlatform::Startup::Startup() {
         throw Error("Could not start the video (is there a display?): no display, only the \"" + std::string(driver) +
                     "\" driver");
     }
+    SdlSystem::sdlStarted();
 }
 
-SdlPlatform::Startup::~Startup() { SDL_Quit(); }
+SdlPlatform::Startup::~Startup() {
+    SdlSystem::sdlEnding();
+    SDL_Quit();
+}
 
-SdlPlatform::SdlPlatform() : system_(&audio_, &video_) { video_.setText(&text_); }
+SdlPlatform::Services::Services(WorkerThread& work) : system(&audio, &video, &work) { video.setText(&text); }
 
-SdlPlatform::~SdlPlatform() = default;
+// The services are made after SDL has started; the worker is made last, when they exist.
+SdlPlatform::SdlPlatform() : startup_(std::make_unique<Startup>()), services_(std::make_unique<Services>(work_)) {}
+
+SdlPlatform::~SdlPlatform() {
+    if (work_.stop()) return;  // the members go in order: SDL last
+    // A decode still runs: seen to be gone, but what it uses is left to it. Kept reachable,
+    // so that it is not taken for a leak.
+    services_->video.close();
+    services_->audio.haltAll();
+    static std::vector<std::pair<std::unique_ptr<Startup>, std::unique_ptr<Services>>> keptForTheWorker;
+    keptForTheWorker.emplace_back(std::move(startup_), std::move(services_));
+}
 
 Backends SdlPlatform::backends() {
     Backends b;
-    b.clock = &clock_;
-    b.mixer = &audio_;
-    b.decoders = &decoders_;
-    b.textMetrics = &text_;
-    b.system = &system_;
-    b.video = &video_;
+    b.clock = &services_->clock;
+    b.mixer = &services_->audio;
+    b.decoders = &services_->decoders;
+    b.textMetrics = &services_->text;
+    b.system = &services_->system;
+    b.video = &services_->video;
     b.work = &work_;
     return b;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/app/Runtime.h"
@@ -17,6 +18,10 @@ namespace platform::sdl {
 // window, audio (silent when there is none), decoders, text and system services, and a
 // worker thread that decodes while the main thread brings the window up. A runtime
 // is made from backends(); it must go before this object.
+//
+// Destroying it does not wait for a decode the worker is still at: the window closes and the
+// sounds stop at once, and what the decode uses (SDL and the services) is kept for it, to the
+// end of the process.
 class SdlPlatform {
 public:
     // Throws platform::Error when SDL's video cannot start (e.g. there is no display).
@@ -27,11 +32,11 @@ public:
 
     Backends backends();
 
-    SdlVideo& video() { return video_; }
-    SdlAudio& audio() { return audio_; }
-    SdlDecoders& decoders() { return decoders_; }
-    SdlText& text() { return text_; }
-    SdlSystem& system() { return system_; }
+    SdlVideo& video() { return services_->video; }
+    SdlAudio& audio() { return services_->audio; }
+    SdlDecoders& decoders() { return services_->decoders; }
+    SdlText& text() { return services_->text; }
+    SdlSystem& system() { return services_->system; }
 
     // An error box for failures before (or without) a platform: "caption: text" on standard
     // error where no box can be shown.
@@ -45,13 +50,17 @@ private:
         Startup();
         ~Startup();
     };
-    Startup startup_;
-    SteadyClock clock_;
-    SdlText text_;
-    SdlDecoders decoders_;
-    SdlAudio audio_;
-    SdlVideo video_;
-    SdlSystem system_;
+    struct Services {
+        explicit Services(WorkerThread& work);
+        SteadyClock clock;
+        SdlText text;
+        SdlDecoders decoders;
+        SdlAudio audio;
+        SdlVideo video;
+        SdlSystem system;
+    };
+    std::unique_ptr<Startup> startup_;
+    std::unique_ptr<Services> services_;
     // Last, so it stops before the decoders and the audio its jobs use go.
     WorkerThread work_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
 
 namespace platform::sdl {
@@ -43,6 +45,63 @@ std::pair<int, int> sizeFor(const WindowConfig& config, int display) {
         if (screen.w > 0 && screen.h > 0) return {screen.w, screen.h};
     }
     return windowedSize(config);
+}
+
+// A render driver SDL offers, with the window flags it needs.
+struct RenderDriver {
+    int index = -1;
+    std::string name;
+    Uint32 windowFlags = 0;
+};
+
+RenderDriver describeDriver(int index, const SDL_RendererInfo& info) {
+    RenderDriver driver{index, info.name ? info.name : "", 0};
+    if (driver.name.rfind("opengl", 0) == 0) driver.windowFlags = SDL_WINDOW_OPENGL;
+    if (driver.name == "metal") driver.windowFlags = SDL_WINDOW_METAL;
+    return driver;
+}
+
+// The driver SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) would take: the one the
+// render-driver hint names, else the first accelerated one.
+std::optional<RenderDriver> acceleratedDriver() {
+    const int count = SDL_GetNumRenderDrivers();
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_RendererInfo info;
+    if (asked) {
+        for (int i = 0; i < count; ++i) {
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcasecmp(asked, info.name) == 0)
+                return describeDriver(i, info);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0)
+            return describeDriver(i, info);
+    }
+    return std::nullopt;
+}
+
+// The context the OpenGL renderers ask for; a window made with another would be made again.
+void prepareFor(const RenderDriver& driver) {
+    if (driver.name == "opengl") {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    } else if (driver.name == "opengles2") {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else if (driver.name == "opengles") {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    }
+}
+
+// The software renderer, its frames shown straight in the window: SDL would otherwise show
+// them through an accelerated renderer of its own, and make the window again for it.
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
@@ -80,11 +139,30 @@ void SdlVideo::open(const WindowConfig& config) {
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int x = config.x.value_or(int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)));
     const int y = config.y.value_or(int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)));
-    window_ = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags);
-    if (!window_) throw Error(std::string("Could not open the window: ") + SDL_GetError());
+    auto makeWindow = [&](Uint32 extra) {
+        window_ = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags | extra);
+    };
 
-    if (config.hardware) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The window is made once, with what its renderer needs: were it not, SDL would make it
+    // again for the renderer, and a close or a key sent to the first one would be lost.
+    const std::optional<RenderDriver> accelerated =
+        config.hardware ? acceleratedDriver() : std::optional<RenderDriver>{};
+    if (accelerated) {
+        prepareFor(*accelerated);
+        makeWindow(accelerated->windowFlags);
+        if (window_ && accelerated->name == "software") renderer_ = softwareRenderer(window_);  // named by the hint
+        if (window_ && !renderer_)
+            renderer_ = SDL_CreateRenderer(window_, accelerated->index, SDL_RENDERER_ACCELERATED);
+    }
+    if (!window_) makeWindow(0);
+    if (!window_) throw Error(std::string("Could not open the window: ") + SDL_GetError());
+    if (!renderer_) renderer_ = softwareRenderer(window_);
+    if (!renderer_ && accelerated && accelerated->windowFlags != 0) {
+        // The window made for the accelerated renderer takes no other: a plain one then.
+        window_.reset();
+        makeWindow(0);
+        if (window_) renderer_ = softwareRenderer(window_);
+    }
     if (!renderer_) {
         const std::string why = SDL_GetError();
         window_.reset();
@@ -159,6 +237,8 @@ void SdlVideo::pumpEvents(double timeoutMs, InputSink& sink) {
         handle(event, sink);
         got = SDL_PollEvent(&event);
     }
+    // SIGTERM or SIGINT: a quit, whether or not its event has come.
+    if (SdlSystem::endRequested()) sink.quitRequested();
 }
 
 void SdlVideo::handle(const SDL_Event& event, InputSink& sink) {

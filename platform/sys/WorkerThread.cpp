@@ -4,38 +4,56 @@
 
 namespace platform {
 
-WorkerThread::WorkerThread() : thread_([this] { run(); }) {}
+WorkerThread::WorkerThread() : queue_(std::make_shared<Queue>()), thread_([queue = queue_] { run(queue); }) {}
 
-WorkerThread::~WorkerThread() {
+WorkerThread::~WorkerThread() { stop(); }
+
+bool WorkerThread::stop() {
     std::deque<std::function<void()>> dropped;
+    bool running = false;
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        dropped.swap(jobs_);
+        std::lock_guard lock(queue_->mutex);
+        queue_->stopping = true;
+        dropped.swap(queue_->jobs);
+        running = queue_->running;
     }
-    wake_.notify_all();
-    thread_.join();
-    // Dropped here, off the lock: a job's captures may own futures' promises.
+    queue_->wake.notify_all();
+    if (thread_.joinable()) {
+        if (running) {
+            thread_.detach();  // it ends by itself once its job is done
+        } else {
+            thread_.join();
+        }
+    }
+    // The dropped jobs go at the return, off the lock: their captures may own futures' promises.
+    return !running;
+}
+
+bool WorkerThread::busy() const {
+    std::lock_guard lock(queue_->mutex);
+    return queue_->running;
 }
 
 void WorkerThread::post(std::function<void()> job) {
     {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return;
-        jobs_.push_back(std::move(job));
+        std::lock_guard lock(queue_->mutex);
+        if (queue_->stopping) return;
+        queue_->jobs.push_back(std::move(job));
     }
-    wake_.notify_one();
+    queue_->wake.notify_one();
 }
 
-void WorkerThread::run() {
+void WorkerThread::run(const std::shared_ptr<Queue>& queue) {
     for (;;) {
         std::function<void()> job;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            std::unique_lock lock(queue->mutex);
+            queue->running = false;
+            queue->wake.wait(lock, [&] { return queue->stopping || !queue->jobs.empty(); });
+            if (queue->stopping) return;
+            job = std::move(queue->jobs.front());
+            queue->jobs.pop_front();
+            queue->running = true;
         }
         job();
     }

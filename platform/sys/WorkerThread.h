@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -11,8 +12,10 @@
 namespace platform {
 
 // One thread that runs posted jobs in order. The queue is its only shared state; results go
-// back through the futures the jobs complete. Destroying it drops the jobs not yet begun
-// (their futures report a broken promise) and waits for the one that runs.
+// back through the futures the jobs complete. Stopping it (or destroying it) drops the jobs
+// not yet begun (their futures report a broken promise) and does not wait for the one that
+// runs: that one ends on its own, its result taken by nobody, so an end of the program is
+// never held up by a long decode.
 class WorkerThread : public BackgroundWork {
 public:
     WorkerThread();
@@ -22,13 +25,25 @@ public:
 
     void post(std::function<void()> job) override;
 
-private:
-    void run();
+    // Drops the jobs not yet begun and lets the thread go. True when no job was running (the
+    // thread has ended); false when one still runs, so what it uses must stay. Later posts
+    // are dropped.
+    bool stop();
+    // Whether a job runs now.
+    bool busy() const;
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    bool stopping_ = false;
+private:
+    // Shared with the thread, which may outlive this object while it finishes its last job.
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::function<void()>> jobs;
+        bool stopping = false;
+        bool running = false;
+    };
+    static void run(const std::shared_ptr<Queue>& queue);
+
+    std::shared_ptr<Queue> queue_;
     std::thread thread_;  // last: it starts once the queue exists
 };
 

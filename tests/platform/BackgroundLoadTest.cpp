@@ -2,6 +2,7 @@
 // asset registry delivers once decoded.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -37,6 +38,57 @@ TEST(WorkerThread, RunsJobsInOrderAwayFromTheCallerAndHandsResultsBack) {
     for (auto& r : ran) EXPECT_NE(r.get(), std::this_thread::get_id());
     EXPECT_EQ(ran.front().get(), ran.back().get());
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// A job that holds the worker until the gate opens (at most a while, so that a worker which
+// wrongly waits for it fails the test instead of hanging it); begun is kept once it runs.
+std::shared_future<int> holdingJob(platform::WorkerThread& worker, std::promise<void>& begun,
+                                   std::shared_future<void> gate) {
+    return platform::runInBackground(worker, [&begun, gate] {
+        begun.set_value();
+        gate.wait_for(std::chrono::seconds(20));
+        return 1;
+    });
+}
+
+TEST(WorkerThread, DestroyingItDropsQueuedJobsAndDoesNotWaitForTheRunningOne) {
+    std::promise<void> gate;
+    std::promise<void> begun;
+    auto hasBegun = begun.get_future();
+    std::shared_future<int> running;
+    std::shared_future<int> queued;
+    const auto before = std::chrono::steady_clock::now();
+    {
+        platform::WorkerThread worker;
+        running = holdingJob(worker, begun, gate.get_future().share());
+        queued = platform::runInBackground(worker, [] { return 2; });
+        hasBegun.wait();
+        EXPECT_TRUE(worker.busy());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10)) << "it waited for the running job";
+    EXPECT_THROW(queued.get(), std::future_error) << "a job not yet begun ran";
+    EXPECT_EQ(running.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    // The running job ends on its own; its result is still handed over to whoever holds it.
+    gate.set_value();
+    EXPECT_EQ(running.get(), 1);
+}
+
+TEST(WorkerThread, StopSaysWhetherAJobWasLeftRunningAndLaterJobsAreDropped) {
+    platform::WorkerThread idle;
+    EXPECT_FALSE(idle.busy());
+    EXPECT_TRUE(idle.stop());
+    auto late = platform::runInBackground(idle, [] { return 3; });
+    EXPECT_THROW(late.get(), std::future_error);
+
+    std::promise<void> gate;
+    std::promise<void> begun;
+    auto hasBegun = begun.get_future();
+    platform::WorkerThread worker;
+    auto running = holdingJob(worker, begun, gate.get_future().share());
+    hasBegun.wait();
+    EXPECT_FALSE(worker.stop());
+    gate.set_value();
+    EXPECT_EQ(running.get(), 1);
 }
 
 // Sounds by id; each decode is a promise the test keeps or breaks.

@@ -145,6 +145,43 @@ TEST_F(SdlWindow, MouseIsMappedBackToTheStageWhenTheWindowIsScaled) {
     EXPECT_EQ(pump(), (std::vector<std::string>{"move 100 50", "move 0 0"}));
 }
 
+int countShown(void* shown, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SHOWN) ++*static_cast<int*>(shown);
+    return 1;
+}
+
+// SDL makes a window again when the renderer needs flags the window lacks (OpenGL, say); a
+// close sent to the first one is then lost. Asked for hardware on a driver without OpenGL, the
+// window is made once, plain, with the software renderer. (With OpenGL, the end tests see the
+// real window made once.)
+TEST(SdlWindowOnce, IsShownOnceWithItsRenderer) {
+    SdlPlatform platform;
+    int shown = 0;
+    SDL_AddEventWatch(countShown, &shown);
+    WindowConfig config = windowed(320, 240);
+    config.hardware = true;
+    platform.video().open(config);
+    SDL_DelEventWatch(countShown, &shown);
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(platform.video().renderer(), nullptr);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(platform.video().renderer(), &info);
+    EXPECT_TRUE(info.flags & SDL_RENDERER_SOFTWARE) << info.name;
+    EXPECT_FALSE(SDL_GetWindowFlags(platform.video().window()) & SDL_WINDOW_OPENGL);
+    EXPECT_EQ(platform.video().width(), 320);
+}
+
+TEST(SdlWindowOnce, WithoutHardwareItHasTheSoftwareRenderer) {
+    SdlPlatform platform;
+    WindowConfig config = windowed(200, 100);
+    config.hardware = false;
+    platform.video().open(config);
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(platform.video().renderer(), &info), 0);
+    EXPECT_TRUE(info.flags & SDL_RENDERER_SOFTWARE) << info.name;
+    EXPECT_FALSE(SDL_GetWindowFlags(platform.video().window()) & SDL_WINDOW_OPENGL);
+}
+
 TEST(SdlKeyCodes, GameCodesForSdlKeys) {
     const std::vector<std::pair<SDL_Keycode, unsigned>> table{
         {SDLK_ESCAPE, 27}, {SDLK_SPACE, 32}, {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_a, 65},
