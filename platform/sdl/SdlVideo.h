@@ -39,6 +39,7 @@ public:
     bool isFullScreen() const override;
     void toggleFullScreen() override;
     void pumpEvents(double timeoutMs, InputSink& sink) override;
+    bool endPending() override;
     void setCursor(Cursor cursor) override;
     void present(const Stage& stage) override;
     void close() override;

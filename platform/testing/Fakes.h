@@ -122,6 +122,7 @@ public:
     bool isFullScreen() const override { return fullScreen_; }
     void toggleFullScreen() override;
     void pumpEvents(double timeoutMs, InputSink& sink) override;
+    bool endPending() override { return endAsked; }
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     void present(const Stage& stage) override;
     void close() override { open_ = false; }
@@ -149,6 +150,8 @@ public:
     // What plannedSize answers (nothing by default: the size is known only once open).
     std::optional<std::pair<int, int>> planned;
     bool failToOpen = false;
+    // What endPending answers.
+    bool endAsked = false;
 
 private:
     int width_;

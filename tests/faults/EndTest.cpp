@@ -385,10 +385,21 @@ std::string slowPng() {
 }
 
 // SIGTERM while the main thread waits for the worker's decode, before its first frame.
-TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWaitingForIt) {
+// An end request that comes while the start waits: SIGTERM, or a close through a window manager.
+struct BlockedCase {
+    const char* name;
+    std::function<void(GameRun&)> request;
+    bool windowManager;
+};
+
+void PrintTo(const BlockedCase& c, std::ostream* out) { *out << c.name; }
+
+class EndWhileBlocked : public ::testing::TestWithParam<BlockedCase> {};
+
+TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaitingForIt) {
+    const BlockedCase& blocked = GetParam();
     GameFolder game;
-    const auto ref = reference(
-        game, [](GameRun& run) { ::kill(run.process().pid(), SIGTERM); }, false);
+    const auto ref = reference(game, blocked.request, blocked.windowManager);
     // A busy main thread may add the game's half second of grace to a normal end, no more (the
     // end then skips the normal path's teardown, which the reference includes).
     const auto allowed = ref.end + kGrace;
@@ -401,7 +412,7 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
     // Left alone, the game comes to the button once the picture is decoded.
     Clock::duration untilButton{};
     {
-        GameRun run(game);
+        GameRun run(game, blocked.windowManager);
         ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
         const auto mapped = Clock::now();
         ASSERT_TRUE(run.until([&] { return run.process().output().find(laterLine) != std::string::npos; }))
@@ -410,7 +421,7 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
         run.process().terminate(kEndDeadline);
     }
 
-    GameRun run(game);
+    GameRun run(game, blocked.windowManager);
     ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
     const auto mapped = Clock::now();
     // The main thread waits for the worker (in the kernel's futex wait, a while without a break)
@@ -426,9 +437,10 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
         << run.outputs();
 
     const auto asked = Clock::now();
-    ::kill(run.process().pid(), SIGTERM);
+    blocked.request(run);
     const GameRun::End end = run.waitForEnd(asked);
-    ASSERT_NO_FATAL_FAILURE(expectCleanEnd(end, run, "SIGTERM while the start waits for a decode"));
+    ASSERT_NO_FATAL_FAILURE(
+        expectCleanEnd(end, run, std::string(blocked.name) + " while the start waits for a decode"));
     EXPECT_LE(ms(end.took), ms(allowed)) << "took " << ms(end.took) << " ms, on the main menu " << ms(ref.end) << " ms";
     // Where the wait had well over the game's half second of grace left (as long again for a
     // loaded machine), the start must not have come to the button.
@@ -439,9 +451,15 @@ TEST(EndSignalWhileBlocked, SigtermWhileTheStartWaitsForASlowDecodeEndsWithoutWa
             << run.outputs();
     }
     std::printf(
-        "[ timing   ] SIGTERM while the start waits for a decode: ended %lld ms later (main menu: %lld ms, "
+        "[ timing   ] %s while the start waits for a decode: ended %lld ms later (main menu: %lld ms, "
         "%lld ms of the wait left)\n",
-        ms(end.took), ms(ref.end), ms(left));
+        blocked.name, ms(end.took), ms(ref.end), ms(left));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, EndWhileBlocked,
+    ::testing::Values(BlockedCase{"SIGTERM", [](GameRun& run) { ::kill(run.process().pid(), SIGTERM); }, false},
+                      BlockedCase{"WindowClose", closeWindow, true}),
+    [](const ::testing::TestParamInfo<BlockedCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

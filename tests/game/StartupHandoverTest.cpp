@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/ApplicationMain.h"
@@ -60,6 +64,30 @@ TEST_F(StartupHandoverTest, ThePrefetchedPictureIsHandedOverDecodedAndNotDecoded
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->ready());
     EXPECT_EQ(requests("high_menus/MainMenu.png"), 3);
+}
+
+TEST_F(StartupHandoverTest, AnEndAskedForWhileThePictureIsStillDecodedEndsTheGameWithoutWaiting) {
+    DefaultAssetLibrary library;
+    library.prefetchImage("high_menus/MainMenu.png");
+    ASSERT_EQ(rt.work.waiting(), 1u) << "the worker should not have come to it yet";
+    rt.video.endAsked = true;
+    std::optional<int> code;
+    std::promise<void> returned;
+    std::future<void> hasReturned = returned.get_future();
+    std::thread start([&] {
+        try {
+            library.getImage("high_menus/MainMenu.png");
+        } catch (const platform::testing::ExitCalled& exit) {
+            code = exit.code;
+        }
+        returned.set_value();
+    });
+    // Generous for a loaded machine; the game looks every 50 ms.
+    const bool ended = hasReturned.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!ended) rt.work.runAll();  // a game that waits for the decode: let it go on, so the test can end
+    start.join();
+    EXPECT_TRUE(ended) << "the start waited for the decode although the window was closed";
+    EXPECT_EQ(code, std::optional<int>(0));
 }
 
 TEST_F(StartupHandoverTest, APrefetchedSoundIsHandedOverAndNotDecodedAgain) {
