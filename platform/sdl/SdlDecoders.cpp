@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
@@ -22,6 +21,7 @@
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/Log.h"
+#include "platform/sys/Sys.h"
 
 namespace platform::sdl {
 
@@ -150,13 +150,8 @@ struct MixerFormat {
 
 // A regular file, opened without waiting (a FIFO put in its place would block the open).
 std::FILE* openRegularFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = Sys::openRegularFile(path);
     if (fd < 0) return nullptr;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
     std::FILE* file = ::fdopen(fd, "rb");
     if (!file) ::close(fd);
     return file;

@@ -62,21 +62,27 @@ double Sys::modifiedTimeMs(const std::string& path) {
     return std::chrono::duration<double, std::milli>(sinceEpoch).count();
 }
 
+int Sys::openRegularFile(const std::string& path, struct stat* status) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat own {};
+    struct stat& seen = status ? *status : own;
+    if (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 std::shared_ptr<const Bytes> Sys::readFile(const std::string& path) {
     return readFile(path, std::numeric_limits<std::size_t>::max(), nullptr);
 }
 
 std::shared_ptr<const Bytes> Sys::readFile(const std::string& path, std::size_t maxBytes, bool* tooLarge) {
     if (tooLarge) *tooLarge = false;
-    // Opened without waiting: a FIFO would otherwise block here until a writer comes, and
-    // only a regular file is read at all (a device such as /dev/zero never ends).
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
+    const int fd = openRegularFile(path, &status);
+    if (fd < 0) return nullptr;
     // A file already past the limit is refused before any of it is read; one within it is read
     // into a buffer of its size, so its bytes are never held twice while the buffer grows.
     if (std::uintmax_t(status.st_size) > maxBytes) {

@@ -34,8 +34,50 @@ using platform::sdl::SdlText;
 
 namespace {
 
+// The log lines written while it lives.
+class LogLines {
+public:
+    LogLines()
+        : previous_(platform::Log::setSink([this](platform::Log::Level, const std::string& line) {
+              std::lock_guard lock(mutex_);
+              lines_.push_back(line);
+          })) {}
+    ~LogLines() { platform::Log::setSink(previous_); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+    std::vector<std::string> take() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+    platform::Log::Sink previous_;
+};
+
+std::string decoderLine(const std::string& path, const std::string& what) {
+    return "[SdlDecoders] INFO: \"" + path + "\" " + what;
+}
+
 class SdlDecoding : public ::testing::Test {
 protected:
+    struct RefusedSound {
+        std::string name;
+        std::vector<unsigned char> bytes;
+        std::string line;  // why, as the decoder says it
+    };
+    // Each file, written on its own, gives no sound and exactly its one line.
+    void expectRefused(SdlDecoders& decoders, const std::vector<RefusedSound>& cases) {
+        LogLines log;
+        for (const auto& c : cases) {
+            const std::string path = dir.file(c.name + ".ogg");
+            sdltest::writeBytes(path, c.bytes);
+            EXPECT_EQ(decoders.decodeAudio(path), nullptr) << c.name;
+            EXPECT_EQ(log.take(), std::vector<std::string>{decoderLine(path, c.line)}) << c.name;
+        }
+    }
+
     sdltest::TempDir dir;
 };
 
@@ -249,32 +291,6 @@ TEST_F(SdlDecoding, BrokenPicturesAreRefusedBeforeDecoding) {
     EXPECT_EQ(decoders.decodeImage(dir.file("missing.png")), nullptr);
 }
 
-// The log lines written while it lives.
-class LogLines {
-public:
-    LogLines()
-        : previous_(platform::Log::setSink([this](platform::Log::Level, const std::string& line) {
-              std::lock_guard lock(mutex_);
-              lines_.push_back(line);
-          })) {}
-    ~LogLines() { platform::Log::setSink(previous_); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    std::vector<std::string> take() {
-        std::lock_guard lock(mutex_);
-        return std::exchange(lines_, {});
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-    platform::Log::Sink previous_;
-};
-
-std::string decoderLine(const std::string& path, const std::string& what) {
-    return "[SdlDecoders] INFO: \"" + path + "\" " + what;
-}
-
 TEST_F(SdlDecoding, OggVorbisIsDecodedWholeWithItsLength) {
     SdlAudio audio;
     ASSERT_TRUE(audio.isOpen());
@@ -342,27 +358,18 @@ TEST_F(SdlDecoding, SoundsInOtherFormatsAreRefusedByTheirFirstBytes) {
     auto mod = bytes("song", 1084 + 1024);
     std::memcpy(mod.data() + 1080, "M.K.", 4);
     const std::string midi("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x0e\0\x90\x3c\x40\x83\x60\x80\x3c\0\0\xff\x2f\0", 36);
-    const struct {
-        const char* name;
-        std::vector<unsigned char> bytes;
-    } cases[] = {
-        {"WAV", sdltest::readBytes(dir.file("real.wav"))},
-        {"MIDI", bytes(midi, 44)},
-        {"FLAC", bytes(std::string("fLaC\x80\0\0\x22\x10\0\x10\0", 12), 64)},
-        {"MP3 with a tag", bytes(std::string("ID3\x03\0\0\0\0\0\0", 10), 64)},
-        {"MP3 frames", bytes(std::string("\xFF\xFB\x90\x64", 4), 417 * 3)},
-        {"MOD", mod},
-        {"Ogg in a wrapper", bytes(std::string("RIFF\0\0\0\0OggS", 12), 64)},
-        {"empty", {}},
-    };
-    LogLines log;
+    const std::string notOgg = "is not an Ogg sound";
     SdlDecoders decoders;
-    for (const auto& c : cases) {
-        const std::string path = dir.file(std::string(c.name) + ".ogg");
-        sdltest::writeBytes(path, c.bytes);
-        EXPECT_EQ(decoders.decodeAudio(path), nullptr) << c.name;
-        EXPECT_EQ(log.take(), std::vector<std::string>{decoderLine(path, "is not an Ogg sound")}) << c.name;
-    }
+    expectRefused(decoders, {
+                                {"WAV", sdltest::readBytes(dir.file("real.wav")), notOgg},
+                                {"MIDI", bytes(midi, 44), notOgg},
+                                {"FLAC", bytes(std::string("fLaC\x80\0\0\x22\x10\0\x10\0", 12), 64), notOgg},
+                                {"MP3 with a tag", bytes(std::string("ID3\x03\0\0\0\0\0\0", 10), 64), notOgg},
+                                {"MP3 frames", bytes(std::string("\xFF\xFB\x90\x64", 4), 417 * 3), notOgg},
+                                {"MOD", mod, notOgg},
+                                {"Ogg in a wrapper", bytes(std::string("RIFF\0\0\0\0OggS", 12), 64), notOgg},
+                                {"empty", {}, notOgg},
+                            });
     EXPECT_EQ(decoders.decodeAudio(dir.file("missing.ogg")), nullptr);
 }
 
@@ -411,31 +418,22 @@ TEST_F(SdlDecoding, OggSoundsThatCannotPlayAreRefusedWithTheirReason) {
     padded.resize(good.size() + (33u << 20), 0);
     sdltest::writeSilentOgg(dir.file("two hours.ogg"), 2 * 3600);
 
-    const struct {
-        const char* name;
-        std::vector<unsigned char> bytes;
-        std::string line;
-    } cases[] = {
-        {"Opus", opusPage, "is not Ogg Vorbis"},
-        {"first page damaged", damagedFirstPage, "is cut short or damaged"},
-        {"first page only", pages[0], "does not decode (no Vorbis data)"},
-        {"headers only", join({pages[0], pages[1]}), "does not decode (it holds no sound)"},
-        {"noise after the headers", noise, "does not decode (it holds no sound)"},
-        {"a rate of a million", identification(setRate(1000000)), "has an unplayable format (1 channel at 1000000 Hz)"},
-        {"a rate just under 8000 Hz", identification(setRate(7999)), "has an unplayable format (1 channel at 7999 Hz)"},
-        {"a rate just over 192000 Hz", identification(setRate(192001)),
-         "has an unplayable format (1 channel at 192001 Hz)"},
-        {"two hours of silence", sdltest::readBytes(dir.file("two hours.ogg")), tooLong},
-        {"33 MB of nothing behind it", padded, "is larger than 32 MB"},
-    };
-    LogLines log;
     SdlDecoders decoders;
-    for (const auto& c : cases) {
-        const std::string path = dir.file(std::string(c.name) + ".ogg");
-        sdltest::writeBytes(path, c.bytes);
-        EXPECT_EQ(decoders.decodeAudio(path), nullptr) << c.name;
-        EXPECT_EQ(log.take(), std::vector<std::string>{decoderLine(path, c.line)}) << c.name;
-    }
+    expectRefused(decoders, {
+                                {"Opus", opusPage, "is not Ogg Vorbis"},
+                                {"first page damaged", damagedFirstPage, "is cut short or damaged"},
+                                {"first page only", pages[0], "does not decode (no Vorbis data)"},
+                                {"headers only", join({pages[0], pages[1]}), "does not decode (it holds no sound)"},
+                                {"noise after the headers", noise, "does not decode (it holds no sound)"},
+                                {"a rate of a million", identification(setRate(1000000)),
+                                 "has an unplayable format (1 channel at 1000000 Hz)"},
+                                {"a rate just under 8000 Hz", identification(setRate(7999)),
+                                 "has an unplayable format (1 channel at 7999 Hz)"},
+                                {"a rate just over 192000 Hz", identification(setRate(192001)),
+                                 "has an unplayable format (1 channel at 192001 Hz)"},
+                                {"two hours of silence", sdltest::readBytes(dir.file("two hours.ogg")), tooLong},
+                                {"33 MB of nothing behind it", padded, "is larger than 32 MB"},
+                            });
 }
 
 TEST_F(SdlDecoding, DamagedOggVorbisGivesWhatIsLeft) {
