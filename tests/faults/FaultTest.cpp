@@ -505,7 +505,7 @@ const std::vector<FaultCase>& faultCases() {
              return Loss{{kEverything}};
          },
          {},
-         {kManifestFailure}},
+         {R"(\[DefaultAssetLibrary\] WARNING: Could not load asset manifest \(it nests deeper than 32 levels\))"}},
         {"ManifestIsALinkToDevZero",
          [](const GameFolder& game) {
              game.remove("manifest");
