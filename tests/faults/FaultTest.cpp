@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <ogg/ogg.h>
 #include <sys/stat.h>
-#include <vorbis/vorbisenc.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/sdl/OggFiles.h"
 #include "tests/window/support/GameFolder.h"
 #include "tests/window/support/Process.h"
 #include "tests/window/support/Screen.h"
@@ -161,70 +161,6 @@ std::string claimingPng(std::uint32_t side) {
     compress(reinterpret_cast<Bytef*>(data.data()), &size, reinterpret_cast<const Bytef*>(zeros.data()), zeros.size());
     data.resize(size);
     return png(side, side, data);
-}
-
-// Ogg Vorbis of `seconds` of silence at 44100 Hz: one silent packet, encoded once, repeated
-// (a packet of a long block between long blocks decodes the same wherever it stands).
-void writeSilentOgg(const std::string& path, double seconds) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, 44100, 0.0f) != 0) throw std::runtime_error("vorbis");
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 7);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    auto writePage = [&](const ogg_page& page) {
-        out.write(reinterpret_cast<const char*>(page.header), page.header_len);
-        out.write(reinterpret_cast<const char*>(page.body), page.body_len);
-    };
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    ogg_page page;
-    while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
-
-    // A few seconds of silence through the encoder; the twentieth packet is a steady one.
-    std::vector<std::string> packets;
-    for (int i = 0; i < 40 && packets.size() < 20; ++i) {
-        float** buffer = vorbis_analysis_buffer(&dsp, 4096);
-        for (int s = 0; s < 4096; ++s) buffer[0][s] = 0;
-        vorbis_analysis_wrote(&dsp, 4096);
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0)
-                packets.emplace_back(reinterpret_cast<const char*>(packet.packet), packet.bytes);
-        }
-    }
-    if (packets.size() < 20) throw std::runtime_error("the encoder gave too few packets");
-    std::string silent = packets[19];
-    const long samplesPerPacket = vorbis_info_blocksize(&info, 1) / 2;
-    const long count = static_cast<long>(seconds * 44100 / samplesPerPacket);
-    for (long k = 0; k < count; ++k) {
-        ogg_packet packet{};
-        packet.packet = reinterpret_cast<unsigned char*>(silent.data());
-        packet.bytes = static_cast<long>(silent.size());
-        packet.e_o_s = k + 1 == count;
-        packet.granulepos = (k + 1) * samplesPerPacket;
-        packet.packetno = 3 + k;
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page) != 0) writePage(page);
-    }
-    while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 // --- files in formats the game does not use: each would cost gigabytes or never end if a
@@ -642,7 +578,7 @@ const std::vector<FaultCase>& faultCases() {
          {}},
         {"TwoHoursOfSilenceAsMusic",
          [](const GameFolder& game) {
-             writeSilentOgg(game.file("music/Prowl.ogg"), 2 * 3600);
+             sdltest::writeSilentOgg(game.file("music/Prowl.ogg"), 2 * 3600);
              return Loss{{"music/Prowl.ogg"}};
          },
          {},
