@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -191,17 +190,6 @@ std::optional<std::string> fileInside(const std::string& rootPath, const std::st
     return std::nullopt;  // all there, yet not resolved (a folder that may not be entered)
 }
 
-// Waits for work the worker does ahead of need. An end asked for meanwhile (the window closed)
-// ends the game at once rather than after the work, which may be a long decode.
-template <class Future>
-void waitEndingOnRequest(const Future& work) {
-    constexpr auto kLook = std::chrono::milliseconds(50);
-    platform::VideoBackend* video = platform::Runtime::current().video();
-    while (work.wait_for(kLook) != std::future_status::ready) {
-        if (video && video->endPending()) platform::Sys::exit(0);
-    }
-}
-
 // Removes and returns the entry of id, if there is one.
 template <class Map>
 std::optional<typename Map::mapped_type> take(Map& map, const std::string& id) {
@@ -343,7 +331,7 @@ std::vector<std::string> DefaultAssetLibrary::list(const platform::AssetKind& ki
 
 std::shared_ptr<platform::Image> DefaultAssetLibrary::getImage(const std::string& id) {
     if (auto prefetched = take(prefetchedImages_, id)) {
-        waitEndingOnRequest(*prefetched);
+        platform::waitEndingOnRequest(*prefetched);
         try {
             return prefetched->get();
         } catch (...) {

@@ -10,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
 #include "platform/sound/Sound.h"
+#include "platform/sys/Sys.h"
 
 namespace platform {
 
@@ -109,6 +110,14 @@ Runtime& Runtime::current() {
 }
 
 bool Runtime::exists() { return !liveRuntimes().empty(); }
+
+void waitEndingOnRequest(const std::function<bool(std::chrono::milliseconds)>& readyWithin) {
+    constexpr std::chrono::milliseconds kLook{50};
+    VideoBackend* video = Runtime::exists() ? Runtime::current().video() : nullptr;
+    while (!readyWithin(kLook)) {
+        if (video && video->endPending()) Sys::exit(0);
+    }
+}
 
 void Runtime::keepChannel(const std::shared_ptr<SoundChannel>& channel) {
     if (!channel || channel->voice() < 0) return;

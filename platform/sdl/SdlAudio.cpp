@@ -22,7 +22,7 @@ const LogPosition HERE{"SdlAudio", "SdlAudio"};
 }  // namespace
 
 SdlAudio::SdlAudio() {
-    Mix_Init(MIX_INIT_OGG);
+    // No Mix_Init: the decoders hand SDL_mixer samples, so it needs none of its codecs.
     open_ = openDevice();
     if (!open_) {
         Log::info(std::string("No audio device (") + SDL_GetError() + "); sounds play silently", HERE);
@@ -31,7 +31,6 @@ SdlAudio::SdlAudio() {
     }
     if (!open_) {
         Log::info(std::string("Audio cannot start (") + SDL_GetError() + "); there is no sound", HERE);
-        Mix_Quit();
         return;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
@@ -67,7 +66,6 @@ void SdlAudio::close() {
     Mix_HaltChannel(-1);
     Mix_MasterVolume(MIX_MAX_VOLUME);  // the next device may be a real one
     Mix_CloseAudio();
-    Mix_Quit();
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SdlAudio* self = this;
     current.compare_exchange_strong(self, nullptr);

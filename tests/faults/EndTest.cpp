@@ -35,6 +35,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using proof::EnvChanges;
+using proof::gameEnv;
 using proof::GameFolder;
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
@@ -50,15 +51,6 @@ constexpr auto kMargin = 1000ms;
 constexpr auto kGrace = 500ms;
 
 long long ms(Clock::duration d) { return std::chrono::duration_cast<Ms>(d).count(); }
-
-// What every run sees: its own X display, no Wayland, SDL's own choice of video driver and its
-// dummy audio driver.
-EnvChanges gameEnv(const std::string& display) {
-    return {{"DISPLAY", display},
-            {"WAYLAND_DISPLAY", std::nullopt},
-            {"SDL_VIDEODRIVER", std::nullopt},
-            {"SDL_AUDIODRIVER", "dummy"}};
-}
 
 // A connection of the test's own to the game's X server: finds the game's window and closes it
 // as a window manager does.

@@ -35,6 +35,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using proof::EnvChanges;
+using proof::gameEnv;
 using proof::GameFolder;
 
 // Deadlines for a loaded machine: what normally takes a second may take many.
@@ -653,17 +654,6 @@ const std::vector<FaultCase>& faultCases() {
          {R"(\[SdlAudio\] INFO: No audio device.*)"}},
     };
     return cases;
-}
-
-// What every run of the game sees: the given X display or none, no Wayland, SDL's own choice
-// of video driver and its dummy audio driver; then the case's own changes.
-EnvChanges gameEnv(std::optional<std::string> display, const EnvChanges& extra) {
-    EnvChanges env{{"DISPLAY", std::move(display)},
-                   {"WAYLAND_DISPLAY", std::nullopt},
-                   {"SDL_VIDEODRIVER", std::nullopt},
-                   {"SDL_AUDIODRIVER", "dummy"}};
-    for (const auto& [name, value] : extra) env[name] = value;
-    return env;
 }
 
 // The game on an X server of its own, from its start to its first frame.

@@ -11,6 +11,15 @@ namespace fs = std::filesystem;
 
 std::string builtGameFolder() { return MEWSTERRA_BIN_DIR; }
 
+EnvChanges gameEnv(std::optional<std::string> display, const EnvChanges& extra) {
+    EnvChanges env{{"DISPLAY", std::move(display)},
+                   {"WAYLAND_DISPLAY", std::nullopt},
+                   {"SDL_VIDEODRIVER", std::nullopt},
+                   {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& [name, value] : extra) env[name] = value;
+    return env;
+}
+
 GameFolder::GameFolder() {
     char pattern[] = "/tmp/mewsterra-game-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder");

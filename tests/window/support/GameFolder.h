@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ private:
     std::string path_;
     mutable int started_ = 0;
 };
+
+// What every run of the game on a test's own X server sees: that display (or none), no Wayland,
+// SDL's own choice of video driver and its dummy audio driver; then the run's own changes.
+EnvChanges gameEnv(std::optional<std::string> display, const EnvChanges& extra = {});
 
 // Where the build put the game and its assets, and the generated pictures to compare with.
 std::string builtGameFolder();
