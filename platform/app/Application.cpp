@@ -6,6 +6,7 @@
 #include "platform/app/Preloader.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/Assets.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
@@ -69,11 +70,19 @@ double Application::waitMs(double maxWaitMs) {
     auto until = [&](double dueMs) { wait = std::min(wait, std::max(0.0, std::ceil(dueMs - now))); };
     if (auto due = runtime.timers().nextDueMs()) until(*due);
     if (runtime.hasPlayingChannels() && !runtime.mixer().wakesLoopOnEnd()) wait = std::min(wait, SOUND_POLL_MS);
-    if (Assets::hasPendingLoads()) wait = std::min(wait, SOUND_POLL_MS);
+    if (Assets::hasPendingLoads() || aheadPending_) wait = std::min(wait, SOUND_POLL_MS);
     if (preloader_ && preloader_->started() && !preloader_->complete()) wait = 0;
     framePending_ = takeDisplayListChanged() || framePending_;
     if (framePending_) until(lastFrameMs_ + 1000.0 / std::max(1, config_.fps));
     return wait;
+}
+
+std::vector<std::shared_ptr<Image>> Application::heldPictures() {
+    std::vector<std::shared_ptr<Image>> pictures;
+    for (const auto& [id, data] : Runtime::current().assets().images) {
+        if (data && data->image()) pictures.push_back(data->image());
+    }
+    return pictures;
 }
 
 bool Application::step(double maxWaitMs) {
@@ -96,10 +105,12 @@ bool Application::step(double maxWaitMs) {
     framePending_ = takeDisplayListChanged() || framePending_;
     const double now = runtime.clock().nowMs();
     if (framePending_ && now - lastFrameMs_ >= 1000.0 / std::max(1, config_.fps)) {
-        framePending_ = false;
         lastFrameMs_ = now;
-        if (video) video->present(runtime.stage());
+        // A frame whose pictures are still being decoded is tried again a frame later.
+        framePending_ = video && !video->present(runtime.stage());
     }
+    // With the screen whole, the pictures the game holds are made ready ahead of need.
+    aheadPending_ = video && !framePending_ && video->prepareAhead(heldPictures());
     return running_;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/app/Config.h"
+#include "platform/assets/Media.h"
 
 namespace platform {
 
@@ -36,11 +40,14 @@ private:
     // How long the next wait may last: up to maxWaitMs, less when a timer, a frame, a
     // playing sound's end or the preloader's completion is coming.
     double waitMs(double maxWaitMs);
+    // The pictures the asset registry holds, to be made ready ahead of need.
+    static std::vector<std::shared_ptr<Image>> heldPictures();
 
     bool running_ = true;
     int exitCode_ = 0;
     double lastFrameMs_ = -1e9;
     bool framePending_ = true;  // the first frame shows the window's colour
+    bool aheadPending_ = false;  // pictures are still being made ready ahead of need
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/app/Config.h"
 #include "platform/assets/Media.h"
@@ -55,8 +56,12 @@ public:
     // seen without taking any other input, so that a wait outside the loop can end at once.
     virtual bool endPending() { return false; }
     virtual void setCursor(Cursor cursor) = 0;
-    // Draws the stage and shows the frame.
-    virtual void present(const Stage& stage) = 0;
+    // Draws the stage and shows the frame; false when it was not shown because some picture
+    // of it is still being decoded away from the main thread (asked for again next frame).
+    virtual bool present(const Stage& stage) = 0;
+    // Gets the pictures the game holds ready to show ahead of need, a few at a time, without
+    // waiting; true while there is more to do (the loop then comes back within a frame).
+    virtual bool prepareAhead(const std::vector<std::shared_ptr<Image>>& /*pictures*/) { return false; }
     virtual void close() = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/assets/Media.h"
 
 #include <atomic>
+#include <chrono>
+
+#include "platform/app/Backend.h"
 
 namespace platform {
 
@@ -24,14 +27,29 @@ Image::Image(int width, int height, Pixels rgba)
 Image::Image(int width, int height, Loader loader)
     : width_(width), height_(height), loader_(std::move(loader)), id_(nextImageId()) {}
 
-std::shared_ptr<const Image::Pixels> Image::pixels() const {
-    if (pixels_) return pixels_;
-    if (!loader_) return noPixels();
+namespace {
+
+// The loader's pixels; none when it fails (out of memory or a broken file).
+std::shared_ptr<const Image::Pixels> make(const Image::Loader& loader) {
     try {
-        pixels_ = std::make_shared<const Pixels>(loader_());
+        return std::make_shared<const Image::Pixels>(loader());
     } catch (...) {
-        pixels_ = noPixels();  // out of memory or a broken file: a picture with no pixels
+        return noPixels();
     }
+}
+
+}  // namespace
+
+std::shared_ptr<const Image::Pixels> Image::pixels() const {
+    if (ready() && pixels_) return pixels_;
+    if (!loader_) return noPixels();
+    if (prepared_.valid()) {
+        // On their way: waited for rather than made twice.
+        prepared_.wait();
+        ready();
+        return pixels_;
+    }
+    pixels_ = make(loader_);
     return pixels_;
 }
 
@@ -41,10 +59,25 @@ const Image::Pixels& Image::rgba() const {
     return *pixels();
 }
 
-bool Image::ready() const { return pixels_ || !loader_; }
+bool Image::ready() const {
+    if (pixels_ || !loader_) return true;
+    if (!prepared_.valid() || prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    try {
+        pixels_ = prepared_.get();
+    } catch (...) {
+        pixels_ = noPixels();  // the work stopped before it came to them
+    }
+    prepared_ = {};
+    return true;
+}
+
+void Image::prepare(BackgroundWork& work) {
+    if (ready() || prepared_.valid()) return;
+    prepared_ = runInBackground(work, [loader = loader_] { return make(loader); });
+}
 
 bool Image::releasePixels() {
-    if (!loader_ || !pixels_) return false;
+    if (!loader_ || !ready() || !pixels_) return false;
     pixels_.reset();
     return true;
 }

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
 namespace platform {
+
+class BackgroundWork;
 
 // A decoded picture: its size is known at once; its pixels (RGBA, 8 bits each, rows top to
 // bottom, no padding) are given at once or made only when first asked for.
@@ -33,8 +36,16 @@ public:
     const Pixels& rgba() const;
     // The same pixels, held for as long as the caller keeps the pointer. Never null.
     std::shared_ptr<const Pixels> pixels() const;
-    // Whether the pixels are there without decoding.
+    // Whether the pixels are there without decoding: given, made, or made on the work since
+    // prepare() (they are taken over then). Never waits.
     bool ready() const;
+    // Starts making the pixels on the work, away from the main thread, unless they are there
+    // or on their way; ready() tells when they have come. Main thread only.
+    void prepare(BackgroundWork& work);
+    // Whether prepare() has started pixels that have not been taken over yet.
+    bool preparing() const { return prepared_.valid(); }
+    // The bytes the pixels take.
+    std::size_t pixelBytes() const { return std::size_t(width_) * std::size_t(height_) * 4; }
     // Drops pixels a loader can make again; true when there were some to drop. Pixels given
     // at construction are kept (nothing could make them again).
     bool releasePixels();
@@ -46,6 +57,8 @@ private:
     int height_;
     Loader loader_;  // the deferred form
     mutable std::shared_ptr<const Pixels> pixels_;
+    // The pixels on their way from the work.
+    mutable std::shared_future<std::shared_ptr<const Pixels>> prepared_;
     std::uint64_t id_;
 };
 

@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/app/Runtime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -61,8 +62,9 @@ void SdlRenderer::clearCaches() {
     textAges_.clear();
 }
 
-void SdlRenderer::draw(const Stage& stage) {
+bool SdlRenderer::draw(const Stage& stage) {
     ++frame_;
+    complete_ = true;
     const std::uint32_t color = stage.color();
     // Clears the whole window, so the bars around a scaled stage take the stage colour too.
     SDL_SetRenderDrawColor(renderer_, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255);
@@ -78,6 +80,7 @@ void SdlRenderer::draw(const Stage& stage) {
         malloc_trim(0);
 #endif
     }
+    return complete_;
 }
 
 void SdlRenderer::drawObject(const DisplayObject& object, Transform parent, double parentAlpha) {
@@ -129,7 +132,30 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    // Decoded here if it was not yet; held by this pointer while it is uploaded.
+    if (image->pixelBytes() > pictureBudget_) {
+        // Could never be held: drawn as nothing rather than waited for.
+        if (!refused_[image->id()]) {
+            refused_[image->id()] = true;
+            Log::info("A picture of " + std::to_string(image->width()) + " x " + std::to_string(image->height()) +
+                          " is larger than the pictures' memory budget of " + std::to_string(pictureBudget_ >> 20) +
+                          " MB",
+                      HERE);
+        }
+        return nullptr;
+    }
+    if (!image->ready()) {
+        // Decoded away from the main thread; the frame is shown once it has come.
+        makeRoom(image->pixelBytes());
+        image->prepare(Runtime::current().work());
+        complete_ = false;
+        return nullptr;
+    }
+    makeRoom(image->pixelBytes());
+    return upload(image);
+}
+
+SDL_Texture* SdlRenderer::upload(const std::shared_ptr<Image>& image) {
+    // Held by this pointer while it is uploaded.
     const auto pixels = image->pixels();
     const auto& rgba = *pixels;
     const int w = image->width();
@@ -158,6 +184,65 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
     pictureBytes_ += picture.bytes;
     const std::uint64_t id = image->id();
     return pictures_.emplace(id, std::move(picture)).first->second.texture;
+}
+
+void SdlRenderer::makeRoom(std::size_t more) {
+    if (pictureBytes_ + more <= pictureBudget_) return;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> old;  // (last frame, id)
+    for (const auto& [id, picture] : pictures_) {
+        if (picture.lastFrame < frame_ && picture.texture) old.emplace_back(picture.lastFrame, id);
+    }
+    std::sort(old.begin(), old.end());
+    for (const auto& [lastFrame, id] : old) {
+        if (pictureBytes_ + more <= pictureBudget_) break;
+        auto it = pictures_.find(id);
+        pictureBytes_ -= it->second.bytes;
+        pictures_.erase(it);
+    }
+}
+
+bool SdlRenderer::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) {
+    // What was asked for and has come goes into textures; then more is asked for.
+    std::size_t inFlight = 0;
+    std::size_t inFlightBytes = 0;
+    bool more = false;
+    for (auto it = ahead_.begin(); it != ahead_.end();) {
+        auto image = it->lock();
+        if (!image || pictures_.count(image->id())) {
+            it = ahead_.erase(it);
+        } else if (image->ready()) {
+            if (pictureBytes_ + image->pixelBytes() <= pictureBudget_) upload(image);
+            it = ahead_.erase(it);
+        } else {
+            if (!image->preparing()) image->prepare(Runtime::current().work());
+            ++inFlight;
+            inFlightBytes += image->pixelBytes();
+            ++it;
+        }
+    }
+    for (const auto& image : pictures) {
+        if (!image || pictures_.count(image->id())) continue;
+        const bool queued = std::any_of(ahead_.begin(), ahead_.end(),
+                                        [&](const std::weak_ptr<Image>& a) { return a.lock() == image; });
+        if (queued) continue;
+        // Ahead of need only while it fits without dropping anything.
+        if (pictureBytes_ + inFlightBytes + image->pixelBytes() > pictureBudget_) continue;
+        if (inFlight >= AHEAD_IN_FLIGHT) {
+            more = true;
+            break;
+        }
+        image->prepare(Runtime::current().work());
+        ahead_.push_back(image);
+        ++inFlight;
+        inFlightBytes += image->pixelBytes();
+    }
+    if (releasedPixels_) {
+        releasedPixels_ = false;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+    return more || !ahead_.empty();
 }
 
 void SdlRenderer::drawText(const TextField& field, const Transform& t, double alpha) {
@@ -222,19 +307,7 @@ void SdlRenderer::trimCaches() {
             ++it;
         }
     }
-    if (pictureBytes_ > PICTURE_CACHE_BYTES) {
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> old;  // (last frame, id)
-        for (const auto& [id, picture] : pictures_) {
-            if (picture.lastFrame < frame_ && picture.texture) old.emplace_back(picture.lastFrame, id);
-        }
-        std::sort(old.begin(), old.end());
-        for (const auto& [lastFrame, id] : old) {
-            if (pictureBytes_ <= PICTURE_CACHE_BYTES) break;
-            auto it = pictures_.find(id);
-            pictureBytes_ -= it->second.bytes;
-            pictures_.erase(it);
-        }
-    }
+    makeRoom(0);
     while (texts_.size() > TEXT_CACHE_SIZE) {
         auto it = texts_.find(textAges_.back());
         texts_.erase(it);

@@ -11,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/assets/Limits.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
@@ -177,6 +178,9 @@ void SdlVideo::open(const WindowConfig& config) {
     // The stage is the window as it opens; set now so the mouse maps from the first event.
     SDL_GetWindowSize(window_, &logicalWidth_, &logicalHeight_);
     SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+    // The picture set is chosen from this size, so the budget follows the set in use.
+    stageRenderer_->setPictureBudget(media::PICTURE_BUDGET_SCREENS * std::size_t(std::max(logicalWidth_, 1)) *
+                                     std::size_t(std::max(logicalHeight_, 1)) * 4);
 
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -305,8 +309,8 @@ void SdlVideo::setCursor(Cursor cursor) {
     if (c) SDL_SetCursor(c);
 }
 
-void SdlVideo::present(const Stage& stage) {
-    if (!renderer_) return;
+bool SdlVideo::present(const Stage& stage) {
+    if (!renderer_) return true;
     const int w = stage.stageWidth();
     const int h = stage.stageHeight();
     if (w > 0 && h > 0 && (w != logicalWidth_ || h != logicalHeight_)) {
@@ -314,9 +318,15 @@ void SdlVideo::present(const Stage& stage) {
         logicalHeight_ = h;
         SDL_RenderSetLogicalSize(renderer_, w, h);
     }
-    stageRenderer_->draw(stage);
+    // A frame whose pictures are still being decoded is not shown: the last one stays.
+    if (!stageRenderer_->draw(stage)) return false;
     SDL_RenderPresent(renderer_);
     ++frames_;
+    return true;
+}
+
+bool SdlVideo::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) {
+    return stageRenderer_ && stageRenderer_->prepareAhead(pictures);
 }
 
 }  // namespace platform::sdl

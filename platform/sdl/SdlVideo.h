@@ -41,7 +41,8 @@ public:
     void pumpEvents(double timeoutMs, InputSink& sink) override;
     bool endPending() override;
     void setCursor(Cursor cursor) override;
-    void present(const Stage& stage) override;
+    bool present(const Stage& stage) override;
+    bool prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) override;
     void close() override;
 
     bool isOpen() const { return window_ != nullptr; }

@@ -124,7 +124,7 @@ public:
     void pumpEvents(double timeoutMs, InputSink& sink) override;
     bool endPending() override { return endAsked; }
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
-    void present(const Stage& stage) override;
+    bool present(const Stage& stage) override;
     void close() override { open_ = false; }
 
     // Queues an event for the next pumpEvents.

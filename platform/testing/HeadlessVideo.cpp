@@ -23,7 +23,10 @@ void HeadlessVideo::pumpEvents(double timeoutMs, InputSink& sink) {
     }
 }
 
-void HeadlessVideo::present(const Stage&) { ++frames_; }
+bool HeadlessVideo::present(const Stage&) {
+    ++frames_;
+    return true;
+}
 
 void HeadlessVideo::resizeWindow(int width, int height) {
     setSize(width, height);
