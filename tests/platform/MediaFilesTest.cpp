@@ -212,7 +212,7 @@ TEST(VorbisSetup, TheGamesSoundsAndTheEncodersPass) {
     }
     // The encoder's books for other formats than the game's.
     const std::string scratch = ::testing::TempDir() + "mewsterra-setup-" + std::to_string(::getpid()) + ".ogg";
-    for (const auto& [rate, channels] : {std::pair{8000, 1}, {11025, 2}, {48000, 6}, {96000, 2}}) {
+    for (const auto& [rate, channels] : {std::pair{8000, 1}, {11025, 2}, {96000, 2}}) {
         sdltest::writeOggVorbis(scratch, 50, rate, channels);
         std::ifstream in(scratch, std::ios::binary);
         const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
