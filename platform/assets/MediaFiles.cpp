@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -95,6 +96,149 @@ std::pair<const unsigned char*, std::size_t> firstPacket(const unsigned char* pa
     return {page + PAGE_HEAD + segments, length};
 }
 
+// Bits of a Vorbis packet, read least significant first as Vorbis I packs them.
+class VorbisBits {
+public:
+    explicit VorbisBits(const std::vector<unsigned char>& packet) : packet_(packet) {}
+    // `count` bits (at most 32); false once the packet has ended.
+    bool read(int count, std::uint32_t& value) {
+        value = 0;
+        if (bit_ + std::size_t(count) > packet_.size() * 8) return false;
+        for (int k = 0; k < count; ++k, ++bit_) value |= std::uint32_t((packet_[bit_ >> 3] >> (bit_ & 7)) & 1) << k;
+        return true;
+    }
+    bool skip(std::uint64_t count) {
+        if (count > packet_.size() * 8 - bit_) return false;
+        bit_ += count;
+        return true;
+    }
+
+private:
+    const std::vector<unsigned char>& packet_;
+    std::size_t bit_ = 0;
+};
+
+// The bits an unsigned value needs: ilog of Vorbis I.
+int bitsOf(std::uint32_t value) {
+    int bits = 0;
+    for (; value; value >>= 1) ++bits;
+    return bits;
+}
+
+// The greatest r with r^dimensions <= entries: the values a lookup of type 1 lists.
+std::uint64_t latticeValues(std::uint32_t entries, std::uint32_t dimensions) {
+    if (entries == 0 || dimensions == 0) return 0;
+    auto fits = [&](std::uint64_t r) {
+        std::uint64_t power = 1;
+        for (std::uint32_t d = 0; d < dimensions; ++d) {
+            power *= r;
+            if (power > entries) return false;
+        }
+        return true;
+    };
+    auto r = std::uint64_t(std::pow(double(entries), 1.0 / dimensions));
+    while (r > 1 && !fits(r)) --r;
+    while (fits(r + 1)) ++r;
+    return std::max<std::uint64_t>(r, 1);
+}
+
+const std::string HEADERS_CUT = "has its Vorbis headers cut short";
+const std::string HEADERS_DAMAGED = "has damaged Vorbis headers";
+
+// The first three packets of the file's first stream, put together as libogg does: whole pages
+// only (bytes that are not one are skipped), pages of other streams passed over. A page lost
+// from the stream or a packet that does not continue as the pages say is refused, as vorbisfile
+// refuses it.
+std::optional<std::string> headerPackets(const unsigned char* bytes, std::size_t size,
+                                         std::vector<std::vector<unsigned char>>& packets) {
+    const std::uint32_t serial = littleEndian32(bytes + 14);
+    std::uint32_t sequence = littleEndian32(bytes + 18);
+    bool first = true;
+    std::vector<unsigned char> packet;
+    bool open = false;  // a packet continues on the next page
+    for (std::size_t at = 0; packets.size() < 3;) {
+        const std::size_t page = at < size ? wholePage(bytes + at, size - at) : 0;
+        if (page == 0) {
+            if (at >= size) return HEADERS_CUT;
+            const void* next = std::memchr(bytes + at + 1, 'O', size - at - 1);
+            at = next ? std::size_t(static_cast<const unsigned char*>(next) - bytes) : size;
+            continue;
+        }
+        const unsigned char* p = bytes + at;
+        at += page;
+        if (littleEndian32(p + 14) != serial) continue;
+        if (!first && (littleEndian32(p + 18) != ++sequence || (p[5] & 0x02) != 0)) return HEADERS_DAMAGED;
+        if (((p[5] & 0x01) != 0) != open) return HEADERS_DAMAGED;
+        first = false;
+        const std::size_t segments = p[26];
+        const unsigned char* body = p + PAGE_HEAD + segments;
+        for (std::size_t s = 0; s < segments && packets.size() < 3; ++s) {
+            const std::size_t length = p[PAGE_HEAD + s];
+            if (packet.size() + length > MAX_VORBIS_HEADER_BYTES)
+                return "has a Vorbis header larger than " + std::to_string(MAX_VORBIS_HEADER_BYTES >> 10) + " KB";
+            packet.insert(packet.end(), body, body + length);
+            body += length;
+            open = length == 255;
+            if (!open) {
+                packets.push_back(std::move(packet));
+                packet.clear();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Walks the codebooks of a setup header (its type and name already checked).
+std::optional<std::string> codebookRefusal(const std::vector<unsigned char>& setup) {
+    VorbisBits bits(setup);
+    std::uint32_t v = 0;
+    bits.skip(7 * 8);
+    if (!bits.read(8, v)) return HEADERS_CUT;
+    const std::size_t books = std::size_t(v) + 1;
+    if (books > MAX_VORBIS_BOOKS) return "declares " + std::to_string(books) + " codebooks";
+    for (std::size_t b = 0; b < books; ++b) {
+        std::uint32_t sync = 0, dimensions = 0, entries = 0;
+        if (!bits.read(24, sync) || !bits.read(16, dimensions) || !bits.read(24, entries)) return HEADERS_CUT;
+        if (sync != 0x564342) return HEADERS_DAMAGED;
+        if (entries > MAX_VORBIS_BOOK_ENTRIES) return "declares a codebook of " + std::to_string(entries) + " entries";
+        std::uint32_t ordered = 0;
+        if (!bits.read(1, ordered)) return HEADERS_CUT;
+        if (ordered) {
+            // Runs of entries, each one bit longer than the last.
+            std::uint32_t length = 0;
+            if (!bits.read(5, length)) return HEADERS_CUT;
+            for (std::uint32_t entry = 0; entry < entries;) {
+                std::uint32_t run = 0;
+                if (!bits.read(bitsOf(entries - entry), run)) return HEADERS_CUT;
+                if (run > entries - entry || ++length > 32) return HEADERS_DAMAGED;
+                entry += run;
+            }
+        } else {
+            std::uint32_t sparse = 0;
+            if (!bits.read(1, sparse)) return HEADERS_CUT;
+            for (std::uint32_t entry = 0; entry < entries; ++entry) {
+                std::uint32_t used = 1;
+                if (sparse && !bits.read(1, used)) return HEADERS_CUT;
+                if (used && !bits.skip(5)) return HEADERS_CUT;
+            }
+        }
+        std::uint32_t lookup = 0;
+        if (!bits.read(4, lookup)) return HEADERS_CUT;
+        if (lookup == 0) continue;
+        if (lookup > 2) return HEADERS_DAMAGED;
+        const std::uint64_t table = std::uint64_t(entries) * dimensions;
+        if (table > MAX_VORBIS_LOOKUP_TABLE)
+            return "declares a codebook lookup table of " + std::to_string(table) + " values";
+        std::uint32_t valueBits = 0;
+        if (!bits.skip(32 + 32) || !bits.read(4, valueBits) || !bits.skip(1)) return HEADERS_CUT;
+        const std::uint64_t values = lookup == 1 ? latticeValues(entries, dimensions) : table;
+        if (values > MAX_VORBIS_LOOKUP_VALUES)
+            return "declares a codebook lookup of " + std::to_string(values) + " values";
+        if (!bits.skip(values * (valueBits + 1))) return HEADERS_CUT;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PngHeader readPngHeader(const unsigned char* bytes, std::size_t size) {
@@ -165,6 +309,18 @@ std::optional<double> vorbisClaimedSeconds(const unsigned char* head, std::size_
         return double(granule) / rate;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> vorbisSetupRefusal(const unsigned char* bytes, std::size_t size) {
+    if (oggContent(bytes, size) != OggContent::Vorbis) return "is not Ogg Vorbis";
+    std::vector<std::vector<unsigned char>> packets;
+    if (auto refusal = headerPackets(bytes, size, packets)) return refusal;
+    const unsigned char types[3] = {1, 3, 5};  // identification, comment, setup
+    for (int k = 0; k < 3; ++k) {
+        if (packets[k].size() < 7 || packets[k][0] != types[k] || std::memcmp(packets[k].data() + 1, "vorbis", 6) != 0)
+            return HEADERS_DAMAGED;
+    }
+    return codebookRefusal(packets[2]);
 }
 
 }  // namespace platform::media

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -33,11 +34,10 @@ SdlAudio::SdlAudio() {
         Log::info(std::string("Audio cannot start (") + SDL_GetError() + "); there is no sound", HERE);
         return;
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
-    dummy_ = driver && std::string(driver) == "dummy";
     // Nobody hears the dummy device: mixing at volume 0 skips the samples (the idle cost of
     // the music), while every channel still plays out its length and reports its end.
-    if (dummy_) Mix_MasterVolume(0);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && std::string(driver) == "dummy") Mix_MasterVolume(0);
     Mix_AllocateChannels(CHANNELS);
     if (SDL_WasInit(SDL_INIT_EVENTS) && wakeEvent.load() == 0) {
         const Uint32 type = SDL_RegisterEvents(1);
@@ -79,7 +79,7 @@ void SdlAudio::channelFinished(int channel) {
     if (!self || channel < 0 || channel >= CHANNELS) return;
     {
         std::lock_guard lock(self->endedMutex_);
-        self->ended_.emplace_back(channel, self->generation_[channel].load());
+        self->ended_.emplace_back(channel, ++self->ends_[channel]);
     }
     if (const Uint32 type = wakeEvent.load()) {
         SDL_Event event{};
@@ -108,20 +108,20 @@ int SdlAudio::start(const AudioBuffer& buffer, double volume, double pan) {
         }
     }
     if (channel < 0) return -1;
-    // A new generation first, so that an end queued for the channel's last voice stays its own.
-    const unsigned generation = ++generation_[channel];
     // Volume and pan before the first sample.
     applyVolume(channel, volume, pan);
     if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(buffer.native.get()), 0) < 0) return -1;
+    // Counted once it plays: a play that did not start never ends.
+    const unsigned play = ++plays_[channel];
     const int voice = nextVoice_++;
-    voices_[voice] = Voice{channel, generation, buffer.native};
+    voices_[voice] = Voice{channel, play, buffer.native};
     return voice;
 }
 
 void SdlAudio::setVolume(int voice, double volume, double pan) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    if (generation_[it->second.channel] == it->second.generation) applyVolume(it->second.channel, volume, pan);
+    if (plays_[it->second.channel] == it->second.play) applyVolume(it->second.channel, volume, pan);
 }
 
 void SdlAudio::stop(int voice) {
@@ -130,7 +130,7 @@ void SdlAudio::stop(int voice) {
     const Voice v = it->second;
     // Forgotten before the halt: the halt's report, and any end already queued, find no voice.
     voices_.erase(it);
-    if (generation_[v.channel] == v.generation) Mix_HaltChannel(v.channel);
+    if (plays_[v.channel] == v.play) Mix_HaltChannel(v.channel);
 }
 
 void SdlAudio::haltAll() {
@@ -146,9 +146,9 @@ std::vector<int> SdlAudio::takeFinished() {
         ended.swap(ended_);
     }
     std::vector<int> finished;
-    for (const auto& [channel, generation] : ended) {
+    for (const auto& [channel, play] : ended) {
         auto it = std::find_if(voices_.begin(), voices_.end(), [&](const auto& entry) {
-            return entry.second.channel == channel && entry.second.generation == generation;
+            return entry.second.channel == channel && entry.second.play == play;
         });
         if (it == voices_.end()) continue;  // stopped: not a natural end
         finished.push_back(it->first);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,9 +17,13 @@ namespace platform::sdl {
 // nothing starts (as a silent mixer).
 //
 // SDL_mixer reports a channel's end from its audio thread, and a halt the same way as a
-// natural end. So the callback only queues (channel, generation), and stop() forgets the voice
-// before halting it: a queued end of a voice that is no longer known is dropped. That keeps a
-// stopped voice from ever counting as finished, also when its end was reached but not taken.
+// natural end. Every play of a channel ends exactly once and in the order they started (a
+// channel is only played again once idle), so the callback names the play by counting the
+// ends of its channel: the n-th end belongs to the n-th play. It never reads what start()
+// writes, so an end reported after start() has reused the channel stays the old voice's. The
+// callback only queues (channel, play), and stop() forgets the voice before halting it: a queued
+// end of a voice that is no longer known is dropped. That keeps a stopped voice from ever
+// counting as finished, also when its end was reached but not taken.
 class SdlAudio : public AudioMixer {
 public:
     static constexpr int CHANNELS = 32;
@@ -36,7 +39,6 @@ public:
 
     // Whether a device (real or dummy) is open.
     bool isOpen() const { return open_; }
-    bool usesDummyDriver() const { return dummy_; }
 
     int start(const AudioBuffer& buffer, double volume, double pan) override;
     void setVolume(int voice, double volume, double pan) override;
@@ -53,7 +55,7 @@ public:
 private:
     struct Voice {
         int channel;
-        unsigned generation;
+        unsigned play;                // which play of its channel, counted from 1
         std::shared_ptr<void> chunk;  // kept while it plays: freeing a playing chunk halts it
     };
     bool openDevice();
@@ -61,13 +63,13 @@ private:
     void applyVolume(int channel, double volume, double pan);
 
     bool open_ = false;
-    bool dummy_ = false;
     bool subsystemStarted_ = false;
     int nextVoice_ = 1;
-    std::map<int, Voice> voices_;  // playing (or ended, not yet taken), main thread only
-    std::atomic<unsigned> generation_[CHANNELS] = {};
-    std::mutex endedMutex_;
-    std::vector<std::pair<int, unsigned>> ended_;  // filled by the audio thread
+    std::map<int, Voice> voices_;                  // playing (or ended, not yet taken), main thread only
+    unsigned plays_[CHANNELS] = {};                // plays started on each channel, main thread only
+    std::mutex endedMutex_;                        // for the two below
+    unsigned ends_[CHANNELS] = {};                 // ends reported on each channel
+    std::vector<std::pair<int, unsigned>> ended_;  // (channel, play), filled by the audio thread
 };
 
 }  // namespace platform::sdl

@@ -1,15 +1,20 @@
 // What picture and sound files claim about themselves, read before decoding: PNG sizes within
-// the limit, PNGs whole or not, which codec an Ogg file carries and how long it says it is.
+// the limit, PNGs whole or not, which codec an Ogg file carries, how long it says it is, and
+// whether its Vorbis headers ask libvorbis for more than any sound needs.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "MediaBytes.h"
 #include "platform/assets/MediaFiles.h"
+#include "tests/sdl/OggFiles.h"
 
 namespace {
 
@@ -181,6 +186,142 @@ TEST_F(MediaFiles, AnOggVorbisFileTellsItsLengthOnItsLastPage) {
         EXPECT_EQ(media::vorbisClaimedSeconds(c.head.data(), c.head.size(), c.tail.data(), c.tail.size()), c.seconds)
             << c.name;
     }
+}
+
+std::optional<std::string> setupRefusal(const Bytes& file) {
+    return media::vorbisSetupRefusal(file.data(), file.size());
+}
+
+Bytes join(const std::vector<Bytes>& pages) {
+    Bytes file;
+    for (const auto& p : pages) file.insert(file.end(), p.begin(), p.end());
+    return file;
+}
+
+TEST(VorbisSetup, TheGamesSoundsAndTheEncodersPass) {
+    // The tests run in the folder of the generated assets.
+    std::vector<std::string> sounds;
+    for (const char* folder : {"music", "effects", "catSounds"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) sounds.push_back(entry.path().string());
+    ASSERT_GE(sounds.size(), 13u);
+    for (const auto& path : sounds) {
+        std::ifstream in(path, std::ios::binary);
+        const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(setupRefusal(file), std::nullopt) << path;
+    }
+    // The encoder's books for other formats than the game's.
+    const std::string scratch = ::testing::TempDir() + "mewsterra-setup-" + std::to_string(::getpid()) + ".ogg";
+    for (const auto& [rate, channels] : {std::pair{8000, 1}, {11025, 2}, {96000, 2}}) {
+        sdltest::writeOggVorbis(scratch, 50, rate, channels);
+        std::ifstream in(scratch, std::ios::binary);
+        const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(setupRefusal(file), std::nullopt) << channels << " channels at " << rate;
+    }
+    std::filesystem::remove(scratch);
+}
+
+TEST(VorbisSetup, ACodebookOfAMillionEntriesIsRefused) {
+    const Bytes file = sdltest::oggWithHugeCodebook();
+    EXPECT_EQ(file.size(), 191u);
+    EXPECT_EQ(setupRefusal(file), "declares a codebook of 1048576 entries");
+    // A page a header, and pages of another stream before the setup header's.
+    auto pages = sdltest::oggPages(sdltest::oggStream(sdltest::vorbisHeaderPackets({{1u << 20, 1, 0}}), 1, 1));
+    const auto other = sdltest::oggPages(sdltest::oggStream({Bytes(300, 9), Bytes(300, 8)}, 2));
+    ASSERT_EQ(pages.size(), 3u);
+    pages.insert(pages.begin() + 2, other.begin(), other.end());
+    EXPECT_EQ(setupRefusal(join(pages)), "declares a codebook of 1048576 entries");
+}
+
+TEST(VorbisSetup, EachLimitHoldsToTheValue) {
+    using sdltest::VorbisBook;
+    const VorbisBook small{2, 1, 0};
+    const struct {
+        const char* name;
+        std::vector<VorbisBook> books;
+        std::size_t vendorBytes;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {"entries at the limit", {{32768, 1, 0}}, 0, std::nullopt},
+        {"entries over it", {small, {32769, 1, 0}}, 0, "declares a codebook of 32769 entries"},
+        {"a lattice of as many values as allowed", {{4096, 1, 1}}, 0, std::nullopt},
+        {"a lattice of one value more", {small, {4097, 1, 1}}, 0, "declares a codebook lookup of 4097 values"},
+        {"a list of as many values as allowed", {{2048, 2, 2}}, 0, std::nullopt},
+        {"a list of two values more", {{2049, 2, 2}}, 0, "declares a codebook lookup of 4098 values"},
+        {"a lookup table at the limit", {{32768, 8, 1}}, 0, std::nullopt},
+        {"a lookup table over it", {{32768, 9, 1}}, 0, "declares a codebook lookup table of 294912 values"},
+        {"a table over it without a lookup", {{32768, 9, 0}}, 0, std::nullopt},
+        {"as many books as allowed", std::vector<VorbisBook>(128, small), 0, std::nullopt},
+        {"one book more", std::vector<VorbisBook>(129, small), 0, "declares 129 codebooks"},
+        // The comment header: 16 bytes and the vendor.
+        {"a header at the limit", {small}, 65536 - 16, std::nullopt},
+        {"a header over it", {small}, 65536 - 15, "has a Vorbis header larger than 64 KB"},
+    };
+    for (const auto& c : cases) {
+        const auto packets = sdltest::vorbisHeaderPackets(c.books, c.vendorBytes);
+        EXPECT_EQ(setupRefusal(sdltest::oggStream(packets)), c.refusal) << c.name;
+        // The same over pages of three segments.
+        EXPECT_EQ(setupRefusal(sdltest::oggStream(packets, 1, 3)), c.refusal) << c.name << ", over small pages";
+    }
+}
+
+TEST(VorbisSetup, HeadersCutShortOrDamagedAreRefused) {
+    // A comment header and a setup header of three segments each, a page a segment.
+    const auto packets = sdltest::vorbisHeaderPackets({{2048, 2, 2}, {300, 1, 0}}, 600);
+    const Bytes file = sdltest::oggStream(packets, 1, 1);
+    const auto pages = sdltest::oggPages(file);
+    ASSERT_GE(pages.size(), 6u);
+    ASSERT_EQ(setupRefusal(file), std::nullopt);
+    auto withSetup = [&](std::size_t keep) {
+        auto cut = packets;
+        cut[2].resize(keep);
+        return sdltest::oggStream(cut);
+    };
+    auto withPacket = [&](std::size_t which, std::size_t at, unsigned char to) {
+        auto changed = packets;
+        changed[which][at] = to;
+        return sdltest::oggStream(changed);
+    };
+    auto without = [&](std::size_t page) {
+        auto rest = pages;
+        rest.erase(rest.begin() + long(page));
+        return join(rest);
+    };
+    auto withBadCrc = [&](std::size_t page) {
+        auto damaged = pages;
+        damaged[page].back() ^= 1;
+        return join(damaged);
+    };
+    const Bytes noise{'O', 'g', 'g', 'x', 'O', 1, 2, 3};
+    auto withNoiseBefore = [&](std::size_t page) {
+        Bytes noisy = join({pages.begin(), pages.begin() + long(page)});
+        noisy.insert(noisy.end(), noise.begin(), noise.end());
+        const Bytes rest = join({pages.begin() + long(page), pages.end()});
+        noisy.insert(noisy.end(), rest.begin(), rest.end());
+        return noisy;
+    };
+    const std::string cut = "has its Vorbis headers cut short";
+    const std::string damaged = "has damaged Vorbis headers";
+    const struct {
+        const char* name;
+        Bytes file;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {"noise between pages", withNoiseBefore(3), std::nullopt},
+        {"a file cut a byte short", Bytes(file.begin(), file.end() - 1), cut},
+        {"the first page alone", pages[0], cut},
+        {"the last page lost", join({pages.begin(), pages.end() - 1}), cut},
+        {"a setup header cut inside its first book", withSetup(7 + 4), cut},
+        {"a setup header cut inside its lookup", withSetup(7 + 30), cut},
+        {"a setup header of its name only", withSetup(7), cut},
+        {"a page lost in the middle", without(2), damaged},
+        {"a page with a wrong CRC", withBadCrc(2), damaged},
+        {"a book without its sync", withPacket(2, 8, 0x41), damaged},
+        {"the comment header where the setup header belongs", withPacket(2, 0, 3), damaged},
+        {"a setup header where the comment header belongs", withPacket(1, 0, 5), damaged},
+        {"Opus", oggPage(true, {Bytes{'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 1}}), "is not Ogg Vorbis"},
+        {"empty", {}, "is not Ogg Vorbis"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(setupRefusal(c.file), c.refusal) << c.name;
 }
 
 }  // namespace

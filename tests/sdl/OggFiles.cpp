@@ -2,6 +2,7 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -156,6 +157,163 @@ void setOggCrc(std::vector<unsigned char>& bytes) {
     page.body = bytes.data() + headerSize;
     page.body_len = long(bytes.size() - headerSize);
     ogg_page_checksum_set(&page);
+}
+
+namespace {
+
+// Bits packed least significant first, as Vorbis I writes them.
+class BitWriter {
+public:
+    void put(std::uint64_t value, int count) {
+        for (int k = 0; k < count; ++k, ++bit_) {
+            if (bit_ % 8 == 0) bytes_.push_back(0);
+            bytes_.back() |= static_cast<unsigned char>(((value >> k) & 1) << (bit_ % 8));
+        }
+    }
+    std::vector<unsigned char> bytes() const { return bytes_; }
+
+private:
+    std::vector<unsigned char> bytes_;
+    std::size_t bit_ = 0;
+};
+
+int bitsOf(std::uint64_t value) {
+    int bits = 0;
+    for (; value; value >>= 1) ++bits;
+    return bits;
+}
+
+std::vector<unsigned char> vorbisPacket(unsigned char type) { return {type, 'v', 'o', 'r', 'b', 'i', 's'}; }
+
+void putBook(BitWriter& bits, const VorbisBook& book) {
+    bits.put(0x564342, 24);
+    bits.put(book.dimensions, 16);
+    bits.put(book.entries, 24);
+    // Ordered: one run of every entry at one length.
+    const int length = std::max(1, bitsOf(book.entries - 1));
+    bits.put(1, 1);
+    bits.put(std::uint64_t(length - 1), 5);
+    bits.put(book.entries, bitsOf(book.entries));
+    bits.put(std::uint64_t(book.lookupType), 4);
+    if (book.lookupType == 0) return;
+    std::uint64_t values = std::uint64_t(book.entries) * book.dimensions;
+    if (book.lookupType == 1) {
+        values = 1;
+        auto fits = [&](std::uint64_t r) { return std::pow(double(r), book.dimensions) <= book.entries; };
+        while (fits(values + 1)) ++values;
+    }
+    bits.put(0, 32);  // minimum
+    bits.put(0, 32);  // delta
+    bits.put(0, 4);   // one bit a value
+    bits.put(0, 1);   // no sequence
+    for (std::uint64_t v = 0; v < values; ++v) bits.put(0, 1);
+}
+
+}  // namespace
+
+std::vector<std::vector<unsigned char>> vorbisHeaderPackets(const std::vector<VorbisBook>& books,
+                                                            std::size_t vendorBytes) {
+    auto identification = vorbisPacket(1);
+    const unsigned char rest[] = {0,    0,    0, 0, 1,  // version, one channel
+                                  0x44, 0xAC, 0, 0,     // 44100 Hz
+                                  0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                  0xB8,  // blocks of 256 and 2048
+                                  1};
+    identification.insert(identification.end(), std::begin(rest), std::end(rest));
+
+    BitWriter comment;
+    comment.put(vendorBytes, 32);
+    for (std::size_t k = 0; k < vendorBytes; ++k) comment.put('v', 8);
+    comment.put(0, 32);  // no comments
+    comment.put(1, 1);   // framing
+    auto commentPacket = vorbisPacket(3);
+    const auto commentBits = comment.bytes();
+    commentPacket.insert(commentPacket.end(), commentBits.begin(), commentBits.end());
+
+    BitWriter setup;
+    setup.put(books.size() - 1, 8);
+    for (const auto& book : books) putBook(setup, book);
+    setup.put(0, 6);   // one time-domain transform,
+    setup.put(0, 16);  // a placeholder
+    setup.put(0, 6);   // one floor, of type 1
+    setup.put(1, 16);
+    setup.put(0, 5);  // without partitions
+    setup.put(0, 2);  // multiplier 1
+    setup.put(8, 4);  // range bits
+    setup.put(0, 6);  // one residue, of type 0
+    setup.put(0, 16);
+    setup.put(0, 24);  // begin
+    setup.put(0, 24);  // end
+    setup.put(0, 24);  // partition size 1
+    setup.put(0, 6);   // one partition class
+    setup.put(0, 8);   // phrase book 0
+    setup.put(0, 3);   // no cascade
+    setup.put(0, 1);
+    setup.put(0, 6);  // one mapping, of type 0
+    setup.put(0, 16);
+    setup.put(0, 1);  // one submap
+    setup.put(0, 1);  // no coupling
+    setup.put(0, 2);  // reserved
+    setup.put(0, 8);  // time, floor and residue of the submap
+    setup.put(0, 8);
+    setup.put(0, 8);
+    setup.put(0, 6);  // one mode: short blocks, mapping 0
+    setup.put(0, 1);
+    setup.put(0, 16);
+    setup.put(0, 16);
+    setup.put(0, 8);
+    setup.put(1, 1);  // framing
+    auto setupPacket = vorbisPacket(5);
+    const auto setupBits = setup.bytes();
+    setupPacket.insert(setupPacket.end(), setupBits.begin(), setupBits.end());
+    return {identification, commentPacket, setupPacket};
+}
+
+std::vector<unsigned char> oggStream(const std::vector<std::vector<unsigned char>>& packets, std::uint32_t serial,
+                                     std::size_t segmentsPerPage) {
+    // Every packet as lacing values and bytes, then cut into pages.
+    std::vector<std::pair<unsigned char, const unsigned char*>> segments;
+    std::vector<std::size_t> pageEnds;
+    for (std::size_t p = 0; p < packets.size(); ++p) {
+        std::size_t left = packets[p].size();
+        const unsigned char* at = packets[p].data();
+        for (; left >= 255; left -= 255, at += 255) segments.emplace_back(255, at);
+        segments.emplace_back(static_cast<unsigned char>(left), at);
+        if (p == 0) pageEnds.push_back(segments.size());
+    }
+    for (std::size_t end = pageEnds.back(); end < segments.size();)
+        pageEnds.push_back(end = std::min(segments.size(), end + segmentsPerPage));
+    std::vector<unsigned char> file;
+    std::size_t begin = 0;
+    for (std::size_t page = 0; page < pageEnds.size(); ++page) {
+        const std::size_t end = pageEnds[page];
+        std::vector<unsigned char> bytes{'O', 'g', 'g', 'S', 0};
+        const bool continued = begin > 0 && segments[begin - 1].first == 255;
+        bytes.push_back(static_cast<unsigned char>((page == 0 ? 0x02 : 0) | (continued ? 0x01 : 0)));
+        bytes.insert(bytes.end(), 8, 0);  // granule position 0: headers only
+        for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<unsigned char>(serial >> (8 * k)));
+        for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<unsigned char>(page >> (8 * k)));
+        bytes.insert(bytes.end(), 4, 0);  // CRC
+        bytes.push_back(static_cast<unsigned char>(end - begin));
+        for (std::size_t s = begin; s < end; ++s) bytes.push_back(segments[s].first);
+        for (std::size_t s = begin; s < end; ++s)
+            bytes.insert(bytes.end(), segments[s].second, segments[s].second + segments[s].first);
+        setOggCrc(bytes);
+        file.insert(file.end(), bytes.begin(), bytes.end());
+        begin = end;
+    }
+    return file;
+}
+
+std::vector<unsigned char> oggWithHugeCodebook() {
+    return oggStream(vorbisHeaderPackets({VorbisBook{1u << 20, 1, 0}}, 35));
+}
+
+void writeOggWithHugeCodebook(const std::string& path) {
+    const auto bytes = oggWithHugeCodebook();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write an Ogg file");
 }
 
 }  // namespace sdltest

@@ -2,12 +2,14 @@
 // sound card (muted, since nobody hears it): natural ends are reported once and in time,
 // stops never, volumes apply from the start.
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,11 +141,38 @@ TEST_F(SdlMixing, AnEndedVoiceLeavesTheNextOnItsChannelAlone) {
     EXPECT_TRUE(finished.empty());
 }
 
+// Ends SDL_mixer reports while a test holds them back, to hand them on late.
+std::mutex heldMutex;
+std::vector<int> heldEnds;
+void holdEnd(int channel) {
+    std::lock_guard lock(heldMutex);
+    heldEnds.push_back(channel);
+}
+
 TEST_F(SdlMixing, EndTakenAfterItsChannelWasReusedBelongsToTheOldVoice) {
+    // The audio thread marks the channel idle before it reports the end: start() may reuse the
+    // channel in between. Here the report is held back until it has.
+    {
+        std::lock_guard lock(heldMutex);
+        heldEnds.clear();
+    }
+    Mix_ChannelFinished(&holdEnd);
     const int old = audio.start(*shortSound, 1, 0);
-    ASSERT_TRUE(sdltest::waitFor(silent));
+    ASSERT_GE(old, 0);
+    const int channel = playingChannel();
+    ASSERT_TRUE(sdltest::waitFor([] {
+        std::lock_guard lock(heldMutex);
+        return !heldEnds.empty();
+    }));
+    Mix_ChannelFinished(&SdlAudio::channelFinished);
     const int current = audio.start(*longSound, 1, 0);
     ASSERT_GE(current, 0);
+    ASSERT_EQ(playingChannel(), channel) << "the channel was not reused";
+    {
+        std::lock_guard lock(heldMutex);
+        ASSERT_EQ(heldEnds, std::vector<int>{channel});
+    }
+    SdlAudio::channelFinished(channel);  // the old voice's end, late
     collect();
     EXPECT_EQ(finished, std::vector<int>{old});
     audio.stop(current);
@@ -172,7 +201,7 @@ TEST(SdlAudioDevice, NoDeviceFallsBackToTheDummyDriverAndStillCompletes) {
     {
         SdlAudio audio;
         EXPECT_TRUE(audio.isOpen());
-        EXPECT_TRUE(audio.usesDummyDriver());
+        EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
         EXPECT_EQ(Mix_MasterVolume(-1), 0) << "samples mixed for a device nobody hears";
         sdltest::TempDir dir;
         sdltest::writeOggVorbis(dir.file("short.ogg"), 30);
