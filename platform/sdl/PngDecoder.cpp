@@ -21,8 +21,9 @@ constexpr png_uint_32 CHUNK_CACHE_MAX = 16;
 
 // The ancillary chunks libpng knows, other than tRNS: skipped unread, like any chunk it does not know.
 // Names of four letters, each ended by a zero byte, as libpng wants them.
-constexpr png_byte SKIPPED_CHUNKS[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0"
-                                      "sBIT\0sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
+constexpr png_byte SKIPPED_CHUNKS[] =
+    "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0"
+    "sBIT\0sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
 constexpr int SKIPPED_CHUNK_COUNT = int(sizeof SKIPPED_CHUNKS / 5);
 
 // The bytes libpng reads and what stopped it. Plain data only: a libpng error jumps over the
@@ -75,10 +76,13 @@ bool readHeader(png_structp png, png_infop info) {
 // Decodes the rows into place and reads on to IEND; false on a libpng error (see readHeader).
 bool readRows(png_structp png, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
-    // Past the header a "benign" error is a damaged image stream, such as more data than the
-    // rows hold or a second stream after it: refused, not decoded around.
+    // In the image stream a "benign" error is damage, such as more data than the rows hold:
+    // refused, not decoded around. Elsewhere it stays a warning, as for SDL_image: a large
+    // text chunk after the pixels is "too large" for the chunk cap, but skipped all the same.
     png_set_benign_errors(png, 0);
     png_read_image(png, rows);
+    png_set_benign_errors(png, 1);
+    // Without an info struct every chunk up to IEND is skipped; a critical one's CRC still counts.
     png_read_end(png, nullptr);
     return true;
 }
@@ -116,15 +120,13 @@ std::vector<std::uint8_t> decodePng(const std::uint8_t* data, std::size_t size, 
         return refuse("asked for " + sizeText(width, height) + ", not within " + cap);
     constexpr std::size_t SIGNATURE_BYTES = 8;
     if (!data || size < SIGNATURE_BYTES || png_sig_cmp(data, 0, SIGNATURE_BYTES) != 0) return refuse("not a PNG");
-    // The size IHDR claims, read before libpng is asked anything (which checks it again).
+    // A side past the cap, said as such; libpng's own limit would stop it too, as a damaged file.
     constexpr std::size_t IHDR_SIZE_END = 24;
     if (size >= IHDR_SIZE_END && std::memcmp(data + 12, "IHDR", 4) == 0) {
         const std::uint32_t w = bigEndian32(data + 16);
         const std::uint32_t h = bigEndian32(data + 20);
         if (w > std::uint32_t(MAX_PICTURE_SIDE) || h > std::uint32_t(MAX_PICTURE_SIDE))
             return refuse("is " + sizeText(w, h) + ", past " + cap);
-        if (w != std::uint32_t(width) || h != std::uint32_t(height))
-            return refuse("is " + sizeText(w, h) + ", not " + sizeText(width, height));
     }
 
     Source source{data, size, 0, false, {}};
@@ -139,6 +141,8 @@ std::vector<std::uint8_t> decodePng(const std::uint8_t* data, std::size_t size, 
     png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, SKIPPED_CHUNKS, SKIPPED_CHUNK_COUNT);
     if (!readHeader(reader.png, reader.info)) return failed();
 
+    // The file may have changed since its size was first read: the rows below are as wide and
+    // as many as that size, so libpng must see the same one.
     const png_uint_32 w = png_get_image_width(reader.png, reader.info);
     const png_uint_32 h = png_get_image_height(reader.png, reader.info);
     if (w != png_uint_32(width) || h != png_uint_32(height))
