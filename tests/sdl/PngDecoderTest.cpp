@@ -32,7 +32,9 @@ namespace {
 // Today's way, kept here as the reference: SDL_image's PNG loader, then RGB24 widened to RGBA
 // with opaque alpha, RGBA32 copied, anything else converted by SDL first.
 Bytes sdlPixels(const Bytes& png) {
-    SDL_Surface* surface = IMG_LoadPNG_RW(SDL_RWFromConstMem(png.data(), int(png.size())));
+    SDL_RWops* source = SDL_RWFromConstMem(png.data(), int(png.size()));
+    SDL_Surface* surface = IMG_LoadPNG_RW(source);
+    SDL_RWclose(source);
     if (!surface) return {};
     if (surface->format->format != SDL_PIXELFORMAT_RGB24 && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -203,9 +205,11 @@ Bytes oddPng(const Odd& odd, int width, int height) {
                                       : png_uint_16(pixels[i] >> (8 - std::min(8, odd.bitDepth)));
         };
         colour.gray = sample(0);
-        colour.red = sample(0);
-        colour.green = sample(1);
-        colour.blue = sample(2);
+        if (odd.colorType == PNG_COLOR_TYPE_RGB) {
+            colour.red = sample(0);
+            colour.green = sample(1);
+            colour.blue = sample(2);
+        }
         png_set_tRNS(png, info, nullptr, 0, &colour);
         if (height > 1)
             std::copy_n(pixels.begin(), std::size_t(channels * odd.bitDepth + 7) / 8, pixels.begin() + long(rowBytes));
