@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlDecoders.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/assets/MediaFiles.h"
+#include "platform/sdl/PngDecoder.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/Log.h"
@@ -37,63 +37,17 @@ std::shared_ptr<const Bytes> readFile(const MediaFile& file, FileKind kind, cons
 
 }  // namespace
 
-SdlDecoders::SdlDecoders() {
-    // SDL_image sets its loaders up on first use; done here, before any thread may decode.
-    IMG_Init(IMG_INIT_PNG);
-}
-
 namespace {
-
-// The surface's pixels as RGBA rows; the surface is freed. PNGs decode to RGB (opaque
-// pictures) or RGBA, which are copied row by row into the result, so a picture costs one pass
-// and no second surface; anything else is converted to RGBA first.
-std::vector<std::uint8_t> takePixels(SurfaceHandle surface) {
-    if (!surface) return {};
-    const Uint32 format = surface->format->format;
-    if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) {
-        surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        if (!surface) return {};
-    }
-    const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
-    std::vector<std::uint8_t> rgba;
-    if (SDL_LockSurface(surface) == 0) {
-        const std::size_t w = std::size_t(surface->w);
-        rgba.resize(w * 4 * std::size_t(surface->h));
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* src = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(surface->pitch) * y;
-            std::uint8_t* dst = rgba.data() + w * 4 * y;
-            if (!opaque) {
-                std::memcpy(dst, src, w * 4);
-                continue;
-            }
-            for (std::size_t x = 0; x < w; ++x, src += 3, dst += 4) {
-                dst[0] = src[0];
-                dst[1] = src[1];
-                dst[2] = src[2];
-                dst[3] = 255;
-            }
-        }
-        SDL_UnlockSurface(surface);
-    }
-    return rgba;
-}
 
 // The picture's pixels as RGBA rows, read again through the door; empty when it does not
 // decode to the expected size (the file may have changed since its size was read).
 std::vector<std::uint8_t> decodePixels(const MediaFile& file, int width, int height) {
     const auto bytes = readFile(file, FileKind::Picture, DECODE_IMAGE);
-    if (!bytes || media::readPngHeader(bytes->data(), bytes->size()).size != std::make_pair(width, height)) return {};
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-    if (!memory) return {};
-    // The PNG loader alone: whatever the file has become, no other loader of SDL_image runs.
-    SurfaceHandle loaded{IMG_LoadPNG_RW(memory)};
-    SDL_RWclose(memory);
-    if (!loaded) {
-        Log::info("\"" + file.name + "\" does not decode (" + IMG_GetError() + ")", DECODE_IMAGE);
-        return {};
-    }
-    if (loaded->w != width || loaded->h != height) return {};
-    return takePixels(std::move(loaded));
+    if (!bytes) return {};
+    std::string why;
+    auto pixels = decodePng(bytes->data(), bytes->size(), width, height, &why);
+    if (pixels.empty()) Log::info("\"" + file.name + "\" does not decode (" + why + ")", DECODE_IMAGE);
+    return pixels;
 }
 
 }  // namespace
@@ -331,6 +285,8 @@ std::optional<std::string> oggRefusal(const Bytes& bytes, const std::string& too
         case media::OggContent::Vorbis:
             break;
     }
+    // Sizes its setup header declares are checked before libvorbis builds anything from them.
+    if (auto why = media::vorbisSetupRefusal(bytes.data(), bytes.size())) return why;
     const std::size_t tailSize = std::min(bytes.size(), media::OGG_MAX_PAGE_BYTES);
     const auto claimed =
         media::vorbisClaimedSeconds(bytes.data(), headSize, bytes.data() + bytes.size() - tailSize, tailSize);

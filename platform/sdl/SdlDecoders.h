@@ -9,19 +9,20 @@
 
 namespace platform::sdl {
 
-// PNG pictures through SDL_image's PNG loader, Ogg Vorbis sounds through libvorbisfile into
-// SDL_mixer chunks, TrueType fonts through SDL_ttf. Nothing else is decoded: a file in another
-// format is refused by its first bytes, with a line saying so, before any decoder sees it.
+// PNG pictures through libpng (decodePng), Ogg Vorbis sounds through libvorbisfile into
+// SDL_mixer chunks, TrueType fonts through SDL_ttf. Every file comes in through its MediaFile
+// (the door), whole, in memory. Nothing else is decoded: a file in another format is refused
+// by its first bytes, with a line saying so, before any decoder sees it.
 //
-// A PNG's size is read from its header at once; its pixels are decoded from the file only
-// when first asked for (the renderer asks when the picture is first drawn, and releases them
-// once its texture exists), so memory follows what is on screen rather than every picture
-// the game loaded. A PNG whose header or chunks are damaged, or whose header claims more than
-// media::MAX_PICTURE_SIDE a side, gives null at once, so the asset layer reports it; a file
-// that still fails to decode later gives empty pixels (drawn as nothing).
+// A PNG's size is read from its header at once; its pixels are decoded from the file (read
+// again) only when asked for, on the background work, and released once a texture has them,
+// so memory follows what is shown rather than every picture the game loaded. A PNG whose
+// header or chunks are damaged, or whose header claims more than media::MAX_PICTURE_SIDE a
+// side, gives null at once, so the asset layer reports it; a file that still fails to decode
+// later gives empty pixels (drawn as nothing).
 class SdlDecoders : public Decoders {
 public:
-    SdlDecoders();
+    SdlDecoders() = default;
     SdlDecoders(const SdlDecoders&) = delete;
     SdlDecoders& operator=(const SdlDecoders&) = delete;
 

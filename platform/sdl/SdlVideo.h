@@ -50,6 +50,7 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     const SdlRenderer* stageRenderer() const { return stageRenderer_.get(); }
+    SdlRenderer* stageRenderer() { return stageRenderer_.get(); }
 
 private:
     void handle(const SDL_Event& event, InputSink& sink);

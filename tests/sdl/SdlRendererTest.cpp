@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +66,12 @@ protected:
     }
 
     std::uint32_t pixel(int x, int y) { return sdltest::windowPixel(platform.video().window(), x, y); }
-    void draw() { platform.video().present(runtime->stage()); }
+    // Frames until one is shown (pictures are decoded on the worker meanwhile).
+    void draw() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!platform.video().present(runtime->stage()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     Sprite& root() { return runtime->root(); }
 
     // Pixels of the rectangle that differ from the background.
@@ -231,6 +239,67 @@ TEST_F(SdlRendering, APictureWithoutPixelsDrawsNothing) {
     root().addChild(std::make_shared<Bitmap>());  // no data at all
     draw();
     EXPECT_EQ(marked(0, 0, 40, 40), 0);
+}
+
+TEST_F(SdlRendering, AFrameDoesNotWaitForADecodeAndTheWindowCloseIsStillTaken) {
+    sdltest::TempDir dir;
+    const std::string path = dir.file("slow.png");
+    sdltest::writePng(path, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    auto image = platform.decoders().decodeImage(path);
+    ASSERT_NE(image, nullptr);
+    // The worker is held at a job of its own: the picture's decode waits behind it.
+    std::promise<void> release;
+    std::shared_future<void> held = release.get_future().share();
+    runtime->work().post([held] { held.wait(); });
+    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(image));
+    picture->setScaleX(10);
+    picture->setScaleY(10);
+    root().addChild(picture);
+
+    // Frame after frame comes back at once, not shown, while the decode cannot run.
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(platform.video().present(runtime->stage()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(image->preparing());
+    // A close asked for meanwhile is taken.
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    sdltest::RecordingSink sink;
+    platform.video().pumpEvents(0, sink);
+    EXPECT_EQ(sink.calls, std::vector<std::string>{"quit"});
+
+    release.set_value();
+    draw();
+    EXPECT_EQ(pixel(5, 5), 0xFF0000u);
+    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 1u);
+}
+
+TEST_F(SdlRendering, PicturesPastTheBudgetGoLeastRecentlyDrawnFirstAndComeBackWhenDrawnAgain) {
+    // Room for two pictures of 4 x 4 (64 bytes each), not three.
+    platform.video().stageRenderer()->setPictureBudget(2 * 64);
+    auto solid = [](std::uint8_t red) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {red, 0, 0, 255});
+        return std::make_shared<Bitmap>(std::make_shared<BitmapData>(std::make_shared<Image>(4, 4, rgba)));
+    };
+    auto a = solid(10);
+    auto b = solid(20);
+    auto c = solid(30);
+    for (const auto& shown : {a, b, c, a}) {
+        root().addChild(shown);
+        draw();
+        EXPECT_EQ(pixel(1, 1) >> 16, shown == a ? 10u : shown == b ? 20u : 30u);
+        root().removeChild(shown);
+        EXPECT_LE(platform.video().stageRenderer()->pictureBytes(), 2u * 64);
+    }
+    // a went for c, then came back in place of b.
+    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 2u);
+    // One too large for the whole budget is drawn as nothing, without waiting for it.
+    auto huge = std::make_shared<Bitmap>(std::make_shared<BitmapData>(
+        std::make_shared<Image>(8, 8, Image::Loader([] { return Image::Pixels(8 * 8 * 4, 255); }))));
+    root().addChild(huge);
+    EXPECT_TRUE(platform.video().present(runtime->stage()));
 }
 
 }  // namespace
