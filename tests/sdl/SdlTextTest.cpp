@@ -147,7 +147,7 @@ TEST_F(SdlFonts, FacesWithMetricsNoTextFaceHasAreRefused) {
         } else {
             EXPECT_LT(s.line, real.line / 2) << c.name;
         }
-        EXPECT_EQ(SdlFontFace::load(write(c.name, c.bytes)), nullptr) << c.name;
+        EXPECT_TRUE(SdlFontFace::load(write(c.name, c.bytes)) == nullptr) << c.name << " loaded";
     }
 }
 
