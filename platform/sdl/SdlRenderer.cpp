@@ -174,10 +174,11 @@ void SdlRenderer::drawText(const TextField& field, const Transform& t, double al
     // Glyphs are drawn at the size they show on the stage, so scaled text stays sharp.
     const int pixels = pixel(size * std::abs(t.sy));
     if (size <= 0 || pixels < 1) return;
-    // The widest line the field shows, in glyph pixels: its box, and two ems more for the rounding
-    // of sizes in an auto-sized box and the glyph cut at a fixed box's edge. Whatever a font's
-    // advances say, no text surface is larger.
-    const int maxWidth = pixel(std::min(field.boxWidth() * pixels / size, 1e6)) + 2 * pixels;
+    // The widest line the field shows, in glyph pixels: its box with margin, half as wide again
+    // for glyph widths rounded at another size than the box was measured at (up to a pixel a
+    // glyph, each way) and two ems for the glyph cut at a fixed box's edge. Whatever a font's
+    // advances say, no text surface outgrows its field beyond that.
+    const int maxWidth = pixel(std::min(1.5 * field.boxWidth() * pixels / size, 1e6)) + 2 * pixels;
     const TextKey key{text, sdlFace->serial(), pixels, format.color.value_or(0) & 0xFFFFFF, maxWidth};
     auto it = texts_.find(key);
     if (it != texts_.end()) {
