@@ -1,34 +1,24 @@
 #include "core/DefaultAssetLibrary.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/app/Runtime.h"
+#include "platform/assets/Limits.h"
+#include "platform/sys/FileDoor.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Sys.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kFontId = "fonts/ARIBLK.TTF";
 constexpr const char* kFontName = "Arial Black";
 constexpr const char* kManifest = "manifest";
 constexpr double kManifestPollMs = 2000;
-// The real manifest is about 15 KB and two levels deep (a list of records). Far larger or
-// deeper input is damage or an attack: read whole, it would cost gigabytes and seconds.
-constexpr std::size_t kMaxManifestBytes = 4 * 1024 * 1024;
-constexpr int kMaxManifestDepth = 32;
-// The real manifest has 169 records; far more is damage, and a reload that keeps adding ids
-// would otherwise grow the catalogue without end, as entries are never removed.
-constexpr std::size_t kMaxAssetRecords = 4096;
+using platform::media::MAX_ASSET_RECORDS;
+using platform::media::MAX_MANIFEST_DEPTH;
 
 const platform::LogPosition kLoadManifest{"DefaultAssetLibrary", "loadManifest"};
 
@@ -122,8 +112,8 @@ private:
     }
 
     bool open(bool isObject) {
-        if (depth_ >= kMaxManifestDepth) {
-            throw std::runtime_error("it nests deeper than " + std::to_string(kMaxManifestDepth) + " levels");
+        if (depth_ >= MAX_MANIFEST_DEPTH) {
+            throw std::runtime_error("it nests deeper than " + std::to_string(MAX_MANIFEST_DEPTH) + " levels");
         }
         if (depth_ == 0) {
             isList = !isObject;
@@ -158,37 +148,6 @@ private:
         failure = store_(std::move(*id_), std::move(*path_), std::move(*type_));
     }
 };
-
-// The file that rootPath + assetPath leads to now, links followed, when it lies inside the
-// folder rootPath; nothing when it leads elsewhere. The answer names the file without links,
-// so that what is opened next is the file that was checked.
-std::optional<std::string> fileInside(const std::string& rootPath, const std::string& assetPath) {
-    std::error_code error;
-    const std::string root = fs::canonical(rootPath, error).string();
-    if (error) return std::nullopt;  // no folder: nothing in it to open
-    const std::string named = rootPath + assetPath;
-    const std::string real = fs::canonical(named, error).string();
-    if (!error) {
-        const std::string inside = root == "/" ? root : root + "/";
-        if (real.size() > inside.size() && real.compare(0, inside.size(), inside) == 0) return real;
-        return std::nullopt;
-    }
-    // Nothing is there to open now: handed on as named (the decoder finds no file), unless a
-    // link lies along the way, which could lead anywhere once its target appears.
-    std::string prefix = rootPath;
-    for (std::size_t start = 0; start <= assetPath.size();) {
-        std::size_t end = std::min(assetPath.find('/', start), assetPath.size());
-        prefix.append(assetPath, start, end - start);
-        struct stat status {};
-        if (::lstat(prefix.c_str(), &status) != 0) {
-            return errno == ENOENT || errno == ENOTDIR ? std::optional<std::string>(named) : std::nullopt;
-        }
-        if (S_ISLNK(status.st_mode)) return std::nullopt;
-        prefix += '/';
-        start = end + 1;
-    }
-    return std::nullopt;  // all there, yet not resolved (a folder that may not be entered)
-}
 
 // Removes and returns the entry of id, if there is one.
 template <class Map>
@@ -239,14 +198,14 @@ void DefaultAssetLibrary::checkManifest(const std::string& manifestPath) {
 }
 
 void DefaultAssetLibrary::loadManifest() {
-    bool tooLarge = false;
-    auto bytes = platform::Sys::readFile(kManifest, kMaxManifestBytes, &tooLarge);
-    if (tooLarge) {
-        platform::Log::warn(
-            "Could not load asset manifest (it is larger than " + std::to_string(kMaxManifestBytes) + " bytes)",
-            kLoadManifest);
+    const platform::FileRead manifest = platform::FileDoor::read(kManifest, platform::FileKind::Manifest);
+    if (manifest.tooLarge) {
+        platform::Log::warn("Could not load asset manifest (it is larger than " +
+                                std::to_string(platform::maxFileBytes(platform::FileKind::Manifest)) + " bytes)",
+                            kLoadManifest);
         return;
     }
+    const auto& bytes = manifest.bytes;
     if (!bytes) {
         platform::Log::warn("Could not load asset manifest (bytes was null)", kLoadManifest);
         return;
@@ -267,8 +226,8 @@ void DefaultAssetLibrary::loadManifest() {
                 if (!isSafeAssetPath(assetPath)) return std::nullopt;
                 // Past the cap the load stops here, as at a bad record: what came before stays,
                 // this record and the rest of the file are not stored (not even to overwrite).
-                if (!path.count(id) && path.size() >= kMaxAssetRecords) {
-                    return "it holds more than " + std::to_string(kMaxAssetRecords) + " records";
+                if (!path.count(id) && path.size() >= MAX_ASSET_RECORDS) {
+                    return "it holds more than " + std::to_string(MAX_ASSET_RECORDS) + " records";
                 }
                 path[id] = std::move(assetPath);
                 type[id] = std::move(kind);
@@ -296,10 +255,10 @@ bool DefaultAssetLibrary::isSafeAssetPath(const std::string& assetPath) {
     return true;
 }
 
-std::optional<std::string> DefaultAssetLibrary::filePath(const std::string& id) const {
+std::optional<platform::MediaFile> DefaultAssetLibrary::file(const std::string& id) const {
     auto it = path.find(id);
-    if (it == path.end()) return std::nullopt;
-    return fileInside(rootPath, it->second);
+    if (it == path.end() || className.count(id)) return std::nullopt;
+    return platform::MediaFile::inside(rootPath, it->second);
 }
 
 bool DefaultAssetLibrary::exists(const std::string& id, const platform::AssetKind& kind) {
@@ -338,15 +297,13 @@ std::shared_ptr<platform::Image> DefaultAssetLibrary::getImage(const std::string
             // The worker stopped before it came to it: decode it here.
         }
     }
-    if (className.count(id)) return nullptr;  // the font is no picture
-    auto file = filePath(id);
-    return file ? platform::Runtime::current().decoders().decodeImage(*file) : nullptr;
+    auto media = file(id);
+    return media ? platform::Runtime::current().decoders().decodeImage(*media) : nullptr;
 }
 
 std::shared_ptr<platform::AudioBuffer> DefaultAssetLibrary::getAudioBuffer(const std::string& id) {
-    if (className.count(id)) return nullptr;
-    auto file = filePath(id);
-    return file ? platform::Runtime::current().decoders().decodeAudio(*file) : nullptr;
+    auto media = file(id);
+    return media ? platform::Runtime::current().decoders().decodeAudio(*media) : nullptr;
 }
 
 platform::AssetLibrary::PendingAudio DefaultAssetLibrary::loadAudioBuffer(const std::string& id) {
@@ -357,44 +314,38 @@ platform::AssetLibrary::PendingAudio DefaultAssetLibrary::loadAudioBuffer(const 
 }
 
 void DefaultAssetLibrary::prefetchImage(const std::string& id) {
-    auto stored = path.find(id);
-    if (className.count(id) || stored == path.end() || prefetchedImages_.count(id)) return;
-    // The existing decoder with its checks, called on the worker; the pixels are made there
-    // too, so the first frame finds them ready. Where the path leads is asked there, just
-    // before the file is opened.
+    auto media = file(id);
+    if (!media || prefetchedImages_.count(id)) return;
+    // The decoder with its checks, called on the worker; the pixels are made there too, so
+    // the first frame finds them ready.
     platform::Decoders* decoders = &platform::Runtime::current().decoders();
-    prefetchedImages_[id] = platform::runInBackground(platform::Runtime::current().work(),
-                                                      [decoders, root = rootPath, assetPath = stored->second] {
-                                                          auto file = fileInside(root, assetPath);
-                                                          auto image = file ? decoders->decodeImage(*file) : nullptr;
-                                                          if (image) image->pixels();
-                                                          return image;
-                                                      });
+    prefetchedImages_[id] = platform::runInBackground(platform::Runtime::current().work(), [decoders, media = *media] {
+        auto image = decoders->decodeImage(media);
+        if (image) image->pixels();
+        return image;
+    });
 }
 
 void DefaultAssetLibrary::prefetchAudio(const std::string& id) {
-    auto stored = path.find(id);
-    if (className.count(id) || stored == path.end() || prefetchedAudio_.count(id)) return;
+    auto media = file(id);
+    if (!media || prefetchedAudio_.count(id)) return;
     platform::Decoders* decoders = &platform::Runtime::current().decoders();
-    prefetchedAudio_[id] = platform::runInBackground(platform::Runtime::current().work(),
-                                                     [decoders, root = rootPath, assetPath = stored->second] {
-                                                         auto file = fileInside(root, assetPath);
-                                                         return file ? decoders->decodeAudio(*file) : nullptr;
-                                                     });
+    prefetchedAudio_[id] = platform::runInBackground(
+        platform::Runtime::current().work(), [decoders, media = *media] { return decoders->decodeAudio(media); });
 }
 
 std::shared_ptr<const platform::Bytes> DefaultAssetLibrary::getBytes(const std::string& id) {
-    if (className.count(id)) return nullptr;
-    auto file = filePath(id);
-    return file ? platform::Sys::readFile(*file) : nullptr;
+    auto media = file(id);
+    return media ? media->read(platform::FileKind::Data).bytes : nullptr;
 }
 
 std::shared_ptr<platform::Font> DefaultAssetLibrary::getFont(const std::string& id) {
     auto made = className.find(id);
     if (made != className.end()) return made->second();
-    auto file = filePath(id);
-    if (!file) return nullptr;
-    auto font = std::make_shared<platform::Font>(id, *file);
+    auto media = file(id);
+    // Asked through the door first, so that a font outside the folder is never opened.
+    if (!media || !media->read(platform::FileKind::Font).bytes) return nullptr;
+    auto font = std::make_shared<platform::Font>(id, media->name);
     font->load();
     return font;
 }

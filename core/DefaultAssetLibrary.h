@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets/AssetLibrary.h"
+#include "platform/sys/FileDoor.h"
 #include "platform/text/Font.h"
 #include "platform/time/Timers.h"
 
@@ -66,8 +67,8 @@ public:
     void loadManifest();
 
     // Whether a manifest path may be stored: relative, inside rootPath, no ".." or empty part,
-    // no backslash, ":" or NUL. Links are followed only when a file is opened: one that leads
-    // out of rootPath then gives nothing.
+    // no backslash, ":" or NUL. Links are followed only when a file is opened (through the
+    // door): one that leads out of rootPath then gives nothing.
     static bool isSafeAssetPath(const std::string& assetPath);
 
 private:
@@ -76,7 +77,7 @@ private:
     std::map<std::string, PendingAudio> prefetchedAudio_;
 
     void checkManifest(const std::string& manifestPath);
-    // The file of id: rootPath + its stored path as it resolves now, or nothing when the id
-    // has no path or the path leads outside rootPath (through a link).
-    std::optional<std::string> filePath(const std::string& id) const;
+    // The file of id, below rootPath (the door refuses it when it leads outside); nothing for
+    // an id without a path or built by a class.
+    std::optional<platform::MediaFile> file(const std::string& id) const;
 };

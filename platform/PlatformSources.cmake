@@ -17,6 +17,7 @@ set(MEWSTERRA_PLATFORM_LIB_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sound/Sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sys/Log.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sys/Random.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sys/FileDoor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sys/Sys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sys/WorkerThread.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text/Font.cpp
@@ -35,6 +36,7 @@ set(MEWSTERRA_PLATFORM_LIB_HEADERS
   ${CMAKE_CURRENT_LIST_DIR}/assets/AssetLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/assets/Assets.h
   ${CMAKE_CURRENT_LIST_DIR}/assets/Media.h
+  ${CMAKE_CURRENT_LIST_DIR}/assets/Limits.h
   ${CMAKE_CURRENT_LIST_DIR}/assets/MediaFiles.h
   ${CMAKE_CURRENT_LIST_DIR}/display/Bitmap.h
   ${CMAKE_CURRENT_LIST_DIR}/display/BitmapData.h
@@ -51,6 +53,7 @@ set(MEWSTERRA_PLATFORM_LIB_HEADERS
   ${CMAKE_CURRENT_LIST_DIR}/sound/Sound.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/Log.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/Random.h
+  ${CMAKE_CURRENT_LIST_DIR}/sys/FileDoor.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/Sys.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/WorkerThread.h
   ${CMAKE_CURRENT_LIST_DIR}/text/Font.h

@@ -10,6 +10,7 @@
 
 #include "platform/app/Config.h"
 #include "platform/assets/Media.h"
+#include "platform/sys/FileDoor.h"
 
 namespace platform {
 
@@ -59,13 +60,14 @@ public:
     virtual void close() = 0;
 };
 
-// Turns files into pictures, sounds and font faces; each returns null on failure.
+// Turns files into pictures, sounds and font faces; each returns null on failure. They read a
+// file only through its MediaFile (the one door), never by opening a path.
 class Decoders {
 public:
     virtual ~Decoders() = default;
-    virtual std::shared_ptr<Image> decodeImage(const std::string& path) = 0;
-    virtual std::shared_ptr<AudioBuffer> decodeAudio(const std::string& path) = 0;
-    virtual std::shared_ptr<FontFace> loadFont(const std::string& path) = 0;
+    virtual std::shared_ptr<Image> decodeImage(const MediaFile& file) = 0;
+    virtual std::shared_ptr<AudioBuffer> decodeAudio(const MediaFile& file) = 0;
+    virtual std::shared_ptr<FontFace> loadFont(const MediaFile& file) = 0;
 };
 
 // Runs jobs away from the main thread, in the order given. A job touches nothing the main

@@ -25,9 +25,9 @@ std::vector<Runtime*>& liveRuntimes() {
 
 class NoDecoders : public Decoders {
 public:
-    std::shared_ptr<Image> decodeImage(const std::string&) override { return nullptr; }
-    std::shared_ptr<AudioBuffer> decodeAudio(const std::string&) override { return nullptr; }
-    std::shared_ptr<FontFace> loadFont(const std::string&) override { return nullptr; }
+    std::shared_ptr<Image> decodeImage(const MediaFile&) override { return nullptr; }
+    std::shared_ptr<AudioBuffer> decodeAudio(const MediaFile&) override { return nullptr; }
+    std::shared_ptr<FontFace> loadFont(const MediaFile&) override { return nullptr; }
 };
 
 // Without real glyphs: a fixed advance, so layout still works.

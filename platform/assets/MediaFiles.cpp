@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace platform::media {
@@ -63,10 +62,6 @@ private:
     std::uint32_t value_ = 0;
 };
 
-bool read(std::ifstream& in, unsigned char* to, std::size_t size) {
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(size)));
-}
-
 constexpr std::size_t PAGE_HEAD = 27;
 
 // The size of the Ogg page at the bytes when it is whole (all its bytes there, version 0, its
@@ -118,43 +113,28 @@ PngHeader readPngHeader(const unsigned char* bytes, std::size_t size) {
     return header;
 }
 
-PngHeader readPngHeader(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, PNG_HEADER_BYTES> head{};
-    in.read(reinterpret_cast<char*>(head.data()), head.size());
-    return readPngHeader(head.data(), static_cast<std::size_t>(in.gcount()));
-}
-
-bool pngChunksIntact(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, 8> signature{};
-    if (!in || !read(in, signature.data(), signature.size()) || signature != PNG_SIGNATURE) return false;
-    std::vector<unsigned char> data;
+bool pngChunksIntact(const unsigned char* bytes, std::size_t size) {
+    if (size < PNG_SIGNATURE.size() || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes)) return false;
+    std::size_t at = PNG_SIGNATURE.size();
     bool first = true;
     bool sawData = false;
     for (;;) {
-        std::array<unsigned char, 8> head{};
-        if (!read(in, head.data(), head.size())) return false;  // ended before IEND
-        const std::uint32_t length = bigEndian32(head.data());
-        if (length > 0x7FFFFFFFu) return false;
-        const unsigned char* name = head.data() + 4;
+        if (size - at < 8) return false;  // ended before IEND
+        const std::uint32_t length = bigEndian32(bytes + at);
+        const unsigned char* name = bytes + at + 4;
+        at += 8;
+        // The data and its CRC must lie inside the file.
+        if (length > 0x7FFFFFFFu || size - at < std::size_t(length) + 4) return false;
         const bool critical = (name[0] & 0x20) == 0;
         if (first != (std::memcmp(name, "IHDR", 4) == 0)) return false;
         first = false;
         if (std::memcmp(name, "IDAT", 4) == 0) sawData = true;
-        Crc32 crc;
-        crc.add(name, 4);
-        // Read in pieces: a length near 2 GiB in a small file must not be allocated.
-        std::uint32_t left = length;
-        while (left > 0) {
-            data.resize(std::min<std::uint32_t>(left, 1 << 16));
-            if (!read(in, data.data(), data.size())) return false;
-            if (critical) crc.add(data.data(), data.size());
-            left -= static_cast<std::uint32_t>(data.size());
+        if (critical) {
+            Crc32 crc;
+            crc.add(name, 4 + std::size_t(length));
+            if (crc.value() != bigEndian32(bytes + at + length)) return false;
         }
-        std::array<unsigned char, 4> stored{};
-        if (!read(in, stored.data(), stored.size())) return false;
-        if (critical && crc.value() != bigEndian32(stored.data())) return false;
+        at += std::size_t(length) + 4;
         if (std::memcmp(name, "IEND", 4) == 0) return sawData;
     }
 }

@@ -5,25 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "platform/assets/Limits.h"
+
 // What a picture or sound file claims about itself, read before anything is decoded, so that
 // a damaged or hostile file is refused before it costs memory. Plain C++: the SDL decoders
 // and the test fakes read headers through the same code with the same limits.
 namespace platform::media {
-
-// No picture of any set is larger than 1920 × 1080; a side past this is a damaged or hostile
-// file, not art (decoding 16384² alone takes gigabytes).
-inline constexpr int MAX_PICTURE_SIDE = 4096;
-
-// The real songs are well under five minutes; a longer sound would hold hundreds of
-// megabytes decoded.
-inline constexpr double MAX_SOUND_SECONDS = 6 * 60;
-// Six minutes of Vorbis at its highest quality in stereo take some 25 MB. Past this a file is
-// damaged or hostile: a packet that never ends would be held whole until it did.
-inline constexpr std::size_t MAX_SOUND_FILE_BYTES = 32 * 1024 * 1024;
-// What a sound may be: mono to 7.1, at the rates encoders offer.
-inline constexpr int MAX_SOUND_CHANNELS = 8;
-inline constexpr long MIN_SOUND_RATE = 8000;
-inline constexpr long MAX_SOUND_RATE = 192000;
 
 struct PngHeader {
     bool png = false;                         // the file starts with the PNG signature
@@ -33,15 +20,14 @@ struct PngHeader {
 // Signature, IHDR length and name, 13 bytes of IHDR, its CRC.
 inline constexpr std::size_t PNG_HEADER_BYTES = 33;
 
-// The signature and the IHDR chunk (its CRC included); reads PNG_HEADER_BYTES at most.
-PngHeader readPngHeader(const std::string& path);
-// The same from a file's first bytes (size of them, fewer when the file is shorter).
+// The signature and the IHDR chunk (its CRC included), from a file's first bytes (size of
+// them, fewer when the file is shorter); reads PNG_HEADER_BYTES at most.
 PngHeader readPngHeader(const unsigned char* bytes, std::size_t size);
 
 // Whether a PNG's chunks are all there and whole: IHDR first, at least one IDAT, IEND last,
 // every length inside the file and every critical chunk's CRC right. Catches a truncated or
 // overwritten file without decoding it.
-bool pngChunksIntact(const std::string& path);
+bool pngChunksIntact(const unsigned char* bytes, std::size_t size);
 
 // What an Ogg file carries, by its first page.
 enum class OggContent {

@@ -3,18 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "platform/assets/MediaFiles.h"
@@ -32,9 +28,11 @@ using media::MAX_PICTURE_SIDE;
 const LogPosition DECODE_IMAGE{"SdlDecoders", "decodeImage"};
 const LogPosition DECODE_AUDIO{"SdlDecoders", "decodeAudio"};
 
-bool isFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+// The file's bytes through the door; a refusal is said on a line of its own.
+std::shared_ptr<const Bytes> readFile(const MediaFile& file, FileKind kind, const LogPosition& where) {
+    FileRead read = file.read(kind);
+    if (!read.refusal.empty()) Log::info("\"" + file.name + "\" " + read.refusal, where);
+    return std::move(read.bytes);
 }
 
 }  // namespace
@@ -42,10 +40,6 @@ bool isFile(const std::string& path) {
 SdlDecoders::SdlDecoders() {
     // SDL_image sets its loaders up on first use; done here, before any thread may decode.
     IMG_Init(IMG_INIT_PNG);
-}
-
-std::optional<std::pair<int, int>> SdlDecoders::pngSize(const std::string& path) {
-    return media::readPngHeader(path).size;
 }
 
 namespace {
@@ -84,25 +78,18 @@ std::vector<std::uint8_t> takePixels(SurfaceHandle surface) {
     return rgba;
 }
 
-// The file's pixels as RGBA rows; empty when it does not decode to the expected size.
-std::vector<std::uint8_t> decodePixels(const std::string& path, int width, int height) {
-    // The file may have changed since its size was read: what SDL_image gets must still be
-    // the picture of that size, or it could decode any size at all. So the header is checked
-    // on the same open file that is then decoded.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return {};
-    std::array<unsigned char, media::PNG_HEADER_BYTES> head{};
-    const std::size_t got = SDL_RWread(file, head.data(), 1, head.size());
-    if (media::readPngHeader(head.data(), got).size != std::make_pair(width, height) ||
-        SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
-        SDL_RWclose(file);
-        return {};
-    }
+// The picture's pixels as RGBA rows, read again through the door; empty when it does not
+// decode to the expected size (the file may have changed since its size was read).
+std::vector<std::uint8_t> decodePixels(const MediaFile& file, int width, int height) {
+    const auto bytes = readFile(file, FileKind::Picture, DECODE_IMAGE);
+    if (!bytes || media::readPngHeader(bytes->data(), bytes->size()).size != std::make_pair(width, height)) return {};
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    if (!memory) return {};
     // The PNG loader alone: whatever the file has become, no other loader of SDL_image runs.
-    SurfaceHandle loaded{IMG_LoadPNG_RW(file)};
-    SDL_RWclose(file);
+    SurfaceHandle loaded{IMG_LoadPNG_RW(memory)};
+    SDL_RWclose(memory);
     if (!loaded) {
-        Log::info("\"" + path + "\" does not decode (" + IMG_GetError() + ")", DECODE_IMAGE);
+        Log::info("\"" + file.name + "\" does not decode (" + IMG_GetError() + ")", DECODE_IMAGE);
         return {};
     }
     if (loaded->w != width || loaded->h != height) return {};
@@ -111,9 +98,11 @@ std::vector<std::uint8_t> decodePixels(const std::string& path, int width, int h
 
 }  // namespace
 
-std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
-    if (!isFile(path)) return nullptr;
-    const media::PngHeader png = media::readPngHeader(path);
+std::shared_ptr<Image> SdlDecoders::decodeImage(const MediaFile& file) {
+    const auto bytes = readFile(file, FileKind::Picture, DECODE_IMAGE);
+    if (!bytes) return nullptr;
+    const std::string& path = file.name;
+    const media::PngHeader png = media::readPngHeader(bytes->data(), bytes->size());
     if (!png.png) {
         // The game's pictures are all PNG. Nothing else reaches a decoder: each other format
         // has its own ways to cost gigabytes before its size could be judged.
@@ -127,15 +116,16 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const std::string& path) {
                   DECODE_IMAGE);
         return nullptr;
     }
-    if (!media::pngChunksIntact(path)) {
+    if (!media::pngChunksIntact(bytes->data(), bytes->size())) {
         Log::info("\"" + path + "\" is cut short or damaged", DECODE_IMAGE);
         return nullptr;
     }
-    // The pixels are made from the file when asked for, and again after a release.
+    // The bytes are not kept: the pixels are made from the file again when asked for (on the
+    // worker), and again after a release.
     const int width = png.size->first;
     const int height = png.size->second;
     return std::make_shared<Image>(width, height,
-                                   Image::Loader([path, width, height] { return decodePixels(path, width, height); }));
+                                   Image::Loader([file, width, height] { return decodePixels(file, width, height); }));
 }
 
 namespace {
@@ -148,30 +138,33 @@ struct MixerFormat {
     std::size_t frameBytes() const { return std::size_t(SDL_AUDIO_BITSIZE(format) / 8) * std::size_t(channels); }
 };
 
-// A regular file, opened without waiting (a FIFO put in its place would block the open).
-std::FILE* openRegularFile(const std::string& path) {
-    const int fd = Sys::openRegularFile(path);
-    if (fd < 0) return nullptr;
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (!file) ::close(fd);
-    return file;
-}
-
-// What vorbisfile reads from: the open file, up to media::MAX_SOUND_FILE_BYTES.
+// What vorbisfile reads from: the file's bytes in memory.
 struct Source {
-    std::FILE* file;
-    std::size_t left = media::MAX_SOUND_FILE_BYTES;
-    bool tooLarge = false;  // the file went on past the limit
+    const Bytes& bytes;
+    std::size_t at = 0;
 
     static std::size_t read(void* to, std::size_t size, std::size_t count, void* self) {
         auto* source = static_cast<Source*>(self);
-        const std::size_t wanted = size * count;
-        const std::size_t got = std::fread(to, 1, std::min(wanted, source->left), source->file);
-        source->left -= got;
-        if (source->left == 0 && got < wanted && std::fgetc(source->file) != EOF) source->tooLarge = true;
+        const std::size_t got = std::min(size * count, source->bytes.size() - source->at);
+        std::memcpy(to, source->bytes.data() + source->at, got);
+        source->at += got;
         return got;
     }
 };
+
+// Decoded sounds together, against media::SOUND_BUDGET_BYTES: every sample buffer holds its
+// share from the moment it grows until its sound is freed.
+std::atomic<std::size_t> soundBytesHeld{0};
+
+bool takeFromSoundBudget(std::size_t bytes) {
+    std::size_t held = soundBytesHeld.load();
+    do {
+        if (bytes > media::SOUND_BUDGET_BYTES - std::min(held, media::SOUND_BUDGET_BYTES)) return false;
+    } while (!soundBytesHeld.compare_exchange_weak(held, held + bytes));
+    return true;
+}
+
+void giveToSoundBudget(std::size_t bytes) { soundBytesHeld -= bytes; }
 
 std::string vorbisError(long code) {
     switch (code) {
@@ -196,37 +189,57 @@ std::string vorbisError(long code) {
     }
 }
 
+// Why a decode stopped short.
+enum class Stop { None, TooLong, OverBudget, Failed };
+
 // Samples in the mixer's format, in memory that SDL_mixer's chunk takes over. It grows by
-// doubling, but never past the cap: the cap is checked before anything is added.
+// doubling, but never past the cap nor past what the sound budget has left: both are checked
+// before anything is added. What it holds is charged to the budget until the samples are freed.
 class SampleBuffer {
 public:
     explicit SampleBuffer(std::size_t cap) : cap_(cap) {}
-    ~SampleBuffer() { SDL_free(data_); }
+    ~SampleBuffer() {
+        SDL_free(data_);
+        giveToSoundBudget(capacity_);
+    }
     SampleBuffer(const SampleBuffer&) = delete;
     SampleBuffer& operator=(const SampleBuffer&) = delete;
 
-    // False when the bytes would not fit under the cap (nothing is added then) or no memory.
-    bool reserveMore(std::size_t bytes) {
-        if (bytes > cap_ - size_) return false;
-        if (size_ + bytes <= capacity_) return true;
-        const std::size_t grown =
-            std::min(cap_, std::max(size_ + bytes, std::max<std::size_t>(capacity_ * 2, 1 << 18)));
+    // Stop::None when the bytes fit (nothing is added otherwise).
+    Stop reserveMore(std::size_t bytes) {
+        if (bytes > cap_ - size_) return Stop::TooLong;
+        if (size_ + bytes <= capacity_) return Stop::None;
+        std::size_t grown = std::min(cap_, std::max(size_ + bytes, std::max<std::size_t>(capacity_ * 2, 1 << 18)));
+        // Near the budget's end, no more than is needed.
+        if (!takeFromSoundBudget(grown - capacity_)) {
+            grown = size_ + bytes;
+            if (!takeFromSoundBudget(grown - capacity_)) return Stop::OverBudget;
+        }
         void* moved = SDL_realloc(data_, grown);
-        if (!moved) return false;
+        if (!moved) {
+            giveToSoundBudget(grown - capacity_);
+            return Stop::Failed;
+        }
         data_ = static_cast<Uint8*>(moved);
         capacity_ = grown;
-        return true;
+        return Stop::None;
     }
     Uint8* end() { return data_ + size_; }
     void added(std::size_t bytes) { size_ += bytes; }
     void drop(std::size_t bytes) { size_ -= std::min(bytes, size_); }
     std::size_t size() const { return size_; }
-    // The bytes, trimmed to their size; the buffer lets go of them.
-    Uint8* release() {
+    // The bytes, trimmed to their size; the buffer lets go of them. What they take stays
+    // charged to the budget (`charged`) until the caller gives it back.
+    Uint8* release(std::size_t& charged) {
         if (size_ < capacity_) {
-            if (void* trimmed = SDL_realloc(data_, size_)) data_ = static_cast<Uint8*>(trimmed);
+            if (void* trimmed = SDL_realloc(data_, size_)) {
+                data_ = static_cast<Uint8*>(trimmed);
+                giveToSoundBudget(capacity_ - size_);
+                capacity_ = size_;
+            }
         }
         Uint8* bytes = data_;
+        charged = capacity_;
         data_ = nullptr;
         size_ = capacity_ = 0;
         return bytes;
@@ -238,9 +251,6 @@ private:
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };
-
-// Why a decode stopped short.
-enum class Stop { None, TooLong, Failed };
 
 // One link's samples into the mixer's format, through SDL's converter. The converter keeps the
 // last frames of a resampled stream back even when flushed, so a link's end is pushed out with
@@ -286,7 +296,7 @@ private:
         for (;;) {
             const int available = SDL_AudioStreamAvailable(stream_.get());
             if (available <= 0) return Stop::None;
-            if (!out.reserveMore(std::size_t(available))) return Stop::TooLong;
+            if (const Stop stop = out.reserveMore(std::size_t(available)); stop != Stop::None) return stop;
             const int got = SDL_AudioStreamGet(stream_.get(), out.end(), available);
             if (got < 0) return Stop::Failed;
             if (got == 0) return Stop::None;
@@ -303,52 +313,94 @@ private:
     std::uint64_t made_ = 0;    // come out
 };
 
-}  // namespace
-
-std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
-    if (!isFile(path)) return nullptr;
-    auto refuse = [&](const std::string& why) {
-        Log::info("\"" + path + "\" " + why, DECODE_AUDIO);
-        return nullptr;
-    };
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(openRegularFile(path), &std::fclose);
-    if (!file) return nullptr;
+// Why an Ogg file is no sound for the game, told by its first page and by the length its last
+// page claims; nothing when it may be decoded. An honest file tells its length on its last
+// page: one that tells more than the limit is refused at once. One that tells less is still
+// held to the limit as it decodes.
+std::optional<std::string> oggRefusal(const Bytes& bytes, const std::string& tooLong) {
+    const std::size_t headSize = std::min(bytes.size(), media::OGG_MAX_PAGE_BYTES);
     // The game's sounds are all Ogg Vorbis, told by the first page; SDL_mixer's own decoders
     // are never asked (each has its own ways to run for hours or take gigabytes).
-    std::vector<unsigned char> head(media::OGG_MAX_PAGE_BYTES);
-    head.resize(std::fread(head.data(), 1, head.size(), file.get()));
-    switch (media::oggContent(head.data(), head.size())) {
+    switch (media::oggContent(bytes.data(), headSize)) {
         case media::OggContent::NotOgg:
-            return refuse("is not an Ogg sound");
+            return "is not an Ogg sound";
         case media::OggContent::OtherCodec:
-            return refuse("is not Ogg Vorbis");
+            return "is not Ogg Vorbis";
         case media::OggContent::Damaged:
-            return refuse("is cut short or damaged");
+            return "is cut short or damaged";
         case media::OggContent::Vorbis:
             break;
     }
+    const std::size_t tailSize = std::min(bytes.size(), media::OGG_MAX_PAGE_BYTES);
+    const auto claimed =
+        media::vorbisClaimedSeconds(bytes.data(), headSize, bytes.data() + bytes.size() - tailSize, tailSize);
+    if (claimed && *claimed > media::MAX_SOUND_SECONDS) return tooLong;
+    return std::nullopt;
+}
+
+// What a decode of one file into the mixer's format came to: the samples, or why not.
+struct Decoded {
+    Stop stop = Stop::None;
+    std::string failure;  // a decoder's own reason, for Stop::Failed
+};
+
+// Decodes the opened stream into `out`, link after link, each through a converter of its format.
+Decoded decodeLinks(OggVorbis_File& vorbis, const MixerFormat& mixer, SampleBuffer& out) {
+    auto failed = [](std::string why) { return Decoded{Stop::Failed, std::move(why)}; };
+    std::optional<Converter> converter;
+    std::array<char, 16384> pcm{};
+    for (;;) {
+        int link = 0;
+        const long got =
+            ov_read(&vorbis, pcm.data(), int(pcm.size()), SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &link);
+        if (got == OV_HOLE) continue;  // pages lost in the middle: the sound goes on after them
+        if (got < 0) return failed(vorbisError(got));
+        if (got == 0) break;
+        // The first link, or a chained one in another format: a converter for its format.
+        const vorbis_info* info = ov_info(&vorbis, -1);
+        if (!info) return failed("no Vorbis data");
+        if (!converter || info->channels != converter->channels() || info->rate != converter->rate()) {
+            if (info->channels < 1 || info->channels > media::MAX_SOUND_CHANNELS ||
+                info->rate < media::MIN_SOUND_RATE || info->rate > media::MAX_SOUND_RATE) {
+                return {Stop::Failed, "has an unplayable format (" + std::to_string(info->channels) +
+                                          (info->channels == 1 ? " channel at " : " channels at ") +
+                                          std::to_string(info->rate) + " Hz)"};
+            }
+            if (converter) {
+                if (const Stop stop = converter->finish(out); stop != Stop::None) return {stop, SDL_GetError()};
+            }
+            converter.emplace(info->channels, info->rate, mixer);
+            if (!converter->ready()) return failed(SDL_GetError());
+        }
+        if (const Stop stop = converter->put(pcm.data(), std::size_t(got), out); stop != Stop::None)
+            return {stop, SDL_GetError()};
+    }
+    if (converter) {
+        if (const Stop stop = converter->finish(out); stop != Stop::None) return {stop, SDL_GetError()};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const MediaFile& file) {
+    auto refuse = [&](const std::string& why) {
+        Log::info("\"" + file.name + "\" " + why, DECODE_AUDIO);
+        return nullptr;
+    };
+    const auto bytes = readFile(file, FileKind::Sound, DECODE_AUDIO);
+    if (!bytes) return nullptr;
+    const std::string tooLong = "is longer than " + std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes";
+    if (const auto refusal = oggRefusal(*bytes, tooLong)) return refuse(*refusal);
     MixerFormat mixer;
     if (Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels) == 0 || mixer.frameBytes() == 0 || mixer.rate <= 0) {
         // No audio: the sound exists but plays nothing.
         return std::make_shared<AudioBuffer>();
     }
-    // An honest file tells its length on its last page: one that tells more than the limit is
-    // refused at once. One that tells less is still held to the limit as it decodes.
-    const std::string tooLong = "is longer than " + std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes";
-    struct stat status {};
-    if (::fstat(::fileno(file.get()), &status) == 0 && status.st_size > 0) {
-        const off_t from = std::max<off_t>(0, status.st_size - off_t(media::OGG_MAX_PAGE_BYTES));
-        std::vector<unsigned char> tail(media::OGG_MAX_PAGE_BYTES);
-        tail.resize(::fseeko(file.get(), from, SEEK_SET) == 0 ? std::fread(tail.data(), 1, tail.size(), file.get())
-                                                              : 0);
-        const auto claimed = media::vorbisClaimedSeconds(head.data(), head.size(), tail.data(), tail.size());
-        if (claimed && *claimed > media::MAX_SOUND_SECONDS) return refuse(tooLong);
-    }
-    std::rewind(file.get());
 
     // Read as a stream, never seeked: vorbisfile then holds one link of a chained file at a
-    // time, and reads the file once, front to back.
-    Source source{file.get()};
+    // time, and reads the bytes once, front to back.
+    Source source{*bytes};
     const ov_callbacks callbacks{&Source::read, nullptr, nullptr, nullptr};
     OggVorbis_File vorbis;
     if (const int opened = ov_open_callbacks(&source, &vorbis, nullptr, 0, callbacks); opened != 0)
@@ -358,62 +410,42 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const std::string& path) {
     // Decoded straight into the mixer's format, up to the longest sound there may be: what
     // the headers or the packets claim does not matter, memory stops at the cap.
     SampleBuffer out(std::size_t(media::MAX_SOUND_SECONDS) * std::size_t(mixer.rate) * mixer.frameBytes());
-    auto stopped = [&](Stop stop) {
-        if (stop == Stop::TooLong) return refuse(tooLong);
-        return refuse("does not decode (" + std::string(SDL_GetError()) + ")");
-    };
-    std::optional<Converter> converter;
-    std::array<char, 16384> pcm{};
-    for (;;) {
-        int link = 0;
-        const long got =
-            ov_read(&vorbis, pcm.data(), int(pcm.size()), SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &link);
-        if (got == OV_HOLE) continue;  // pages lost in the middle: the sound goes on after them
-        if (got < 0) return refuse("does not decode (" + vorbisError(got) + ")");
-        if (got == 0) break;
-        // The first link, or a chained one in another format: a converter for its format.
-        const vorbis_info* info = ov_info(&vorbis, -1);
-        if (!info) return refuse("does not decode (no Vorbis data)");
-        if (!converter || info->channels != converter->channels() || info->rate != converter->rate()) {
-            if (info->channels < 1 || info->channels > media::MAX_SOUND_CHANNELS ||
-                info->rate < media::MIN_SOUND_RATE || info->rate > media::MAX_SOUND_RATE) {
-                return refuse("has an unplayable format (" + std::to_string(info->channels) +
-                              (info->channels == 1 ? " channel at " : " channels at ") + std::to_string(info->rate) +
-                              " Hz)");
-            }
-            if (converter) {
-                if (const Stop stop = converter->finish(out); stop != Stop::None) return stopped(stop);
-            }
-            converter.emplace(info->channels, info->rate, mixer);
-            if (!converter->ready()) return stopped(Stop::Failed);
-        }
-        if (const Stop stop = converter->put(pcm.data(), std::size_t(got), out); stop != Stop::None)
-            return stopped(stop);
-    }
-    if (source.tooLarge) return refuse("is larger than " + std::to_string(media::MAX_SOUND_FILE_BYTES >> 20) + " MB");
-    if (converter) {
-        if (const Stop stop = converter->finish(out); stop != Stop::None) return stopped(stop);
+    const Decoded decoded = decodeLinks(vorbis, mixer, out);
+    switch (decoded.stop) {
+        case Stop::None:
+            break;
+        case Stop::TooLong:
+            return refuse(tooLong);
+        case Stop::OverBudget:
+            return refuse("would take the sounds past their memory budget of " +
+                          std::to_string(media::SOUND_BUDGET_BYTES >> 20) + " MB");
+        case Stop::Failed:
+            return refuse(decoded.failure.starts_with("has ") ? decoded.failure
+                                                              : "does not decode (" + decoded.failure + ")");
     }
     const std::size_t frames = out.size() / mixer.frameBytes();
     if (frames == 0) return refuse("does not decode (it holds no sound)");
 
     // Handed to SDL_mixer as it is: the chunk points at the samples, and they are freed with it.
-    const auto bytes = Uint32(frames * mixer.frameBytes());
-    Uint8* samples = out.release();
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, bytes);
+    const auto size = Uint32(frames * mixer.frameBytes());
+    std::size_t charged = 0;
+    Uint8* samples = out.release(charged);
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, size);
     if (!chunk) {
         SDL_free(samples);
+        giveToSoundBudget(charged);
         return refuse("does not decode (" + std::string(Mix_GetError()) + ")");
     }
     auto buffer = std::make_shared<AudioBuffer>();
     buffer->durationMs = double(frames) * 1000.0 / mixer.rate;
-    buffer->native = std::shared_ptr<Mix_Chunk>(chunk, [samples](Mix_Chunk* c) {
+    buffer->native = std::shared_ptr<Mix_Chunk>(chunk, [samples, charged](Mix_Chunk* c) {
         Mix_FreeChunk(c);  // halts it where it plays, then frees the chunk but not the samples
         SDL_free(samples);
+        giveToSoundBudget(charged);
     });
     return buffer;
 }
 
-std::shared_ptr<FontFace> SdlDecoders::loadFont(const std::string& path) { return SdlFontFace::load(path); }
+std::shared_ptr<FontFace> SdlDecoders::loadFont(const MediaFile& file) { return SdlFontFace::load(file.name); }
 
 }  // namespace platform::sdl

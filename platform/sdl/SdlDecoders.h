@@ -25,15 +25,14 @@ public:
     SdlDecoders(const SdlDecoders&) = delete;
     SdlDecoders& operator=(const SdlDecoders&) = delete;
 
-    std::shared_ptr<Image> decodeImage(const std::string& path) override;
+    std::shared_ptr<Image> decodeImage(const MediaFile& file) override;
     // Decoded whole to the mixer's format, on any thread, taking no lock of the mixer. Without
     // open audio: a buffer that plays nothing. Null for a file that is not Ogg Vorbis, is
     // damaged, or is longer than media::MAX_SOUND_SECONDS (memory never holds more than that).
-    std::shared_ptr<AudioBuffer> decodeAudio(const std::string& path) override;
-    std::shared_ptr<FontFace> loadFont(const std::string& path) override;
-
-    // Width and height from a PNG file's header; nothing when it is not a PNG or past the limit.
-    static std::optional<std::pair<int, int>> pngSize(const std::string& path);
+    // Sounds together stay within media::SOUND_BUDGET_BYTES: one that would go past it is
+    // refused, as a too-long one is.
+    std::shared_ptr<AudioBuffer> decodeAudio(const MediaFile& file) override;
+    std::shared_ptr<FontFace> loadFont(const MediaFile& file) override;
 };
 
 }  // namespace platform::sdl

@@ -62,56 +62,6 @@ double Sys::modifiedTimeMs(const std::string& path) {
     return std::chrono::duration<double, std::milli>(sinceEpoch).count();
 }
 
-int Sys::openRegularFile(const std::string& path, struct stat* status) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat own {};
-    struct stat& seen = status ? *status : own;
-    if (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-std::shared_ptr<const Bytes> Sys::readFile(const std::string& path) {
-    return readFile(path, std::numeric_limits<std::size_t>::max(), nullptr);
-}
-
-std::shared_ptr<const Bytes> Sys::readFile(const std::string& path, std::size_t maxBytes, bool* tooLarge) {
-    if (tooLarge) *tooLarge = false;
-    struct stat status {};
-    const int fd = openRegularFile(path, &status);
-    if (fd < 0) return nullptr;
-    // A file already past the limit is refused before any of it is read; one within it is read
-    // into a buffer of its size, so its bytes are never held twice while the buffer grows.
-    if (std::uintmax_t(status.st_size) > maxBytes) {
-        if (tooLarge) *tooLarge = true;
-        ::close(fd);
-        return nullptr;
-    }
-    auto bytes = std::make_shared<Bytes>();
-    bytes->reserve(std::size_t(status.st_size));
-    unsigned char buffer[64 * 1024];
-    bool failed = false;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failed = true;
-        if (n <= 0) break;
-        if (std::size_t(n) > maxBytes - bytes->size()) {
-            // Past the limit: what was read is dropped, nothing more is read.
-            if (tooLarge) *tooLarge = true;
-            ::close(fd);
-            return nullptr;
-        }
-        bytes->insert(bytes->end(), buffer, buffer + n);
-    }
-    ::close(fd);
-    if (failed) return nullptr;
-    return bytes;
-}
-
 void Sys::openURL(const std::string& url) {
     if (Runtime::exists()) Runtime::current().system().openURL(url);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,17 +26,6 @@ public:
     static std::string directory(const std::string& path);
     // Milliseconds since the epoch, sub-second where the file system has it; 0 when missing.
     static double modifiedTimeMs(const std::string& path);
-    // The whole file, or null when there is no regular file to read (an empty file gives
-    // empty bytes; a FIFO, device or folder gives null at once).
-    static std::shared_ptr<const Bytes> readFile(const std::string& path);
-    // The same with a limit: a file of more than maxBytes gives null with tooLarge set (when
-    // given), having read no more than the limit.
-    static std::shared_ptr<const Bytes> readFile(const std::string& path, std::size_t maxBytes, bool* tooLarge);
-    // Opens a regular file for reading, without waiting (a FIFO in its place would block the
-    // open); -1 when it cannot be opened or is anything else (a device such as /dev/zero never
-    // ends). Its status, when asked for, is that of the open file.
-    static int openRegularFile(const std::string& path, struct stat* status = nullptr);
-
     // Opens the address in the system's browser; returns at once; failures are silent.
     static void openURL(const std::string& url);
     // Ends the process with the code (in tests, records it and unwinds).

@@ -69,17 +69,17 @@ public:
     Size measure(const FontFace* face, double size, bool bold, std::string_view text) override;
 };
 
-// Pictures: the size from the PNG header of an existing file, read as the real decoders read
-// it (or from sizes set by the test), pixels left empty; sounds: any existing file, with a
-// duration set by the test (1000 ms by default); fonts: any existing file. A missing file
-// gives null.
+// Pictures: the size from the PNG header of a file the door gives, read as the real decoders
+// read it (or from sizes set by the test), pixels left empty; sounds: any file the door gives,
+// with a duration set by the test (1000 ms by default); fonts: any file the door gives. A file
+// the door does not give yields null.
 class FakeDecoders : public Decoders {
 public:
-    std::shared_ptr<Image> decodeImage(const std::string& path) override;
-    std::shared_ptr<AudioBuffer> decodeAudio(const std::string& path) override;
-    std::shared_ptr<FontFace> loadFont(const std::string& path) override;
+    std::shared_ptr<Image> decodeImage(const MediaFile& file) override;
+    std::shared_ptr<AudioBuffer> decodeAudio(const MediaFile& file) override;
+    std::shared_ptr<FontFace> loadFont(const MediaFile& file) override;
 
-    // Paths that decode without a file on disk.
+    // File names that decode without a file on disk.
     std::map<std::string, std::pair<int, int>> imageSizes;
     std::map<std::string, double> audioDurations;
     std::vector<std::string> fonts;
@@ -87,7 +87,7 @@ public:
     // Pictures whose pixels are made only when asked for, as the real decoder's PNGs are;
     // each making is noted in requests as "pixels " + path.
     bool deferPixels = false;
-    // Every path asked for, in order.
+    // Every file name asked for, in order.
     std::vector<std::string> requests;
 };
 

@@ -47,11 +47,10 @@ TEST_F(MediaFiles, APngHeaderGivesItsSizeWithinTheLimit) {
         {"empty", {}, false, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto header = media::readPngHeader(write("a.png", c.bytes));
+        const auto header = media::readPngHeader(c.bytes.data(), c.bytes.size());
         EXPECT_EQ(header.png, c.png) << c.name;
         EXPECT_EQ(header.size, c.size) << c.name;
     }
-    EXPECT_FALSE(media::readPngHeader((dir / "missing.png").string()).png);
 }
 
 TEST_F(MediaFiles, APngIsWholeOnlyWithEveryChunkInPlace) {
@@ -90,7 +89,7 @@ TEST_F(MediaFiles, APngIsWholeOnlyWithEveryChunkInPlace) {
         {"a chunk longer than the file", hugeLength, false},
         {"header only", pngHeader(4, 4), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(media::pngChunksIntact(write("a.png", c.bytes)), c.whole) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(media::pngChunksIntact(c.bytes.data(), c.bytes.size()), c.whole) << c.name;
 }
 
 TEST_F(MediaFiles, AnOggFilesFirstPageTellsItsCodec) {

@@ -1,6 +1,7 @@
 // Runtime services: the log's exact lines, files, paths, the random source, the system
 // services, error texts and the runtime object itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,13 +14,18 @@
 #include "platform/Error.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/sys/FileDoor.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
 #include "platform/sys/Sys.h"
 #include "platform/testing/Fakes.h"
 
 namespace fs = std::filesystem;
+using platform::FileDoor;
+using platform::FileKind;
+using platform::FileRead;
 using platform::Log;
+using platform::maxFileBytes;
 using platform::Sys;
 using platform::testing::LogCapture;
 using platform::testing::TestRuntime;
@@ -97,21 +103,64 @@ protected:
     }
 };
 
-TEST_F(RuntimeServicesFiles, ReadFileGivesTheBytesOrNull) {
-    EXPECT_EQ(Sys::readFile((dir / "missing").string()), nullptr);
-    EXPECT_EQ(Sys::readFile(dir.string()), nullptr);  // a folder has nothing to read
+TEST_F(RuntimeServicesFiles, TheDoorGivesAWholeRegularFileWithinItsLimitOrNothing) {
+    EXPECT_EQ(FileDoor::read((dir / "missing").string(), FileKind::Data).bytes, nullptr);
+    EXPECT_EQ(FileDoor::read(dir.string(), FileKind::Data).bytes, nullptr);  // a folder has nothing to read
+    EXPECT_EQ(FileDoor::read("/dev/zero", FileKind::Data).bytes, nullptr);   // nor a device that never ends
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    EXPECT_EQ(FileDoor::read((dir / "fifo").string(), FileKind::Data).bytes, nullptr);  // not waited for
 
-    auto empty = Sys::readFile(write("empty", ""));
+    auto empty = FileDoor::read(write("empty", ""), FileKind::Data).bytes;
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->empty());
 
     std::string content("a\0b\xff\n", 5);
-    auto bytes = Sys::readFile(write("data", content));
+    auto bytes = FileDoor::read(write("data", content), FileKind::Data).bytes;
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), content);
 
-    std::string large(200 * 1024, 'x');
-    EXPECT_EQ(Sys::readFile(write("large", large))->size(), large.size());
+    // Each kind is held to its own limit, by the size alone.
+    const std::string atLimit = write("at", std::string(maxFileBytes(FileKind::Manifest), 'x'));
+    EXPECT_EQ(FileDoor::read(atLimit, FileKind::Manifest).bytes->size(), maxFileBytes(FileKind::Manifest));
+    const std::string past = write("past", std::string(maxFileBytes(FileKind::Manifest) + 1, 'x'));
+    const FileRead refused = FileDoor::read(past, FileKind::Manifest);
+    EXPECT_EQ(refused.bytes, nullptr);
+    EXPECT_TRUE(refused.tooLarge);
+    EXPECT_EQ(refused.refusal, "is larger than 4 MB");
+    EXPECT_NE(FileDoor::read(past, FileKind::Font).bytes, nullptr);
+}
+
+TEST_F(RuntimeServicesFiles, AFileNamedInsideTheFolderMustLeadInsideItByWholeNames) {
+    // The program's folder "game", and beside it a folder whose name begins the same way.
+    const std::string folder = (dir / "game").string() + "/";
+    write("game/real.png", "in");
+    write("game-other/secret.png", "out");
+    write("gamesecret.png", "out");
+    fs::create_symlink("../game-other/secret.png", dir / "game" / "sibling.png");
+    fs::create_symlink("../gamesecret.png", dir / "game" / "prefix.png");
+    fs::create_symlink("real.png", dir / "game" / "inside.png");
+    fs::create_directory_symlink(dir / "game-other", dir / "game" / "sub");
+
+    const struct {
+        const char* relative;
+        bool read;
+    } cases[] = {
+        {"real.png", true},    {"inside.png", true},      {"sibling.png", false},
+        {"prefix.png", false}, {"sub/secret.png", false}, {"missing.png", false},
+    };
+    for (const auto& c : cases) {
+        const FileRead read = FileDoor::readInside(folder, c.relative, FileKind::Picture);
+        EXPECT_EQ(read.bytes != nullptr, c.read) << c.relative;
+        if (read.bytes) {
+            EXPECT_EQ(std::string(read.bytes->begin(), read.bytes->end()), "in") << c.relative;
+        }
+    }
+    EXPECT_EQ(FileDoor::readInside(folder, "sibling.png", FileKind::Picture).refusal,
+              "leads outside the game's folder");
+    // A link that is later pointed elsewhere is judged by where it leads when read.
+    fs::remove(dir / "game" / "inside.png");
+    fs::create_symlink("../game-other/secret.png", dir / "game" / "inside.png");
+    EXPECT_EQ(FileDoor::readInside(folder, "inside.png", FileKind::Picture).bytes, nullptr);
 }
 
 TEST_F(RuntimeServicesFiles, ModificationTimeIsMillisecondsSinceTheEpochOrZero) {
@@ -140,8 +189,8 @@ TEST_F(RuntimeServicesFiles, ProgramFolderFindsTheAssetsFromAnotherWorkingDirect
     fs::current_path(dir / "elsewhere");
     Sys::setProgramPath(Sys::absolutePath("../bin/Mewsterra"));
     const std::string rootPath = Sys::absolutePath(Sys::directory(Sys::programPath())) + "/";
-    const bool assetFound = Sys::readFile(rootPath + "fonts/ARIBLK.TTF") != nullptr;
-    const bool manifestFound = Sys::readFile("manifest") != nullptr;
+    const bool assetFound = FileDoor::readInside(rootPath, "fonts/ARIBLK.TTF", FileKind::Font).bytes != nullptr;
+    const bool manifestFound = FileDoor::read("manifest", FileKind::Manifest).bytes != nullptr;
     fs::current_path(previous);
 
     EXPECT_TRUE(fs::path(Sys::programPath()).is_absolute());

@@ -185,13 +185,6 @@ TEST_F(SdlDecoding, PicturesInOtherFormatsAreRefusedByTheirFirstBytes) {
     platform::Log::setSink(previous);
 }
 
-TEST_F(SdlDecoding, HeaderGivesTheSizeWithoutDecoding) {
-    const std::string path = dir.file("wide.png");
-    sdltest::writePng(path, 7, 3, sdltest::solid(7, 3, 0x11223344));
-    EXPECT_EQ(SdlDecoders::pngSize(path), std::make_pair(7, 3));
-    EXPECT_EQ(SdlDecoders::pngSize(dir.file("missing.png")), std::nullopt);
-}
-
 TEST_F(SdlDecoding, PixelsAreDecodedFromTheFileWhenFirstAskedFor) {
     const std::string path = dir.file("late.png");
     sdltest::writePng(path, 4, 3, sdltest::solid(4, 3, 0x102030FF));
@@ -471,6 +464,24 @@ TEST_F(SdlDecoding, DamagedOggVorbisGivesWhatIsLeft) {
     EXPECT_TRUE(log.take().empty());
 }
 
+TEST_F(SdlDecoding, SoundsTogetherStayWithinTheirBudget) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.isOpen());
+    // Each within its own limit; two of them do not fit in the budget together.
+    sdltest::writeSilentOgg(dir.file("song.ogg"), 5 * 60);
+    LogLines log;
+    SdlDecoders decoders;
+    auto first = decoders.decodeAudio(dir.file("song.ogg"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(decoders.decodeAudio(dir.file("song.ogg")), nullptr);
+    EXPECT_EQ(log.take(), std::vector<std::string>{decoderLine(
+                              dir.file("song.ogg"), "would take the sounds past their memory budget of 80 MB")});
+    // What a sound held comes back when it goes.
+    first.reset();
+    EXPECT_NE(decoders.decodeAudio(dir.file("song.ogg")), nullptr);
+    EXPECT_TRUE(log.take().empty());
+}
+
 TEST_F(SdlDecoding, SoundsUpToSixMinutesAreDecodedAndLongerOnesStopAtTheLimit) {
     SdlAudio audio;
     ASSERT_TRUE(audio.isOpen());
@@ -494,9 +505,10 @@ TEST_F(SdlDecoding, SoundsUpToSixMinutesAreDecodedAndLongerOnesStopAtTheLimit) {
         auto buffer = decoders.decodeAudio(dir.file(name));
         return std::make_pair(buffer, std::chrono::steady_clock::now() - start);
     };
-    const auto [under, underTook] = timed("under.ogg");
+    auto [under, underTook] = timed("under.ogg");
     ASSERT_NE(under, nullptr);
     EXPECT_NEAR(under->durationMs, (6 * 60 - 1) * 1000.0, 50);  // whole packets of 1024 frames
+    under.reset();                                              // its memory back to the sounds' budget
     const auto [over, overTook] = timed("over.ogg");
     EXPECT_EQ(over, nullptr);
     const auto [hours, hoursTook] = timed("hours.ogg");
