@@ -1,25 +1,20 @@
 #include "platform/sdl/SdlText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <mutex>
 #include <vector>
+
+#include "platform/sys/FileDoor.h"
+#include "platform/sys/Log.h"
 
 namespace platform::sdl {
 
 namespace {
 
 std::atomic<std::uint64_t> nextSerial{1};
-
-// Real fonts are well under this (the game's is under 1 MB, large CJK faces some 20 MB).
-constexpr std::size_t MAX_FONT_BYTES = 64 * 1024 * 1024;
 
 // What real text faces keep within, in ems at the size they are probed at. Lato, DejaVu and the
 // URW faces have lines of 1.0 to 1.25 em, advances up to 1.12 em and glyph boxes within 0.33 em
@@ -70,43 +65,12 @@ bool drawsText(TTF_Font* font) {
     return visible;
 }
 
-// A file as it is on disk now: the same path with the same identity holds the same bytes.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    bool operator==(const FileIdentity& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
 // The faces loaded and still in use, by path. The game makes more than one font of its one
-// file; they share the face, so a large file is held once. A changed file is read again.
-struct LoadedFace {
-    FileIdentity identity;
-    std::weak_ptr<SdlFontFace> face;
-};
+// file; they share the face, so its bytes and glyphs are held once. The file is read through
+// the door each time all the same, and a face is shared only while its bytes are those the file
+// holds now: a changed file makes a new face.
 std::mutex loadedMutex;
-std::map<std::string, LoadedFace> loaded;
-
-// The bytes of an open file of `size` bytes, read straight into one buffer of that size (a
-// buffer grown while reading would hold them twice as it moves). Null when nothing was read.
-std::shared_ptr<const Bytes> readWhole(int fd, std::size_t size) {
-    auto bytes = std::make_shared<Bytes>(size);
-    std::size_t got = 0;
-    while (got < bytes->size()) {
-        const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += std::size_t(n);
-    }
-    // A file cut short since it was measured: what is there is judged as a font like any other.
-    if (got == 0) return nullptr;
-    if (got < bytes->size()) bytes->resize(got);
-    return bytes;
-}
+std::map<std::string, std::weak_ptr<SdlFontFace>> loaded;
 
 int pointSize(double size) {
     if (!std::isfinite(size)) return 1;
@@ -116,36 +80,24 @@ int pointSize(double size) {
 }  // namespace
 
 std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
-    // Opened without waiting: a FIFO in the font's place would block the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0 ||
-        std::uint64_t(status.st_size) > MAX_FONT_BYTES) {
-        ::close(fd);
-        return nullptr;
-    }
-    const FileIdentity identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    FileRead read = FileDoor::read(path, FileKind::Font);
+    if (!read.refusal.empty()) Log::info("\"" + path + "\" " + read.refusal, {"SdlText", "load"});
+    auto bytes = std::move(read.bytes);
+    if (!bytes || bytes->empty()) return nullptr;
     {
         std::lock_guard lock(loadedMutex);
         auto it = loaded.find(path);
-        if (it != loaded.end() && it->second.identity == identity) {
-            if (auto face = it->second.face.lock()) {
-                ::close(fd);
-                return face;
-            }
+        if (it != loaded.end()) {
+            if (auto face = it->second.lock(); face && *face->bytes_ == *bytes) return face;
         }
     }
-    auto bytes = readWhole(fd, std::size_t(status.st_size));
-    ::close(fd);
-    if (!bytes) return nullptr;
     std::shared_ptr<SdlFontFace> face(new SdlFontFace(path, std::move(bytes)));
     // Opening one size, measuring and drawing with it tells whether the file is a usable font.
     constexpr int PROBE_PT = 12;
     TTF_Font* font = face->font(PROBE_PT);
     if (!font || !hasTextMetrics(font, PROBE_PT) || !drawsText(font)) return nullptr;
     std::lock_guard lock(loadedMutex);
-    loaded[path] = LoadedFace{identity, face};
+    loaded[path] = face;
     return face;
 }
 

@@ -18,9 +18,10 @@ namespace platform::sdl {
 // when first asked for. Main thread only.
 class SdlFontFace : public FontFace {
 public:
-    // Null when the file is missing, is no font SDL_ttf can open, or has a line or glyphs far
-    // from the size of any text face's. The face of a file that is
-    // still in use and unchanged on disk is shared, not loaded again.
+    // The file is read through the game's file door, as a font (its size limit is there). Null
+    // when the file is missing or refused there, is no font SDL_ttf can open, or has a line or
+    // glyphs far from the size of any text face's. The face of a path that is still in use and
+    // holds the same bytes is shared, not loaded again.
     static std::shared_ptr<SdlFontFace> load(const std::string& path);
     ~SdlFontFace() override;
     SdlFontFace(const SdlFontFace&) = delete;

@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sys/FileDoor.h"
 #include "platform/sys/Log.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextField.h"
@@ -149,6 +150,21 @@ TEST_F(SdlFonts, FacesWithMetricsNoTextFaceHasAreRefused) {
         }
         EXPECT_TRUE(SdlFontFace::load(write(c.name, c.bytes)) == nullptr) << c.name << " loaded";
     }
+}
+
+TEST_F(SdlFonts, AFontPastItsSizeLimitIsRefusedAtTheDoorWithItsLine) {
+    // The real font with zeros after it, one byte past the limit: refused by its size alone,
+    // unread (the file is sparse, so it costs no disk either).
+    const std::string path = write("large", game);
+    std::filesystem::resize_file(path, platform::maxFileBytes(platform::FileKind::Font) + 1);
+    std::vector<std::string> lines;
+    const auto previous =
+        platform::Log::setSink([&lines](platform::Log::Level, const std::string& line) { lines.push_back(line); });
+    const auto face = SdlFontFace::load(path);
+    platform::Log::setSink(previous);
+    EXPECT_TRUE(face == nullptr) << "loaded";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("[SdlText] INFO: \"" + path + "\" is larger than ", 0), 0u) << lines[0];
 }
 
 TEST_F(SdlFonts, AGiantFaceIsRefusedAsQuicklyAndLeanlyAsTheRealOneLoads) {
