@@ -48,7 +48,7 @@ void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst, dou
 }  // namespace
 
 bool SdlRenderer::TextKey::operator<(const TextKey& o) const {
-    return std::tie(text, face, pixels, color) < std::tie(o.text, o.face, o.pixels, o.color);
+    return std::tie(text, face, pixels, color, maxWidth) < std::tie(o.text, o.face, o.pixels, o.color, o.maxWidth);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlText& text) : renderer_(renderer), text_(text) {}
@@ -259,19 +259,22 @@ void SdlRenderer::drawText(const TextField& field, const Transform& t, double al
     // Glyphs are drawn at the size they show on the stage, so scaled text stays sharp.
     const int pixels = pixel(size * std::abs(t.sy));
     if (size <= 0 || pixels < 1) return;
-    const TextKey key{text, sdlFace->serial(), pixels, format.color.value_or(0) & 0xFFFFFF};
+    // The widest line the field shows, in glyph pixels: its box with margin, half as wide again
+    // for glyph widths rounded at another size than the box was measured at (up to a pixel a
+    // glyph, each way) and two ems for the glyph cut at a fixed box's edge. Whatever a font's
+    // advances say, no text surface outgrows its field beyond that.
+    const int maxWidth = pixel(std::min(1.5 * field.boxWidth() * pixels / size, 1e6)) + 2 * pixels;
+    const TextKey key{text, sdlFace->serial(), pixels, format.color.value_or(0) & 0xFFFFFF, maxWidth};
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         textAges_.splice(textAges_.begin(), textAges_, it->second.age);
     } else {
         TextTexture entry;
-        if (TTF_Font* font = sdlFace->font(pixels)) {
-            const SDL_Color c{Uint8(key.color >> 16), Uint8(key.color >> 8), Uint8(key.color), 255};
-            if (const SurfaceHandle surface{TTF_RenderUTF8_Blended(font, text.c_str(), c)}) {
-                entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-                entry.width = surface->w;
-                entry.height = surface->h;
-            }
+        const SDL_Color c{Uint8(key.color >> 16), Uint8(key.color >> 8), Uint8(key.color), 255};
+        if (const SurfaceHandle surface = sdlFace->drawLine(pixels, text, c, maxWidth)) {
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            entry.width = surface->w;
+            entry.height = surface->h;
         }
         textAges_.push_front(key);
         entry.age = textAges_.begin();

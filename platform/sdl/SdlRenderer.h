@@ -82,6 +82,7 @@ private:
         std::uint64_t face;
         int pixels;
         std::uint32_t color;
+        int maxWidth;  // the field's, in glyph pixels: a line cut to one field is not another's
         bool operator<(const TextKey& o) const;
     };
     struct TextTexture {

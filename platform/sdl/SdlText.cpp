@@ -1,15 +1,14 @@
 #include "platform/sdl/SdlText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <vector>
+
+#include "platform/sys/FileDoor.h"
+#include "platform/sys/Log.h"
 
 namespace platform::sdl {
 
@@ -17,8 +16,31 @@ namespace {
 
 std::atomic<std::uint64_t> nextSerial{1};
 
-// Real fonts are well under this (the game's is under 1 MB, large CJK faces some 20 MB).
-constexpr std::size_t MAX_FONT_BYTES = 64 * 1024 * 1024;
+// What real text faces keep within, in ems at the size they are probed at. Lato, DejaVu and the
+// URW faces have lines of 1.0 to 1.25 em, advances up to 1.12 em and glyph boxes within 0.33 em
+// below and 1.25 em beside the origin; the bounds leave more than twice that. A face far outside
+// them lies about its size: a head.unitsPerEm of 16 where the outlines were drawn for 2048 makes
+// every glyph 128 times larger, and one line of it takes hundreds of megabytes and seconds to
+// draw. A line under half an em cuts its glyphs off or shrinks them past reading.
+constexpr double MIN_LINE_EMS = 0.5;
+constexpr double MAX_LINE_EMS = 3;
+constexpr double MAX_GLYPH_EMS = 3;
+
+// Whether the font's line and the glyphs the game writes (printable ASCII) are the size of a text
+// face's at `pt`. Only metrics are read here: nothing is drawn before the face has passed.
+bool hasTextMetrics(TTF_Font* font, int pt) {
+    const double line = TTF_FontHeight(font);
+    if (line < MIN_LINE_EMS * pt || line > MAX_LINE_EMS * pt) return false;
+    const double limit = MAX_GLYPH_EMS * pt;
+    for (Uint32 c = 0x20; c < 0x7F; ++c) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
+        for (const int v : {minX, maxX, minY, maxY, advance}) {
+            if (std::abs(v) > limit) return false;
+        }
+    }
+    return true;
+}
 
 // Whether the font draws visible pixels for the digits and letters the game writes. A font
 // cut short or damaged behind an intact header opens, then draws every text as nothing.
@@ -43,43 +65,12 @@ bool drawsText(TTF_Font* font) {
     return visible;
 }
 
-// A file as it is on disk now: the same path with the same identity holds the same bytes.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    bool operator==(const FileIdentity& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
 // The faces loaded and still in use, by path. The game makes more than one font of its one
-// file; they share the face, so a large file is held once. A changed file is read again.
-struct LoadedFace {
-    FileIdentity identity;
-    std::weak_ptr<SdlFontFace> face;
-};
+// file; they share the face, so its bytes and glyphs are held once. The file is read through
+// the door each time all the same, and a face is shared only while its bytes are those the file
+// holds now: a changed file makes a new face.
 std::mutex loadedMutex;
-std::map<std::string, LoadedFace> loaded;
-
-// The bytes of an open file of `size` bytes, read straight into one buffer of that size (a
-// buffer grown while reading would hold them twice as it moves). Null when nothing was read.
-std::shared_ptr<const Bytes> readWhole(int fd, std::size_t size) {
-    auto bytes = std::make_shared<Bytes>(size);
-    std::size_t got = 0;
-    while (got < bytes->size()) {
-        const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += std::size_t(n);
-    }
-    // A file cut short since it was measured: what is there is judged as a font like any other.
-    if (got == 0) return nullptr;
-    if (got < bytes->size()) bytes->resize(got);
-    return bytes;
-}
+std::map<std::string, std::weak_ptr<SdlFontFace>> loaded;
 
 int pointSize(double size) {
     if (!std::isfinite(size)) return 1;
@@ -89,35 +80,24 @@ int pointSize(double size) {
 }  // namespace
 
 std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
-    // Opened without waiting: a FIFO in the font's place would block the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0 ||
-        std::uint64_t(status.st_size) > MAX_FONT_BYTES) {
-        ::close(fd);
-        return nullptr;
-    }
-    const FileIdentity identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    FileRead read = FileDoor::read(path, FileKind::Font);
+    if (!read.refusal.empty()) Log::info("\"" + path + "\" " + read.refusal, {"SdlText", "load"});
+    auto bytes = std::move(read.bytes);
+    if (!bytes || bytes->empty()) return nullptr;
     {
         std::lock_guard lock(loadedMutex);
         auto it = loaded.find(path);
-        if (it != loaded.end() && it->second.identity == identity) {
-            if (auto face = it->second.face.lock()) {
-                ::close(fd);
-                return face;
-            }
+        if (it != loaded.end()) {
+            if (auto face = it->second.lock(); face && *face->bytes_ == *bytes) return face;
         }
     }
-    auto bytes = readWhole(fd, std::size_t(status.st_size));
-    ::close(fd);
-    if (!bytes) return nullptr;
     std::shared_ptr<SdlFontFace> face(new SdlFontFace(path, std::move(bytes)));
-    // Opening one size and drawing with it tells whether the file is a usable font at all.
-    TTF_Font* font = face->font(12);
-    if (!font || !drawsText(font)) return nullptr;
+    // Opening one size, measuring and drawing with it tells whether the file is a usable font.
+    constexpr int PROBE_PT = 12;
+    TTF_Font* font = face->font(PROBE_PT);
+    if (!font || !hasTextMetrics(font, PROBE_PT) || !drawsText(font)) return nullptr;
     std::lock_guard lock(loadedMutex);
-    loaded[path] = LoadedFace{identity, face};
+    loaded[path] = face;
     return face;
 }
 
@@ -144,6 +124,46 @@ TTF_Font* SdlFontFace::font(double size) {
     }
     fonts_.emplace(pt, FontHandle(font));  // a failure is remembered too, so it is not retried each frame
     return font;
+}
+
+SurfaceHandle SdlFontFace::drawLine(double size, std::string_view text, SDL_Color color, int maxWidth) {
+    TTF_Font* f = font(size);
+    if (!f || text.empty() || maxWidth < 1) return SurfaceHandle{};
+    const auto width = [f](std::string_view line) {
+        int w = 0;
+        int h = 0;
+        return TTF_SizeUTF8(f, std::string(line).c_str(), &w, &h) == 0 ? w : -1;
+    };
+    std::string line(text);
+    const int whole = width(line);
+    if (whole < 0) return SurfaceHandle{};
+    if (whole > maxWidth) {
+        // The longest run of whole characters that fits, found by halving: a line's width grows
+        // with its characters.
+        std::vector<std::size_t> ends;  // where each character ends, in bytes
+        for (std::size_t i = 1; i <= line.size(); ++i) {
+            if (i == line.size() || (line[i] & 0xC0) != 0x80) ends.push_back(i);
+        }
+        std::size_t fits = 0;  // how many characters
+        std::size_t low = 1;
+        std::size_t high = ends.size() - 1;  // the whole line does not fit
+        while (low <= high) {
+            const std::size_t mid = (low + high) / 2;
+            const int w = width(std::string_view(line).substr(0, ends[mid - 1]));
+            if (w >= 0 && w <= maxWidth) {
+                fits = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        if (fits == 0) return SurfaceHandle{};
+        line.resize(ends[fits - 1]);
+    }
+    SurfaceHandle drawn{TTF_RenderUTF8_Blended(f, line.c_str(), color)};
+    // The surface is the size measured; should a renderer ever make it wider, it is not used.
+    if (drawn && drawn->w > maxWidth) drawn.reset();
+    return drawn;
 }
 
 SdlText::SdlText() : fallback_(SdlFontFace::load(FALLBACK_FONT)) {}

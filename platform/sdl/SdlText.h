@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/assets/AssetLibrary.h"
 #include "platform/sdl/SdlHandle.h"
@@ -17,8 +18,10 @@ namespace platform::sdl {
 // when first asked for. Main thread only.
 class SdlFontFace : public FontFace {
 public:
-    // Null when the file is missing or is no font SDL_ttf can open. The face of a file that is
-    // still in use and unchanged on disk is shared, not loaded again.
+    // The file is read through the game's file door, as a font (its size limit is there). Null
+    // when the file is missing or refused there, is no font SDL_ttf can open, or has a line or
+    // glyphs far from the size of any text face's. The face of a path that is still in use and
+    // holds the same bytes is shared, not loaded again.
     static std::shared_ptr<SdlFontFace> load(const std::string& path);
     ~SdlFontFace() override;
     SdlFontFace(const SdlFontFace&) = delete;
@@ -26,6 +29,10 @@ public:
 
     // The font at a point size (rounded, at least 1); null if it cannot be opened.
     TTF_Font* font(double size);
+    // One line drawn at a point size, no wider than maxWidth pixels: the characters after the
+    // last whole one that fits are left out, so a surface never outgrows the field that shows
+    // it, whatever the font's advances say. Null when nothing fits or the font cannot draw.
+    SurfaceHandle drawLine(double size, std::string_view text, SDL_Color color, int maxWidth);
     const std::string& path() const { return path_; }
     // Unique in the process, for caches keyed by face.
     std::uint64_t serial() const { return serial_; }
