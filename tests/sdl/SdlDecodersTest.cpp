@@ -415,7 +415,10 @@ TEST_F(SdlDecoding, OggSoundsThatCannotPlayAreRefusedWithTheirReason) {
     expectRefused(decoders, {
                                 {"Opus", opusPage, "is not Ogg Vorbis"},
                                 {"first page damaged", damagedFirstPage, "is cut short or damaged"},
-                                {"first page only", pages[0], "does not decode (no Vorbis data)"},
+                                {"first page only", pages[0], "has its Vorbis headers cut short"},
+                                // 191 bytes that made libvorbis overflow its thread's stack.
+                                {"a codebook of a million entries", sdltest::oggWithHugeCodebook(),
+                                 "declares a codebook of 1048576 entries"},
                                 {"headers only", join({pages[0], pages[1]}), "does not decode (it holds no sound)"},
                                 {"noise after the headers", noise, "does not decode (it holds no sound)"},
                                 {"a rate of a million", identification(setRate(1000000)),
