@@ -683,7 +683,7 @@ struct Runner {
                 details += std::string(set.name) + " walk " + std::to_string(w + 1) + ":";
                 for (const auto& v : r.visits) {
                     details += " " + globals::RoomGlobals::roomNames[v.to] + (v.first ? "* " : " ") +
-                               std::to_string(static_cast<int>(v.ms + 0.5));
+                               (v.ms < 0 ? std::string("missed") : std::to_string(static_cast<int>(v.ms + 0.5)));
                 }
                 details += "\n";
             }
