@@ -174,9 +174,8 @@ std::pair<int, int> centreOf(const platform::Rectangle& r) {
 }
 
 // Probes for a room coming on screen after another: where the two rooms differ (when one is
-// given), out of the
-// top band (the guesses-left number and the two buttons are drawn over the room there), at
-// most a few dozen, spread evenly, so that one poll costs far less than a frame.
+// given), out of the top band (the guesses-left number and the two buttons are drawn over the
+// room there), at most a few dozen, spread evenly, so that one poll costs far less than a frame.
 std::vector<ProbePoint> roomProbes(const Picture& room, const Picture* before) {
     std::vector<ProbePoint> all, some;
     for (const auto& p : probesOf(room, {}, before)) {
@@ -217,9 +216,9 @@ std::optional<std::pair<int, int>> spotPoint(int room, int spot, int artRes) {
     using globals::RoomGlobals;
     const auto& r = RoomGlobals::hiddingSpotPositions(room, artRes)[spot];
     const auto& doors = RoomGlobals::doorPositions(room, artRes);
-    for (int fy = 1; fy < 8; ++fy) {
-        for (int fx = 1; fx < 8; ++fx) {
-            const int k = (fy + 3) % 7 + 1, l = (fx + 3) % 7 + 1;  // from the middle outwards, roughly
+    constexpr int kMiddleOutwards[] = {4, 3, 5, 2, 6, 1, 7};  // eighths of the width or height
+    for (int k : kMiddleOutwards) {
+        for (int l : kMiddleOutwards) {
             const double x = r.x + r.width * l / 8, y = r.y + r.height * k / 8;
             bool covered = false;
             for (const auto& d : doors) covered = covered || d.contains(x, y);
@@ -241,6 +240,7 @@ struct WalkResult {
     long menusKb = 0;                 // peak resident after the main menu's menus (options, credits, quit)
     long toursKb = 0;                 // ... after both tours of the rooms
     long peakKb = 0;                  // ... after the room menus, the searches and the game's end
+    int catsFound = 0;                // in the searches, before the game ended
     std::vector<std::string> missed;  // steps whose screen never came
 };
 
@@ -603,7 +603,6 @@ struct Runner {
         const Picture& gameOver = picture(std::string(set.prefix) + "menus/GameOverMenu.png");
         const auto ok = centreOf(globals::menuGlobals::FoundMenuGlobals::foundMenuButtonSpots(art)[0]);
         std::vector<bool> searched(RoomGlobals::numberOfRooms, false);
-        int found = 0;
         for (std::size_t i = 0; i < kTour.size(); ++i) {
             const int here = kTour[i];
             if (i > 0 &&
@@ -630,16 +629,13 @@ struct Runner {
                 // Still the room: nobody there. Otherwise a cat was found (OK closes its menu)
                 // or the game is over.
                 for (int tries = 0; !showingNow(d, roomShown); ++tries) {
-                    if (showing(d, gameOverShown, 0.7)) {
-                        std::printf("<!-- %s: %d cat(s) found, then the game-over menu -->\n", set.name, found);
-                        return;
-                    }
+                    if (showing(d, gameOverShown, 0.7)) return;
                     if (tries == 3) {
                         result.missed.push_back("search: " + RoomGlobals::roomNames[here] + " spot " +
                                                 std::to_string(spot));
                         return;
                     }
-                    if (tries == 0) ++found;
+                    if (tries == 0) ++result.catsFound;
                     pointer.moveTo(ok.first, ok.second);
                     std::this_thread::sleep_for(50ms);
                     pointer.click();
@@ -676,8 +672,8 @@ struct Runner {
                     char line[200];
                     std::snprintf(line, sizeof line,
                                   "%s: peak resident after the main menu's menus %.1f MB, after the room tours %.1f "
-                                  "MB, at the end %.1f MB\n",
-                                  set.name, r.menusKb / 1024.0, r.toursKb / 1024.0, r.peakKb / 1024.0);
+                                  "MB, at the end %.1f MB (%d cat(s) found before the game ended)\n",
+                                  set.name, r.menusKb / 1024.0, r.toursKb / 1024.0, r.peakKb / 1024.0, r.catsFound);
                     peaks += line;
                 }
                 details += std::string(set.name) + " walk " + std::to_string(w + 1) + ":";
