@@ -8,11 +8,15 @@
 //   click     a real X click (xdotool) -> the next screen on screen;
 //   memory    peak resident memory at the high set after the main menu, start menu, a room and
 //             the hint menu, against the decoded pixel bytes of the pictures;
-//   frame     the in-process frame benchmark (mewsterra_frame_bench), passed through.
+//   frame     the in-process frame benchmark (mewsterra_frame_bench), passed through;
+//   walk      at each picture set, a walk through the house by real X clicks: the time from a
+//             click on a door to the new room on screen, first visits against later ones, and
+//             the peak resident memory over the whole walk (every room and every menu).
 //   mewsterra_bench FLOOR_PROGRAM FRAME_BENCH [RUNS]
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,14 +25,23 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/Timing.h"
+#include "core/globals/ArtGlobals.h"
+#include "menus/globals/menuGlobals/CreditMenuGlobals.h"
+#include "menus/globals/menuGlobals/FoundMenuGlobals.h"
+#include "menus/globals/menuGlobals/HelpMenuGlobals.h"
+#include "menus/globals/menuGlobals/HintMenuGlobals.h"
 #include "menus/globals/menuGlobals/MainMenuGlobals.h"
+#include "menus/globals/menuGlobals/OptionsMenuGlobals.h"
+#include "menus/globals/menuGlobals/QuitMenuGlobals.h"
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "platform/sdl/SdlDecoders.h"
+#include "rooms/globals/RoomGlobals.h"
 #include "tests/window/support/GameFolder.h"
 #include "tests/window/support/Process.h"
 #include "tests/window/support/Screen.h"
@@ -47,8 +60,11 @@ struct Set {
     const char* name;
     const char* prefix;
     int width, height;  // design size; the screen is made this size
+    int artRes;         // the index the game's tables use for it
 };
-const Set kSets[] = {{"high", "high_", 1920, 1080}, {"medium", "med_", 1280, 720}, {"low", "low_", 700, 500}};
+const Set kSets[] = {{"high", "high_", 1920, 1080, globals::ArtGlobals::highSizeDef},
+                     {"medium", "med_", 1280, 720, globals::ArtGlobals::medSizeDef},
+                     {"low", "low_", 700, 500, globals::ArtGlobals::lowSizeDef}};
 
 // Screen pixels that a picture fills, chosen where it differs from the stage colour, so that
 // an empty window cannot pass for it.
@@ -71,18 +87,23 @@ std::vector<ProbePoint> probesOf(const Picture& picture, const Place& place, con
     return points;
 }
 
+// Whether the screen shows the probe's colour there (one round trip to the server).
+bool pixelShows(Display* x, const ProbePoint& p) {
+    XImage* image = XGetImage(x, DefaultRootWindow(x), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return false;
+    unsigned long v = XGetPixel(image, 0, 0);
+    proof::Rgba c{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF),
+                  255};
+    XDestroyImage(image);
+    return proof::near(c, p.colour, 16);
+}
+
 // Whether (nearly) every probe shows its colour, asked pixel by pixel (cheap enough to poll).
 // A menu that draws pictures over its own (the start menu's cats) needs a lower share.
 bool showing(Display* x, const std::vector<ProbePoint>& probes, double share = 0.9) {
     int agreeing = 0;
     for (const auto& p : probes) {
-        XImage* image = XGetImage(x, DefaultRootWindow(x), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
-        if (!image) continue;
-        unsigned long v = XGetPixel(image, 0, 0);
-        proof::Rgba c{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF),
-                      255};
-        XDestroyImage(image);
-        if (proof::near(c, p.colour, 16)) ++agreeing;
+        if (pixelShows(x, p)) ++agreeing;
     }
     return !probes.empty() && agreeing >= static_cast<int>(probes.size() * share);
 }
@@ -121,6 +142,107 @@ std::string runList(const std::vector<double>& runs) {
     }
     return s;
 }
+
+// Real X input through the XTEST extension on the runner's own connection, as a player's
+// device gives it. xdotool sends its click somewhere inside its own ~120 ms run, too coarse to
+// time a click to the screen; here the runner knows the moment it hands the click over.
+class Pointer {
+public:
+    explicit Pointer(Display* display) : display_(display) {}
+    void moveTo(int x, int y) {
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        XSync(display_, False);
+    }
+    // Presses and releases the left button where the pointer is. Answers the wall time just
+    // before the release went to the server: the game acts on the click, which the release
+    // completes; the server passes it on to the window as soon as it has read it.
+    double click() {
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XSync(display_, False);
+        double sent = wallMs();
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        XSync(display_, False);
+        return sent;
+    }
+
+private:
+    Display* display_;
+};
+
+std::pair<int, int> centreOf(const platform::Rectangle& r) {
+    return {static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2)};
+}
+
+// Probes for a room coming on screen after another: where the two rooms differ (when one is
+// given), out of the top band (the guesses-left number and the two buttons are drawn over the
+// room there), at most a few dozen, spread evenly, so that one poll costs far less than a frame.
+std::vector<ProbePoint> roomProbes(const Picture& room, const Picture* before) {
+    std::vector<ProbePoint> all, some;
+    for (const auto& p : probesOf(room, {}, before)) {
+        if (p.y >= room.height * 15 / 100) all.push_back(p);
+    }
+    const std::size_t most = 24, step = std::max<std::size_t>(1, (all.size() + most - 1) / most);
+    for (std::size_t i = 0; i < all.size(); i += step) some.push_back(all[i]);
+    return some;
+}
+
+// Whether the probes show their colours, all but a tenth of them; gives up at the first
+// point too many that does not, so polling a screen that has not changed yet costs a few
+// round trips to the server and steals little from it while it takes the game's frames.
+bool showingNow(Display* x, const std::vector<ProbePoint>& probes) {
+    const int allowed = static_cast<int>(probes.size() / 10);
+    int failing = 0;
+    for (const auto& p : probes) {
+        if (!pixelShows(x, p) && ++failing > allowed) return false;
+    }
+    return !probes.empty();
+}
+
+// Every room from the Main Hallway through each door and both flights of stairs, and back.
+const std::vector<int> kTour = {1, 0, 1, 2, 1, 3, 1, 4, 1, 5, 1, 6, 7, 6, 8, 6, 9, 6, 10, 6, 1};
+
+// The hit area of the door or stairs of `from` that lead to `to` (the game's own table).
+std::optional<platform::Rectangle> doorBetween(int from, int to, int artRes) {
+    using globals::RoomGlobals;
+    const auto& places = RoomGlobals::doorPositions(from, artRes);
+    for (int door = 0; door < static_cast<int>(places.size()); ++door) {
+        if (RoomGlobals::doorLeadsTo(from, door) == to) return places[door];
+    }
+    return std::nullopt;
+}
+
+// A point of a hiding spot that no door covers (doors lie above the spots and take the click).
+std::optional<std::pair<int, int>> spotPoint(int room, int spot, int artRes) {
+    using globals::RoomGlobals;
+    const auto& r = RoomGlobals::hiddingSpotPositions(room, artRes)[spot];
+    const auto& doors = RoomGlobals::doorPositions(room, artRes);
+    constexpr int kMiddleOutwards[] = {4, 3, 5, 2, 6, 1, 7};  // eighths of the width or height
+    for (int k : kMiddleOutwards) {
+        for (int l : kMiddleOutwards) {
+            const double x = r.x + r.width * l / 8, y = r.y + r.height * k / 8;
+            bool covered = false;
+            for (const auto& d : doors) covered = covered || d.contains(x, y);
+            if (!covered) return std::pair{static_cast<int>(x), static_cast<int>(y)};
+        }
+    }
+    return std::nullopt;
+}
+
+// One walk through the house at one picture set.
+struct Visit {
+    int from, to;
+    bool first;
+    double ms;  // click handed over -> the new room on screen; negative: not within 5 s
+};
+struct WalkResult {
+    std::vector<Visit> visits;
+    double intoHallway = -1;          // start menu's Play -> the Main Hallway, its first visit
+    long menusKb = 0;                 // peak resident after the main menu's menus (options, credits, quit)
+    long toursKb = 0;                 // ... after both tours of the rooms
+    long peakKb = 0;                  // ... after the room menus, the searches and the game's end
+    int catsFound = 0;                // in the searches, before the game ended
+    std::vector<std::string> missed;  // steps whose screen never came
+};
 
 proof::EnvChanges envFor(const proof::XServer& x) {
     return {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}};
@@ -340,6 +462,257 @@ struct Runner {
         std::printf("| bar: 2 x the drawn pictures | %.1f |\n\n", 2 * drawn / 1048576.0);
     }
 
+    // A player's pace between clicks: the game may go on working after a screen shows (sounds,
+    // decoding ahead), and a click that came sooner would meet that work.
+    static constexpr auto kPace = 500ms;
+
+    // Moves to the point, clicks and waits for the probes; notes the step when they never show.
+    bool step(Display* d, Pointer& pointer, std::pair<int, int> at, const std::vector<ProbePoint>& expect,
+              const std::string& name, WalkResult& result, double share = 0.9) {
+        pointer.moveTo(at.first, at.second);
+        std::this_thread::sleep_for(50ms);
+        pointer.click();
+        bool shown = waitShowing(d, expect, 5000, share);
+        if (!shown) result.missed.push_back(name);
+        std::this_thread::sleep_for(kPace);
+        return shown;
+    }
+
+    // Clicks and times the click to the probes on screen (-1: not within 5 s).
+    static double timedClick(Display* d, Pointer& pointer, std::pair<int, int> at,
+                             const std::vector<ProbePoint>& expect) {
+        pointer.moveTo(at.first, at.second);
+        std::this_thread::sleep_for(50ms);
+        const double sent = pointer.click();
+        double shownAt = -1;
+        while (wallMs() - sent < 5000) {
+            if (showingNow(d, expect)) {
+                shownAt = wallMs();
+                break;
+            }
+            std::this_thread::sleep_for(200us);
+        }
+        std::this_thread::sleep_for(kPace);
+        return shownAt < 0 ? -1 : shownAt - sent;
+    }
+
+    // The top band of the screen as raw bytes: every search changes it (the number of guesses
+    // left goes down, or a menu covers the room).
+    static std::string topBand(Display* d, const Set& set) {
+        XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, set.width, set.height * 15 / 100, AllPlanes, ZPixmap);
+        if (!image) return {};
+        std::string bytes(image->data, static_cast<std::size_t>(image->bytes_per_line) * image->height);
+        XDestroyImage(image);
+        return bytes;
+    }
+
+    // Main menu -> (the full walk only: options, credits, quit menu) -> start menu -> Main
+    // Hallway -> every room and back, twice, timed -> (the full walk only: hint and help menus,
+    // every hiding spot searched until the game ends).
+    WalkResult walk(const Set& set, bool full) {
+        using namespace globals::menuGlobals;
+        using globals::RoomGlobals;
+        WalkResult result;
+        const int art = set.artRes;
+        auto pic = [&](const std::string& name) -> const Picture& { return picture(std::string(set.prefix) + name); };
+        auto room = [&](int r) -> const Picture& {
+            return pic("rooms/" + globals::ArtGlobals::roomFileNames[r] + ".png");
+        };
+        const Picture& mainMenu = pic("menus/MainMenu.png");
+        const Picture& startMenu = pic("menus/PlayMenu.png");
+
+        proof::XServer x(set.width, set.height);
+        Display* d = XOpenDisplay(x.display().c_str());
+        Pointer pointer(d);
+        proof::Process process({game.program()}, game.path(), envFor(x), game.outside() + "/walk");
+        if (!waitShowing(d, probesOf(mainMenu, {}), 20000)) result.missed.push_back("main menu");
+        std::this_thread::sleep_for(1s);
+
+        auto backToMain = [&](const Picture& from) { return probesOf(mainMenu, {}, &from); };
+        if (full) {
+            const Picture& options = pic("menus/OptionsMenu.png");
+            step(d, pointer, centreOf(MainMenuGlobals::mainMenuButtonSpots(art)[1]), probesOf(options, {}, &mainMenu),
+                 "options menu", result);
+            step(d, pointer, centreOf(OptionsMenuGlobals::optionsMenuButtonSpots(art)[3]), backToMain(options),
+                 "options menu -> main menu", result);
+            const Picture& credits = pic("menus/CreditsMenu.png");
+            step(d, pointer, centreOf(MainMenuGlobals::mainMenuButtonSpots(art)[2]), probesOf(credits, {}, &mainMenu),
+                 "credits menu", result);
+            step(d, pointer, centreOf(CreditMenuGlobals::creditsMenuButtonSpots(art)[0]), backToMain(credits),
+                 "credits menu -> main menu", result);
+            // The quit menu is a box over the main menu, its picture scaled into its place.
+            const Picture& quit = pic("menus/QuitMenu.png");
+            const auto& box = QuitMenuGlobals::quitMenuPositionList[art];
+            const Place quitPlace{box.x, box.y, box.width / quit.width};
+            step(d, pointer, centreOf(MainMenuGlobals::quitButtonSpotList[art]), probesOf(quit, quitPlace), "quit menu",
+                 result, 0.7);
+            step(d, pointer, centreOf(QuitMenuGlobals::quitMenuButtonSpots(art)[1]), probesOf(mainMenu, {}),
+                 "quit menu -> main menu", result, 0.7);
+            result.menusKb = proof::peakMemoryKb(process.pid());
+        }
+
+        // Where the two menus differ: the start menu's own pictures cover some of its points.
+        step(d, pointer, centreOf(MainMenuGlobals::mainMenuButtonSpots(art)[0]), probesOf(startMenu, {}, &mainMenu),
+             "start menu", result, 0.7);
+        result.intoHallway = timedClick(d, pointer, centreOf(StartMenuGlobals::startMenuButtonSpots(art)[9]),
+                                        roomProbes(room(RoomGlobals::MainHallay), &startMenu));
+        if (result.intoHallway < 0) result.missed.push_back("Main Hallway");
+
+        std::vector<bool> visited(RoomGlobals::numberOfRooms, false);
+        visited[RoomGlobals::MainHallay] = true;
+        for (int tour = 0; tour < 2; ++tour) {
+            for (std::size_t i = 1; i < kTour.size(); ++i) {
+                const int from = kTour[i - 1], to = kTour[i];
+                double ms =
+                    timedClick(d, pointer, centreOf(*doorBetween(from, to, art)), roomProbes(room(to), &room(from)));
+                result.visits.push_back({from, to, !visited[to], ms});
+                if (ms < 0) result.missed.push_back(RoomGlobals::roomNames[from] + " -> " + RoomGlobals::roomNames[to]);
+                visited[to] = true;
+            }
+        }
+        result.toursKb = proof::peakMemoryKb(process.pid());
+
+        if (full) {
+            // In the Main Hallway: the hint menu and back, the help menu and back.
+            const Picture& hall = room(RoomGlobals::MainHallay);
+            const auto& buttons = RoomGlobals::hiddingSpotPositions(RoomGlobals::MainHallay, art);
+            const Picture& hint = pic("menus/HintMenu.png");
+            step(d, pointer, centreOf(buttons[0]), probesOf(hint, {}, &hall), "hint menu", result, 0.7);
+            step(d, pointer, centreOf(HintMenuGlobals::hintMenuButtonSpots(art)[6]), roomProbes(hall, &hint),
+                 "hint menu -> room", result);
+            const Picture& help = pic("menus/HelpMenu.png");
+            step(d, pointer, centreOf(buttons[1]), probesOf(help, {}, &hall), "help menu", result, 0.7);
+            step(d, pointer, centreOf(HelpMenuGlobals::helpMenuButtonSpots(art)[0]), roomProbes(hall, &help),
+                 "help menu -> room", result);
+            search(d, pointer, set, result);
+        }
+        result.peakKb = proof::peakMemoryKb(process.pid());
+        process.terminate();
+        XCloseDisplay(d);
+        return result;
+    }
+
+    // Every hiding spot of the house, room by room along the tour, until the game ends: the
+    // found menu for each cat (answered OK) and at the end the game-over menu.
+    void search(Display* d, Pointer& pointer, const Set& set, WalkResult& result) {
+        using globals::RoomGlobals;
+        const int art = set.artRes;
+        auto room = [&](int r) -> const Picture& {
+            return picture(std::string(set.prefix) + "rooms/" + globals::ArtGlobals::roomFileNames[r] + ".png");
+        };
+        const Picture& gameOver = picture(std::string(set.prefix) + "menus/GameOverMenu.png");
+        const auto ok = centreOf(globals::menuGlobals::FoundMenuGlobals::foundMenuButtonSpots(art)[0]);
+        std::vector<bool> searched(RoomGlobals::numberOfRooms, false);
+        for (std::size_t i = 0; i < kTour.size(); ++i) {
+            const int here = kTour[i];
+            if (i > 0 &&
+                !step(d, pointer, centreOf(*doorBetween(kTour[i - 1], here, art)),
+                      roomProbes(room(here), &room(kTour[i - 1])), "search: " + RoomGlobals::roomNames[here], result)) {
+                return;
+            }
+            if (searched[here]) continue;
+            searched[here] = true;
+            // The room as it stands (the probes of the whole room, not only where it differs).
+            const auto roomShown = roomProbes(room(here), nullptr);
+            const auto gameOverShown = roomProbes(gameOver, &room(here));
+            const int spots = static_cast<int>(RoomGlobals::hiddingSpotNames(here).size());
+            for (int spot = 2; spot < spots; ++spot) {  // "Hint/Pause" and "Help" come first
+                auto at = spotPoint(here, spot, art);
+                if (!at) continue;
+                pointer.moveTo(at->first, at->second);
+                std::this_thread::sleep_for(50ms);
+                const std::string before = topBand(d, set);
+                pointer.click();
+                const double sent = wallMs();
+                while (topBand(d, set) == before && wallMs() - sent < 5000) std::this_thread::sleep_for(10ms);
+                std::this_thread::sleep_for(200ms);
+                // Still the room: nobody there. Otherwise a cat was found (OK closes its menu)
+                // or the game is over.
+                for (int tries = 0; !showingNow(d, roomShown); ++tries) {
+                    if (showing(d, gameOverShown, 0.7)) return;
+                    if (tries == 3) {
+                        result.missed.push_back("search: " + RoomGlobals::roomNames[here] + " spot " +
+                                                std::to_string(spot));
+                        return;
+                    }
+                    if (tries == 0) ++result.catsFound;
+                    pointer.moveTo(ok.first, ok.second);
+                    std::this_thread::sleep_for(50ms);
+                    pointer.click();
+                    waitShowing(d, roomShown, 2000);
+                    std::this_thread::sleep_for(200ms);
+                }
+            }
+        }
+        result.missed.push_back("search: the game never ended");
+    }
+
+    void walks(int perSet) {
+        std::printf("## A room's first visit against a later one (real X clicks on the doors, %d walk(s) per set)\n\n",
+                    perSet);
+        std::printf(
+            "| set | screen | first visit median ms (n) | first, min-max | later visit median ms (n) | later, "
+            "min-max | first / later | start menu -> Main Hallway ms | peak resident MB over the walk | floor "
+            "peak MB |\n|---|---|---|---|---|---|---|---|---|---|\n");
+        std::string details;
+        for (const auto& set : kSets) {
+            std::vector<double> first, later, hallway;
+            long peakKb = 0;
+            std::string peaks;
+            for (int w = 0; w < perSet; ++w) {
+                WalkResult r = walk(set, w == 0);
+                for (const auto& v : r.visits) {
+                    if (v.ms >= 0) (v.first ? first : later).push_back(v.ms);
+                }
+                if (r.intoHallway >= 0) hallway.push_back(r.intoHallway);
+                for (const auto& m : r.missed)
+                    std::fprintf(stderr, "walk %s: never on screen: %s\n", set.name, m.c_str());
+                if (w == 0) {
+                    peakKb = r.peakKb;
+                    char line[200];
+                    std::snprintf(line, sizeof line,
+                                  "%s: peak resident after the main menu's menus %.1f MB, after the room tours %.1f "
+                                  "MB, at the end %.1f MB (%d cat(s) found before the game ended)\n",
+                                  set.name, r.menusKb / 1024.0, r.toursKb / 1024.0, r.peakKb / 1024.0, r.catsFound);
+                    peaks += line;
+                }
+                details += std::string(set.name) + " walk " + std::to_string(w + 1) + ":";
+                for (const auto& v : r.visits) {
+                    details += " " + globals::RoomGlobals::roomNames[v.to] + (v.first ? "* " : " ") +
+                               (v.ms < 0 ? std::string("missed") : std::to_string(static_cast<int>(v.ms + 0.5)));
+                }
+                details += "\n";
+            }
+            // The floor's own peak at the same screen size: what any program showing one
+            // picture in such a window holds here.
+            long floorKb = 0;
+            {
+                proof::XServer x(set.width, set.height);
+                Display* d = XOpenDisplay(x.display().c_str());
+                proof::Process floor({floorProgram, game.path()}, game.path(), envFor(x), game.outside() + "/wfloor");
+                waitShowing(d, probesOf(picture(std::string(set.prefix) + "menus/MainMenu.png"), {}), 20000);
+                std::this_thread::sleep_for(1s);
+                floorKb = proof::peakMemoryKb(floor.pid());
+                floor.terminate();
+                XCloseDisplay(d);
+            }
+            auto range = [](const std::vector<double>& v) {
+                if (v.empty()) return std::string("-");
+                char s[64];
+                std::snprintf(s, sizeof s, "%.1f-%.1f", *std::min_element(v.begin(), v.end()),
+                              *std::max_element(v.begin(), v.end()));
+                return std::string(s);
+            };
+            const double f = median(first), l = median(later);
+            std::printf("| %s | %dx%d | %.1f (%zu) | %s | %.1f (%zu) | %s | %.1f | %.1f | %.1f | %.1f |\n", set.name,
+                        set.width, set.height, f, first.size(), range(first).c_str(), l, later.size(),
+                        range(later).c_str(), l > 0 ? f / l : 0.0, median(hallway), peakKb / 1024.0, floorKb / 1024.0);
+            std::fflush(stdout);
+            details += peaks;
+        }
+        std::printf("\nEach visit in walk order, ms (* a first visit):\n\n```\n%s```\n\n", details.c_str());
+    }
+
     void frames() {
         std::printf("## Frames (in the game's process, real SDL renderer, high set)\n\n```\n");
         std::fflush(stdout);
@@ -367,7 +740,7 @@ int main(int argc, char** argv) {
     // The programs run in the game's folder: their paths must not depend on ours.
     Runner runner{
         fs::absolute(argv[1]).string(), fs::absolute(argv[2]).string(), argc > 3 ? std::atoi(argv[3]) : 7, {}};
-    const char* only = std::getenv("MEWSTERRA_BENCH_ONLY");  // startup, idle, click, frames
+    const char* only = std::getenv("MEWSTERRA_BENCH_ONLY");  // startup, idle, click, frames, walk
     auto want = [&](const char* part) { return !only || std::string(only).find(part) != std::string::npos; };
     if (want("startup")) {
         runner.startUps();
@@ -376,5 +749,9 @@ int main(int argc, char** argv) {
     if (want("idle")) runner.idle();
     if (want("click")) runner.clicksAndMemory();
     if (want("frames")) runner.frames();
+    if (want("walk")) {
+        const char* walks = std::getenv("MEWSTERRA_BENCH_WALKS");
+        runner.walks(walks ? std::max(1, std::atoi(walks)) : 2);
+    }
     return 0;
 }
