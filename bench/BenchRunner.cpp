@@ -40,7 +40,8 @@
 #include "menus/globals/menuGlobals/OptionsMenuGlobals.h"
 #include "menus/globals/menuGlobals/QuitMenuGlobals.h"
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
-#include "platform/sdl/SdlDecoders.h"
+#include "platform/assets/MediaFiles.h"
+#include "platform/sys/FileDoor.h"
 #include "rooms/globals/RoomGlobals.h"
 #include "tests/window/support/GameFolder.h"
 #include "tests/window/support/Process.h"
@@ -443,7 +444,10 @@ struct Runner {
         for (const auto& entry : fs::recursive_directory_iterator(game.path())) {
             auto rel = fs::relative(entry.path(), game.path()).string();
             if (rel.rfind("high_", 0) != 0 || entry.path().extension() != ".png") continue;
-            auto [w, h] = platform::sdl::SdlDecoders::pngSize(entry.path().string()).value_or(std::pair{0, 0});
+            const auto read = platform::FileDoor::read(entry.path().string(), platform::FileKind::Picture);
+            const auto size = read.bytes ? platform::media::readPngHeader(read.bytes->data(), read.bytes->size()).size
+                                         : std::nullopt;
+            auto [w, h] = size.value_or(std::pair{0, 0});
             double bytes = 4.0 * w * h;
             all += bytes;
             if (std::find(shown.begin(), shown.end(), rel) != shown.end() || rel.rfind("high_cats/", 0) == 0 ||
