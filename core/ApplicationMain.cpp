@@ -2,6 +2,7 @@
 
 #include "core/DefaultAssetLibrary.h"
 #include "core/Main.h"
+#include "core/globals/ArtGlobals.h"
 #include "core/globals/MiscGlobals.h"
 #include "core/globals/SoundGlobals.h"
 #include "core/managers/ArtManager.h"
@@ -104,8 +105,7 @@ void ApplicationMain::prefetch(DefaultAssetLibrary& library) {
     auto& runtime = platform::Runtime::current();
     const platform::WindowConfig window = config.windows.empty() ? platform::WindowConfig{} : config.windows.front();
     if (platform::VideoBackend* video = runtime.video()) {
-        if (auto size = video->plannedSize(window))
-            library.prefetchImage(managers::ArtManager::menuPictureId(globals::MiscGlobals::mainMenu, size->second));
+        if (auto size = video->plannedSize(window)) prefetchPictures(library, size->second);
     }
     // In the order they are needed: the song of the main menu, the effects of the first
     // clicks, then the victory song.
@@ -113,6 +113,22 @@ void ApplicationMain::prefetch(DefaultAssetLibrary& library) {
     for (const std::string& id : SoundGlobals::soundEffectsPathList) library.prefetchAudio(id);
     for (const std::string& id : SoundGlobals::catSoundFilePathList) library.prefetchAudio(id);
     library.prefetchAudio(SoundGlobals::musicFilePathList[SoundGlobals::VictorySong]);
+}
+
+void ApplicationMain::prefetchPictures(DefaultAssetLibrary& library, int stageHeight) {
+    using globals::ArtGlobals;
+    // What the first frame shows, with its pixels: the main menu and its buttons.
+    const int set = managers::ArtManager::sizeDefForHeight(stageHeight);
+    library.prefetchImage(managers::ArtManager::menuPictureId(globals::MiscGlobals::mainMenu, stageHeight));
+    for (const std::string& button : ArtGlobals::mainButtonFileNames)
+        library.prefetchImage(ArtGlobals::pictureId(set, ArtGlobals::buttonsDirectory, button));
+    // Every other picture of the set only read and checked, so that the set-up takes them
+    // from the worker instead of reading files on the main thread; their pixels come later,
+    // ahead of need.
+    const std::string& prefix = ArtGlobals::ofArtResolution(ArtGlobals::texturePathList, set);
+    for (const auto& [id, kind] : library.type) {
+        if (kind == "IMAGE" && id.starts_with(prefix)) library.prefetchImage(id, false);
+    }
 }
 
 void ApplicationMain::start() {

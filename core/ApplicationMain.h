@@ -40,6 +40,7 @@ public:
 
 private:
     static void prefetch(DefaultAssetLibrary& library);
+    static void prefetchPictures(DefaultAssetLibrary& library, int stageHeight);
 
     static inline std::unique_ptr<platform::Application> app_;
     // Made before the window opens, registered when the preloader completes.

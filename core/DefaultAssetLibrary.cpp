@@ -313,17 +313,18 @@ platform::AssetLibrary::PendingAudio DefaultAssetLibrary::loadAudioBuffer(const 
     return AssetLibrary::loadAudioBuffer(id);  // no file: the answer is known at once
 }
 
-void DefaultAssetLibrary::prefetchImage(const std::string& id) {
+void DefaultAssetLibrary::prefetchImage(const std::string& id, bool withPixels) {
     auto media = file(id);
     if (!media || prefetchedImages_.count(id)) return;
-    // The decoder with its checks, called on the worker; the pixels are made there too, so
-    // the first frame finds them ready.
+    // The decoder with its checks, called on the worker; the pixels are made there too when
+    // the first frame needs them.
     platform::Decoders* decoders = &platform::Runtime::current().decoders();
-    prefetchedImages_[id] = platform::runInBackground(platform::Runtime::current().work(), [decoders, media = *media] {
-        auto image = decoders->decodeImage(media);
-        if (image) image->pixels();
-        return image;
-    });
+    prefetchedImages_[id] =
+        platform::runInBackground(platform::Runtime::current().work(), [decoders, media = *media, withPixels] {
+            auto image = decoders->decodeImage(media);
+            if (image && withPixels) image->pixels();
+            return image;
+        });
 }
 
 void DefaultAssetLibrary::prefetchAudio(const std::string& id) {

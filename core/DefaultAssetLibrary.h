@@ -54,9 +54,10 @@ public:
     // Decoded on the runtime's background work; a sound prefetched before is handed over.
     PendingAudio loadAudioBuffer(const std::string& id) override;
 
-    // Starts decoding a picture (its pixels too) or a sound on the background work, for the
-    // first getImage or loadAudioBuffer of the id to take. Ids without a file are left alone.
-    void prefetchImage(const std::string& id);
+    // Starts decoding a picture (its pixels too, when asked) or a sound on the background
+    // work, for the first getImage or loadAudioBuffer of the id to take. Ids without a file are
+    // left alone.
+    void prefetchImage(const std::string& id, bool withPixels = true);
     void prefetchAudio(const std::string& id);
     // Forgets the pictures decoded ahead that nobody took.
     void dropPrefetchedPictures() { prefetchedImages_.clear(); }

@@ -46,7 +46,7 @@ private:
     bool running_ = true;
     int exitCode_ = 0;
     double lastFrameMs_ = -1e9;
-    bool framePending_ = true;  // the first frame shows the window's colour
+    bool framePending_ = true;   // the first frame shows the window's colour
     bool aheadPending_ = false;  // pictures are still being made ready ahead of need
 };
 

@@ -222,8 +222,8 @@ bool SdlRenderer::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictur
     }
     for (const auto& image : pictures) {
         if (!image || pictures_.count(image->id())) continue;
-        const bool queued = std::any_of(ahead_.begin(), ahead_.end(),
-                                        [&](const std::weak_ptr<Image>& a) { return a.lock() == image; });
+        const bool queued =
+            std::any_of(ahead_.begin(), ahead_.end(), [&](const std::weak_ptr<Image>& a) { return a.lock() == image; });
         if (queued) continue;
         // Ahead of need only while it fits without dropping anything.
         if (pictureBytes_ + inFlightBytes + image->pixelBytes() > pictureBudget_) continue;

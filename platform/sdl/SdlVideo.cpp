@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "platform/Error.h"
+#include "platform/assets/Limits.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/assets/Limits.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
-#include <thread>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SdlTestSupport.h"
