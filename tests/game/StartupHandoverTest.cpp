@@ -110,11 +110,19 @@ TEST_F(StartupHandoverTest, TheFirstFrameWaitsForTheMainMenuPictureAndNoSound) {
     registerClasses();
     ApplicationMain::config = ApplicationMain::appConfig();
     ApplicationMain::createApplication();
-    // Queued before the window opened: the picture first, then every sound, main song first.
-    ASSERT_EQ(rt.work.waiting(), 1u + SoundGlobals::numberOfSounds + SoundGlobals::numberOfSongs);
+    // Queued before the window opened: the pictures of the set first (the main menu's first),
+    // so that the set-up reads no file itself, then every sound, main song first.
+    const std::size_t sounds = SoundGlobals::numberOfSounds + SoundGlobals::numberOfSongs;
+    ASSERT_GT(rt.work.waiting(), 1u + sounds);
+    const auto pictures = static_cast<int>(rt.work.waiting() - sounds);
     EXPECT_EQ(requests("menus/MainMenu.png"), 0);
     ASSERT_TRUE(rt.work.runNext());
     EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
+    for (int i = 1; i < pictures; ++i) ASSERT_TRUE(rt.work.runNext());
+    const auto ofTheSet = std::count_if(rt.decoders.requests.begin(), rt.decoders.requests.end(),
+                                        [](const std::string& r) { return r.find("/high_") != std::string::npos; });
+    EXPECT_EQ(ofTheSet, pictures) << "every picture of the set, and no other set";
+    EXPECT_EQ(requests(".ogg"), 0);
 
     ASSERT_NE(ApplicationMain::application(), nullptr) << "no application was created";
     ApplicationMain::application()->step(0);
