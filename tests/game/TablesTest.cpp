@@ -310,9 +310,9 @@ TEST(RoomTables, PassagesFormATreeWhoseEveryPassageHasAPartnerOfTheSameKind) {
     EXPECT_EQ(reached.size(), static_cast<size_t>(G::numberOfRooms));
 }
 
-// A click inside two hit areas goes to the one drawn last, so any other overlap sends part of a
-// door or piece of furniture the player sees to something else. The room pictures are drawn
-// from the same tables, so the pictures cannot show such a fault; the list of real overlaps can.
+// A click inside two hit areas reaches only the one on top, so any other overlap sends part of a
+// door or piece of furniture the player sees to something else. The asset tool draws the rooms
+// from these same tables, so no picture check can catch it; the list of real overlaps can.
 TEST(RoomTables, OnlyTheHousesOwnHitAreasOverlapInAnySet) {
     const char* setNames[] = {"low", "med", "high"};
     std::vector<std::string> overlaps;
