@@ -7,9 +7,14 @@ namespace platform {
 
 namespace {
 
+// One write of the whole line, newline included: the stream holds its lock for the call, so a
+// line from another thread cannot land in the middle of this one.
 void printToStdout(Log::Level, const std::string& line) {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
+    std::string whole;
+    whole.reserve(line.size() + 1);
+    whole += line;
+    whole += '\n';
+    std::fwrite(whole.data(), 1, whole.size(), stdout);
     std::fflush(stdout);
 }
 

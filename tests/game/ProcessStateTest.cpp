@@ -1,94 +1,111 @@
-// Putting the game back to how a fresh process finds it, which the game tests do between tests.
+// The game tests run many games in one process, and the program's own "Play Again" builds a game
+// on what the last one left: a second game must start and play exactly as the first did. A piece
+// of state that outlives its game shows up as a screen, text or sound that differs.
 #include <gtest/gtest.h>
 
-#include "core/ApplicationMain.h"
-#include "core/Main.h"
-#include "core/globals/MiscGlobals.h"
-#include "core/globals/SoundGlobals.h"
-#include "core/helpers/MouseHelperRegistry.h"
-#include "core/helpers/SingleInstance.h"
-#include "core/managers/ArtManager.h"
-#include "core/managers/GameManager.h"
-#include "core/managers/SoundManager.h"
-#include "core/objects/Player.h"
-#include "menus/managers/MenuManager.h"
-#include "platform/display/DisplayObject.h"
-#include "rooms/managers/RoomManager.h"
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/events/Event.h"
+#include "platform/text/TextField.h"
 #include "tests/game/GameHarness.h"
 
 namespace {
 
-using managers::ArtManager;
-using managers::GameManager;
-using managers::MenuManager;
-using managers::RoomManager;
-using managers::SoundManager;
-using objects::Player;
-
-TEST(ProcessState, AResetAfterAGameLeavesWhatAFreshProcessFinds) {
-    testing_game::GameHarness game(1280, 720);
-    GameManager::getInstance().playGame();
-    ASSERT_TRUE(game.click("Hint/Pause"));
-    platform::takeDisplayListChanged();
-    const helpers::MouseHelperClass mainMenuHandlers = globals::MiscGlobals::menuMouseHelperList[0];
-    ASSERT_NE(helpers::MouseHelperRegistry::find(mainMenuHandlers, "menuButtonPressed"), nullptr);
-
-    // A song still being decoded when the game went away.
-    SoundManager::_waitingSong = globals::SoundGlobals::ProwlSong;
-    helpers::resetToProcessStart();
-
-    EXPECT_EQ(Main::Instance, nullptr);
-    EXPECT_EQ(ApplicationMain::application(), nullptr);
-    EXPECT_EQ(ApplicationMain::preloader, nullptr);
-    EXPECT_TRUE(ApplicationMain::config.windows.empty());
-    EXPECT_EQ(helpers::MouseHelperRegistry::find(mainMenuHandlers, "menuButtonPressed"), nullptr);
-    EXPECT_TRUE(platform::takeDisplayListChanged()) << "a fresh process has its first frame due";
-
-    EXPECT_EQ(Player::_instance, nullptr);
-    EXPECT_EQ(Player::_numberOfGuesses, 0);
-    EXPECT_EQ(Player::_room, 0);
-    EXPECT_EQ(GameManager::_instance, nullptr);
-    EXPECT_EQ(GameManager::_player, nullptr);
-    EXPECT_TRUE(GameManager::_catList.empty());
-    EXPECT_TRUE(GameManager::_hidingSpotCheckedList.empty());
-    EXPECT_FALSE(GameManager::_gameStarted);
-    EXPECT_EQ(GameManager::_gameState, 0);
-    EXPECT_EQ(GameManager::_dificulty, 0);
-    EXPECT_EQ(GameManager::_numberOfCatsInGame, 0);
-    EXPECT_EQ(ArtManager::_instance, nullptr);
-    EXPECT_EQ(ArtManager::_displaySizeDef, 0);
-    EXPECT_EQ(ArtManager::_displayScale, 0.0);
-    EXPECT_TRUE(ArtManager::_enemyImageList.empty());
-    EXPECT_TRUE(ArtManager::_menuButtonImageList.empty());
-    EXPECT_EQ(ArtManager::_currentSelectedButton, nullptr);
-    EXPECT_EQ(SoundManager::_instance, nullptr);
-    EXPECT_TRUE(SoundManager::_soundEffectList.empty());
-    EXPECT_TRUE(SoundManager::_loadingSongs.empty());
-    EXPECT_EQ(SoundManager::_waitingSong, -1);
-    EXPECT_FALSE(SoundManager::_musicEnabled);
-    EXPECT_FALSE(SoundManager::_musicPlaying);
-    EXPECT_EQ(SoundManager::_musicChannel, nullptr);
-    EXPECT_EQ(RoomManager::_instance, nullptr);
-    EXPECT_TRUE(RoomManager::_roomList.empty());
-    EXPECT_EQ(RoomManager::_numberOfGuesesLeft, nullptr);
-    EXPECT_EQ(MenuManager::_instance, nullptr);
-    EXPECT_TRUE(MenuManager::MenuList.empty());
-    EXPECT_EQ(MenuManager::_currentMenu, 0);
-    EXPECT_FALSE(MenuManager::_defaultTextFormat.font.has_value());
+// Everything a player could tell apart on the stage, one line an object, depth first.
+void describe(const platform::DisplayObject& object, int depth, std::ostringstream& out) {
+    out << std::string(depth * 2, ' ') << '"' << object.name() << "\" at " << object.x() << "," << object.y()
+        << " scale " << object.scaleX() << "," << object.scaleY() << " size " << object.width() << "x"
+        << object.height() << " alpha " << object.alpha() << (object.visible() ? "" : " hidden");
+    if (const auto* text = dynamic_cast<const platform::TextField*>(&object)) out << " text \"" << text->text() << '"';
+    if (const auto* picture = dynamic_cast<const platform::Bitmap*>(&object))
+        out << (picture->bitmapData() ? " picture" : " no picture");
+    out << '\n';
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) describe(*child, depth + 1, out);
+    }
 }
 
-// What the reset is for: the next game in the same process starts as the first did.
-TEST(ProcessState, AGameStartedAfterAResetIsSetUpAgainFromTheStart) {
-    {
-        testing_game::GameHarness first;
-        GameManager::getInstance().playGame();
-        ASSERT_EQ(first.bottomName(), "Main Hallway");
+// The stage, the sounds started so far and the cursor, after one step of the script.
+std::string stateOf(testing_game::GameHarness& game, const std::string& step) {
+    std::ostringstream out;
+    out << "after " << step << ":\n";
+    describe(game.rt.runtime.root(), 0, out);
+    for (const auto& voice : game.rt.mixer.voices()) {
+        out << "voice from " << voice.startMs << " ms, volume " << voice.volume << ", pan " << voice.pan
+            << (voice.stopped ? ", stopped" : "") << "\n";
     }
-    testing_game::GameHarness second;
-    EXPECT_EQ(second.bottomName(), "Main Menu");
-    EXPECT_FALSE(GameManager::getGameStarted());
-    ASSERT_TRUE(second.click("Start"));
-    EXPECT_EQ(second.bottomName(), "Start Menu");
+    out << "cursor " << static_cast<int>(game.rt.video.cursor()) << "\n";
+    return out.str();
+}
+
+// One game: music off, effects off and on again, two cats left out, hard, then searches, a door, a hint bought, the
+// pause menu and back. Clicks on names not on screen are part of the script too: the same game
+// misses them the same way.
+std::vector<std::string> playOneGame() {
+    testing_game::GameHarness game;
+    std::vector<std::string> states = {stateOf(game, "start")};
+    const std::vector<std::string> clicks = {
+        "Options",
+        "Music On/Off",
+        "Effects On/Off",
+        "Done",
+        "Start",
+        "Cat Two Check",
+        "Cat Four Check",
+        "Hard Difficulty Check",
+        "Play",
+        "Plant",
+        "OK",
+        "HallwayKitchenDoor",
+        "Table",
+        "OK",
+        "Stove",
+        "OK",
+        "Hint/Pause",
+        "Hint 1",
+        "Hint 3",
+        "Back To Game",
+        "Fridge",
+        "OK",
+        "KitchenHallwayDoor",
+        "HallwayDenDoor",
+        "Desk",
+        "OK",
+        "Bookcase",
+        "OK",
+    };
+    for (const std::string& name : clicks) {
+        const bool clicked = game.click(name);
+        game.rt.advance(500);
+        states.push_back(stateOf(game, (clicked ? "a click on " : "no ") + name));
+    }
+    game.key(platform::Keyboard::ESCAPE);
+    game.rt.advance(500);
+    states.push_back(stateOf(game, "Escape"));
+    return states;
+}
+
+TEST(ProcessState, ASecondGameInTheSameProcessPlaysExactlyAsTheFirst) {
+    const std::vector<std::string> first = playOneGame();
+    const std::vector<std::string> second = playOneGame();
+    ASSERT_EQ(first.size(), second.size());
+    // The script reaches the rooms and menus it means to: a test of the same main menu twice
+    // would prove nothing.
+    const std::string& last = first.back();
+    EXPECT_NE(first[0].find("\"Main Menu\""), std::string::npos) << first[0];
+    for (const char* reached : {"a click on Play", "a click on HallwayKitchenDoor", "a click on Hint 1",
+                                "a click on HallwayDenDoor", "a click on Bookcase"}) {
+        bool seen = false;
+        for (const std::string& state : first) seen = seen || state.find(reached) != std::string::npos;
+        EXPECT_TRUE(seen) << "the script never got to " << reached << "; it ended with\n" << last;
+    }
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        ASSERT_EQ(first[i], second[i]) << "the games part at step " << i;
+    }
 }
 
 }  // namespace

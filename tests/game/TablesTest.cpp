@@ -310,6 +310,45 @@ TEST(RoomTables, PassagesFormATreeWhoseEveryPassageHasAPartnerOfTheSameKind) {
     EXPECT_EQ(reached.size(), static_cast<size_t>(G::numberOfRooms));
 }
 
+// A click inside two hit areas reaches only the one on top, so any other overlap sends part of a
+// door or piece of furniture the player sees to something else. The asset tool draws the rooms
+// from these same tables, so no picture check can catch it; the list of real overlaps can.
+TEST(RoomTables, OnlyTheHousesOwnHitAreasOverlapInAnySet) {
+    const char* setNames[] = {"low", "med", "high"};
+    std::vector<std::string> overlaps;
+    for (int r = 0; r < RoomGlobals::numberOfRooms; ++r) {
+        for (int res : kResolutions) {
+            std::vector<std::pair<std::string, Rectangle>> areas;
+            const Names& spotNames = RoomGlobals::hiddingSpotNames(r);
+            const Names& doorNames = RoomGlobals::doorNames(r);
+            const Rects& spots = RoomGlobals::hiddingSpotPositions(r, res);
+            const Rects& doors = RoomGlobals::doorPositions(r, res);
+            ASSERT_EQ(spots.size(), spotNames.size());
+            ASSERT_EQ(doors.size(), doorNames.size());
+            for (size_t i = 0; i < spots.size(); ++i) areas.emplace_back(spotNames[i], spots[i]);
+            for (size_t i = 0; i < doors.size(); ++i) areas.emplace_back(doorNames[i], doors[i]);
+            for (size_t a = 0; a < areas.size(); ++a) {
+                for (size_t b = a + 1; b < areas.size(); ++b) {
+                    const Rectangle& p = areas[a].second;
+                    const Rectangle& q = areas[b].second;
+                    const bool overlap = p.x < q.right() && q.x < p.right() && p.y < q.bottom() && q.y < p.bottom();
+                    if (overlap)
+                        overlaps.push_back(RoomGlobals::roomNames[r] + " " + setNames[res] + ": " + areas[a].first +
+                                           " / " + areas[b].first);
+                }
+            }
+        }
+    }
+    // The house's own: furniture that stands against each other, and a door behind a plant.
+    EXPECT_EQ(overlaps, (Names{
+                            "Basement low: Dryer / Suitcase",
+                            "Main Hallway med: Plant / HallwayKitchenDoor",
+                            "Upstairs Hallway low: Clothes Basket / UpstairsDownStairsDoor",
+                            "Boys Room low: Toy Chest / Dresser",
+                            "Boys Room med: Toy Chest / Dresser",
+                        }));
+}
+
 // ---------------------------------------------------------------------------------------
 // Menus
 

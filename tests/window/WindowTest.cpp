@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -367,6 +368,48 @@ TEST_F(RealWindow, aPlayerGoesFromTheMainMenuIntoARoomAndQuitsWithYes) {
     clickDesign(named(QuitMenuGlobals::quitMenuButtonNames, QuitMenuGlobals::quitMenuButtonSpots(kHigh), "Yes"));
     auto end = process_->waitFor(kEndDeadline);
     ASSERT_TRUE(end) << "still running after Yes";
+    EXPECT_FALSE(end->signalled) << end->describe();
+    EXPECT_EQ(end->code, 0);
+}
+
+// Where the quit box's picture shows "Yes": its green power button, found in the generated
+// picture itself (not in the game's name table), in design pixels. Empty when there is none.
+platform::Rectangle yesInTheQuitPicture() {
+    const Picture& box = picture(menuPicture("QuitMenu"));
+    const proof::Rgba green{0x5E, 0x9E, 0x46};
+    int left = box.width, top = box.height, right = -1, bottom = -1, count = 0;
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x) {
+            if (!proof::near(box.at(x, y), green, 24)) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+            ++count;
+        }
+    }
+    if (count == 0) return {};
+    const auto& at = QuitMenuGlobals::quitMenuPositionList[kHigh];
+    return {at.x + left, at.y + top, static_cast<double>(right - left + 1), static_cast<double>(bottom - top + 1)};
+}
+
+// The player reads the picture, not the table: a click on the "Yes" drawn in the quit box ends
+// the game with status 0.
+TEST_F(RealWindow, theYesThePictureShowsQuitsWithStatusZero) {
+    const platform::Rectangle yes = yesInTheQuitPicture();
+    const auto& box = QuitMenuGlobals::quitMenuPositionList[kHigh];
+    // One button, not green scattered over the box.
+    ASSERT_GT(yes.width, 10);
+    ASSERT_LT(yes.width, box.width / 4);
+    ASSERT_LT(yes.height, box.height / 4);
+
+    ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080));
+    ASSERT_TRUE(shows("MainMenu"));
+    x_->key("Escape");
+    ASSERT_TRUE(shows("QuitMenu"));
+    clickDesign(yes);
+    auto end = process_->waitFor(kEndDeadline);
+    ASSERT_TRUE(end) << "still running after the picture's Yes";
     EXPECT_FALSE(end->signalled) << end->describe();
     EXPECT_EQ(end->code, 0);
 }

@@ -80,20 +80,26 @@ Box congratsBanner(int artRes) {
 Box notHidingSize(int artRes) {
     const auto& rows = HintMenuGlobals::hintMenuButtonSpots(artRes);
     const auto& texts = HintMenuGlobals::hintMenuRoomTextSpots(artRes);
+    const Box patch = hintPatch(artRes);
     double height = 1e9, width = HintMenuGlobals::hintMenuHintSpotWidth.at(artRes);
     for (int i = 0; i < HintMenuGlobals::numberOfHintBoxes; ++i) {
-        height = std::min(height, rows[i].bottom() - texts[i + 1].y);
+        // Down to the white inside the box's outline (one unit wide, on the box's edge), with
+        // half a unit to spare.
+        height = std::min(height, rows[i].y + patch.y + patch.h - unit(artRes) - texts[i + 1].y);
         width = std::min(width, rows[i].width);
     }
-    return {0, 0, std::floor(width - 6 * unit(artRes)), std::floor(height - 2)};
+    return {0, 0, std::floor(width - 6 * unit(artRes)), std::floor(height)};
 }
 
-double hintPatchTop(int artRes) {
+Box hintPatch(int artRes) {
     const auto& rows = HintMenuGlobals::hintMenuButtonSpots(artRes);
     const auto& texts = HintMenuGlobals::hintMenuRoomTextSpots(artRes);
     double top = 1e9;
     for (int i = 0; i < HintMenuGlobals::numberOfHintBoxes; ++i) top = std::min(top, texts[i + 1].y - rows[i].y);
-    return top - 2 * unit(artRes);
+    top -= 2 * unit(artRes);
+    const Box row = hintRowShape(artRes);
+    const double pad = std::max(3.0, row.h * 0.1);
+    return {pad, top, row.w - 2 * pad, row.h - top - pad - 1.5 * unit(artRes)};
 }
 
 }  // namespace assets::layout

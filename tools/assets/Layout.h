@@ -33,11 +33,12 @@ Box placed(const platform::Rectangle& place, const Box& shape);
 // there the banner keeps the medium proportions, centred on the screen from the table's x.
 Box congratsBanner(int artRes);
 
-// The "Not hiding" label: inside the hint column and inside the lower part of every hint row.
+// The "Not hiding" label: inside the hint column and, from the top of the hint text where the
+// game puts it, inside the white box of every hint row.
 Box notHidingSize(int artRes);
 
-// Where the plain place for the room name starts inside every hint row, from the row's top:
-// just above the highest of the room-name texts.
-double hintPatchTop(int artRes);
+// The white box where the game writes the room name, from the top-left corner of every hint row
+// (drawn with the same shape): its top just above the highest of the room-name texts.
+Box hintPatch(int artRes);
 
 }  // namespace assets::layout

@@ -257,10 +257,10 @@ void hintMenu(Canvas& c, int r) {
     c.text(costText, costWord, pal::ink, wordSize, Align::Right);
     c.text(guessesText, guessesWord, pal::ink, wordSize, Align::Right);
 
-    const double patchTop = layout::hintPatchTop(r);
+    const Box patch = layout::hintPatch(r);
     for (int i = 0; i < HintMenuGlobals::numberOfHintBoxes; ++i) {
         widgets::hintRow(c, layout::placed(rows.at(i), layout::hintRowShape(r)), MiscGlobals::catNames.at(i), false,
-                         patchTop);
+                         patch);
     }
     // A magnifying glass over a paw print in the space between the two columns.
     {

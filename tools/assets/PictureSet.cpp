@@ -209,11 +209,11 @@ std::vector<Picture> picturesOfSet(int r) {
         canvas.h = std::max(canvas.h, hintRows[row].height);
     }
     const Box inner = layout::hintRowShape(r);
-    const double patchTop = layout::hintPatchTop(r);
+    const Box patch = layout::hintPatch(r);
     for (std::size_t i = 0; i < ArtGlobals::catNameButtonFileNames.size(); ++i) {
         const std::string name = MiscGlobals::catNames.at(i);
         add(ArtGlobals::catNameDirectory, ArtGlobals::catNameButtonFileNames[i],
-            {canvas, false, [inner, name, patchTop](Canvas& c) { widgets::hintRow(c, inner, name, true, patchTop); }});
+            {canvas, false, [inner, name, patch](Canvas& c) { widgets::hintRow(c, inner, name, true, patch); }});
     }
 
     addButton(ArtGlobals::buttonsDirectory, MainMenuGlobals::quitButtonFile);

@@ -305,10 +305,10 @@ void notHiding(Canvas& c, const Box& b) {
     c.text("Not hiding", body.inset(body.h * 0.45, body.h * 0.12), Colour::hex(0x5F5148), body.h * 0.62);
 }
 
-void hintRow(Canvas& c, const Box& b, const std::string& catName, bool hovered, double patchTop) {
+void hintRow(Canvas& c, const Box& b, const std::string& catName, bool hovered, const Box& patch) {
     buttonFace(c, b, std::min(b.h * 0.25, 12 * c.unit()), faceOf(hovered), edgeOf(hovered));
     const double pad = std::max(3.0, b.h * 0.1);
-    const Box nameBox{b.x + pad * 2.5, b.y + pad * 0.6, b.w - pad * 4, patchTop - pad * 0.8};
+    const Box nameBox{b.x + pad * 2.5, b.y + pad * 0.6, b.w - pad * 4, patch.y - pad * 0.8};
     const Colour nameColour = hovered ? pal::hoverText : pal::ink;
     // Paw, name, and what pressing does.
     pawPrint(c, nameBox.x + nameBox.h * 0.2, nameBox.cy(), nameBox.h * 0.62,
@@ -317,8 +317,8 @@ void hintRow(Canvas& c, const Box& b, const std::string& catName, bool hovered, 
            Align::Left);
     c.text("hint", {nameBox.x + nameBox.w * 0.72, nameBox.y, nameBox.w * 0.28, nameBox.h},
            hovered ? pal::hoverText.withAlpha(0.85) : pal::terracotta, nameBox.h * 0.7, Align::Right);
-    const Box patch{b.x + pad, b.y + patchTop, b.w - 2 * pad, b.h - patchTop - pad - 1.5 * c.unit()};
-    c.roundRect(patch, patch.h * 0.25, pal::paper, (hovered ? pal::hoverDark : pal::peachDeep), c.unit());
+    c.roundRect(patch.moved(b.x, b.y), patch.h * 0.25, pal::paper, (hovered ? pal::hoverDark : pal::peachDeep),
+                c.unit());
 }
 
 void textPatch(Canvas& c, const Box& b) {

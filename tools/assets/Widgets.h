@@ -24,9 +24,9 @@ void banner(Canvas& c, const Box& b, bool won);
 enum class Stamp { NotHiding, NotFound, Found };
 void stamp(Canvas& c, const Box& b, Stamp kind);
 void notHiding(Canvas& c, const Box& b);
-// A hint row: the cat's name in the upper part, a plain place for the room name from
-// patchTop (measured from the row's top) down.
-void hintRow(Canvas& c, const Box& b, const std::string& catName, bool hovered, double patchTop);
+// A hint row: the cat's name in the upper part, above the plain place for the room name (patch,
+// measured from the row's top-left corner).
+void hintRow(Canvas& c, const Box& b, const std::string& catName, bool hovered, const Box& patch);
 // A plain light place where the game writes a text.
 void textPatch(Canvas& c, const Box& b);
 // A menu title.
