@@ -1,10 +1,13 @@
 #include "platform/sdl/SdlText.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/sys/FileDoor.h"
@@ -65,12 +68,35 @@ bool drawsText(TTF_Font* font) {
     return visible;
 }
 
+// A file as the directory tells it now, without opening it: the same path with the same
+// identity holds the same bytes.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
 // The faces loaded and still in use, by path. The game makes more than one font of its one
-// file; they share the face, so its bytes and glyphs are held once. The file is read through
-// the door each time all the same, and a face is shared only while its bytes are those the file
-// holds now: a changed file makes a new face.
+// file; they share the face, so its bytes and glyphs are held once, and a file that has not
+// changed is not read again (read twice, a large font would be held twice for a moment). A
+// changed file is read through the door anew, and shares the face only if its bytes are the same.
+struct LoadedFace {
+    std::optional<FileIdentity> identity;
+    std::weak_ptr<SdlFontFace> face;
+};
 std::mutex loadedMutex;
-std::map<std::string, std::weak_ptr<SdlFontFace>> loaded;
+std::map<std::string, LoadedFace> loaded;
 
 int pointSize(double size) {
     if (!std::isfinite(size)) return 1;
@@ -80,6 +106,14 @@ int pointSize(double size) {
 }  // namespace
 
 std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
+    const auto identity = identityOf(path);
+    {
+        std::lock_guard lock(loadedMutex);
+        auto it = loaded.find(path);
+        if (identity && it != loaded.end() && it->second.identity == identity) {
+            if (auto face = it->second.face.lock()) return face;
+        }
+    }
     FileRead read = FileDoor::read(path, FileKind::Font);
     if (!read.refusal.empty()) Log::info("\"" + path + "\" " + read.refusal, {"SdlText", "load"});
     auto bytes = std::move(read.bytes);
@@ -88,7 +122,7 @@ std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
         std::lock_guard lock(loadedMutex);
         auto it = loaded.find(path);
         if (it != loaded.end()) {
-            if (auto face = it->second.lock(); face && *face->bytes_ == *bytes) return face;
+            if (auto face = it->second.face.lock(); face && *face->bytes_ == *bytes) return face;
         }
     }
     std::shared_ptr<SdlFontFace> face(new SdlFontFace(path, std::move(bytes)));
@@ -97,7 +131,7 @@ std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
     TTF_Font* font = face->font(PROBE_PT);
     if (!font || !hasTextMetrics(font, PROBE_PT) || !drawsText(font)) return nullptr;
     std::lock_guard lock(loadedMutex);
-    loaded[path] = face;
+    loaded[path] = LoadedFace{identity, face};
     return face;
 }
 
