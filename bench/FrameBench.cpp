@@ -131,11 +131,15 @@ public:
     void toggleFullScreen() override { inner_.toggleFullScreen(); }
     void pumpEvents(double timeoutMs, platform::InputSink& sink) override { inner_.pumpEvents(timeoutMs, sink); }
     void setCursor(platform::Cursor cursor) override { inner_.setCursor(cursor); }
-    void present(const platform::Stage& stage) override {
-        const bool first = presentStartMs < 0;
-        if (first) presentStartMs = wallMs();
-        inner_.present(stage);
-        if (first) presentEndMs = wallMs();
+    // From the first try to the first frame shown (a frame waits while its pictures decode).
+    bool present(const platform::Stage& stage) override {
+        if (presentStartMs < 0) presentStartMs = wallMs();
+        const bool shown = inner_.present(stage);
+        if (shown && presentEndMs < 0) presentEndMs = wallMs();
+        return shown;
+    }
+    bool prepareAhead(const std::vector<std::shared_ptr<platform::Image>>& pictures) override {
+        return inner_.prepareAhead(pictures);
     }
     void close() override { inner_.close(); }
 

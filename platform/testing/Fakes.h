@@ -125,6 +125,7 @@ public:
     bool endPending() override { return endAsked; }
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     bool present(const Stage& stage) override;
+    bool prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) override;
     void close() override { open_ = false; }
 
     // Queues an event for the next pumpEvents.
@@ -152,6 +153,11 @@ public:
     bool failToOpen = false;
     // What endPending answers.
     bool endAsked = false;
+    // Frames still to be refused as if their pictures were on their way (each try counts one).
+    int framesHeld = 0;
+    // Calls of prepareAhead still to answer that there is more to do, and the calls made.
+    int aheadRounds = 0;
+    int aheadCalls = 0;
 
 private:
     int width_;

@@ -24,7 +24,18 @@ void HeadlessVideo::pumpEvents(double timeoutMs, InputSink& sink) {
 }
 
 bool HeadlessVideo::present(const Stage&) {
+    if (framesHeld > 0) {
+        --framesHeld;
+        return false;
+    }
     ++frames_;
+    return true;
+}
+
+bool HeadlessVideo::prepareAhead(const std::vector<std::shared_ptr<Image>>&) {
+    ++aheadCalls;
+    if (aheadRounds == 0) return false;
+    --aheadRounds;
     return true;
 }
 

@@ -275,6 +275,38 @@ TEST_F(ApplicationLoop, FrameIsDrawnOnlyWhenSomethingChanged) {
     EXPECT_EQ(t.video.framesPresented(), 3);
 }
 
+TEST_F(ApplicationLoop, AFrameWaitingForItsPicturesIsTriedAgainAFrameLaterWhileInputIsTaken) {
+    Application app(config);
+    t.video.clock = &t.clock;
+    t.video.framesHeld = 1;
+    int keys = 0;
+    t.runtime.stage().addListener("keyDown", [&](Event&) { ++keys; });
+    app.step(100);
+    EXPECT_EQ(t.video.framesPresented(), 0);
+    EXPECT_EQ(t.video.aheadCalls, 0) << "nothing is made ahead before the screen is whole";
+    // The loop comes back within a frame to try again, and takes input meanwhile.
+    t.video.queue([](InputSink& s) { s.keyDown(27, false, false, false); });
+    app.step(100);
+    EXPECT_EQ(keys, 1);
+    EXPECT_LE(t.video.waits.back(), 17);
+    app.step(100);
+    EXPECT_EQ(t.video.framesPresented(), 1);
+}
+
+TEST_F(ApplicationLoop, PicturesAreMadeReadyAheadOnAWholeScreenUntilNothingIsLeft) {
+    Application app(config);
+    t.video.clock = &t.clock;
+    t.video.aheadRounds = 2;
+    app.step(100);  // the first frame, then ahead work
+    EXPECT_EQ(t.video.aheadCalls, 1);
+    app.step(100);
+    EXPECT_LE(t.video.waits.back(), 16) << "more to do ahead: back within a frame";
+    app.step(100);
+    EXPECT_EQ(t.video.aheadCalls, 3);
+    app.step(100);
+    EXPECT_EQ(t.video.waits.back(), 100) << "nothing left: the loop sleeps";
+}
+
 TEST_F(ApplicationLoop, FramesAreLimitedToTheRecordsRate) {
     Application app(config);
     auto sprite = hitArea(0, 0, 10, 10);
