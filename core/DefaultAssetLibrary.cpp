@@ -314,25 +314,28 @@ platform::AssetLibrary::PendingAudio DefaultAssetLibrary::loadAudioBuffer(const 
 }
 
 void DefaultAssetLibrary::prefetchImage(const std::string& id, bool withPixels) {
-    auto media = file(id);
-    if (!media || prefetchedImages_.count(id)) return;
-    // The decoder with its checks, called on the worker; the pixels are made there too when
-    // the first frame needs them.
-    platform::Decoders* decoders = &platform::Runtime::current().decoders();
-    prefetchedImages_[id] =
-        platform::runInBackground(platform::Runtime::current().work(), [decoders, media = *media, withPixels] {
-            auto image = decoders->decodeImage(media);
-            if (image && withPixels) image->pixels();
-            return image;
-        });
+    // The pixels are made there too when the first frame needs them.
+    prefetch(prefetchedImages_, id, [withPixels](platform::Decoders& decoders, const platform::MediaFile& media) {
+        auto image = decoders.decodeImage(media);
+        if (image && withPixels) image->pixels();
+        return image;
+    });
 }
 
 void DefaultAssetLibrary::prefetchAudio(const std::string& id) {
+    prefetch(prefetchedAudio_, id, [](platform::Decoders& decoders, const platform::MediaFile& media) {
+        return decoders.decodeAudio(media);
+    });
+}
+
+template <class Map, class Decode>
+void DefaultAssetLibrary::prefetch(Map& prefetched, const std::string& id, Decode decode) {
     auto media = file(id);
-    if (!media || prefetchedAudio_.count(id)) return;
+    if (!media || prefetched.count(id)) return;
+    // The decoder with its checks, called on the worker.
     platform::Decoders* decoders = &platform::Runtime::current().decoders();
-    prefetchedAudio_[id] = platform::runInBackground(
-        platform::Runtime::current().work(), [decoders, media = *media] { return decoders->decodeAudio(media); });
+    prefetched[id] = platform::runInBackground(platform::Runtime::current().work(),
+                                               [decoders, media = *media, decode] { return decode(*decoders, media); });
 }
 
 std::shared_ptr<const platform::Bytes> DefaultAssetLibrary::getBytes(const std::string& id) {

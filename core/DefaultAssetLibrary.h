@@ -78,6 +78,9 @@ private:
     std::map<std::string, PendingAudio> prefetchedAudio_;
 
     void checkManifest(const std::string& manifestPath);
+    // Starts decode(decoders, file of id) on the background work, into prefetched[id].
+    template <class Map, class Decode>
+    void prefetch(Map& prefetched, const std::string& id, Decode decode);
     // The file of id, below rootPath (the door refuses it when it leads outside); nothing for
     // an id without a path or built by a class.
     std::optional<platform::MediaFile> file(const std::string& id) const;
