@@ -6,6 +6,7 @@
 #include "core/globals/MiscGlobals.h"
 #include "core/globals/SoundGlobals.h"
 #include "core/managers/ArtManager.h"
+#include "menus/globals/menuGlobals/MainMenuGlobals.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Stage.h"
@@ -122,6 +123,8 @@ void ApplicationMain::prefetchPictures(DefaultAssetLibrary& library, int stageHe
     library.prefetchImage(managers::ArtManager::menuPictureId(globals::MiscGlobals::mainMenu, stageHeight));
     for (const std::string& button : ArtGlobals::mainButtonFileNames)
         library.prefetchImage(ArtGlobals::pictureId(set, ArtGlobals::buttonsDirectory, button));
+    library.prefetchImage(ArtGlobals::pictureId(set, ArtGlobals::buttonsDirectory,
+                                                globals::menuGlobals::MainMenuGlobals::quitButtonFile));
     // Every other picture of the set only read and checked, so that the set-up takes them
     // from the worker instead of reading files on the main thread; their pixels come later,
     // ahead of need.
