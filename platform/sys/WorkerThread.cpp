@@ -29,11 +29,6 @@ bool WorkerThread::stop() {
     return !running;
 }
 
-bool WorkerThread::busy() const {
-    std::lock_guard lock(queue_->mutex);
-    return queue_->running;
-}
-
 void WorkerThread::post(std::function<void()> job) {
     {
         std::lock_guard lock(queue_->mutex);

@@ -29,8 +29,6 @@ public:
     // thread has ended); false when one still runs, so what it uses must stay. Later posts
     // are dropped.
     bool stop();
-    // Whether a job runs now.
-    bool busy() const;
 
 private:
     // Shared with the thread, which may outlive this object while it finishes its last job.

@@ -63,7 +63,6 @@ TEST(WorkerThread, DestroyingItDropsQueuedJobsAndDoesNotWaitForTheRunningOne) {
         running = holdingJob(worker, begun, gate.get_future().share());
         queued = platform::runInBackground(worker, [] { return 2; });
         hasBegun.wait();
-        EXPECT_TRUE(worker.busy());
     }
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10)) << "it waited for the running job";
     EXPECT_THROW(queued.get(), std::future_error) << "a job not yet begun ran";
@@ -75,7 +74,6 @@ TEST(WorkerThread, DestroyingItDropsQueuedJobsAndDoesNotWaitForTheRunningOne) {
 
 TEST(WorkerThread, StopSaysWhetherAJobWasLeftRunningAndLaterJobsAreDropped) {
     platform::WorkerThread idle;
-    EXPECT_FALSE(idle.busy());
     EXPECT_TRUE(idle.stop());
     auto late = platform::runInBackground(idle, [] { return 3; });
     EXPECT_THROW(late.get(), std::future_error);

@@ -53,37 +53,31 @@ bool near(std::uint32_t a, std::uint32_t b, int tolerance = 2) {
 class SdlRendering : public ::testing::Test {
 protected:
     void SetUp() override {
-        WindowConfig config;
-        config.title = "Mewsterra";
-        config.width = 200;
-        config.height = 100;
-        platform.video().open(config);
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(platform.video().renderer(), &info);
-        if (std::string(info.name) != "software") GTEST_SKIP() << "pixels are read from the software renderer";
-        runtime = std::make_unique<Runtime>(platform.backends(), 200, 100);
-        runtime->stage().setColor(BACKGROUND);
+        if (!stage.open(platform, 200, 100, BACKGROUND)) GTEST_SKIP() << "pixels are read from the software renderer";
+        runtime = &stage.runtime();
     }
 
-    std::uint32_t pixel(int x, int y) { return sdltest::windowPixel(platform.video().window(), x, y); }
-    // Frames until one is shown (pictures are decoded on the worker meanwhile).
-    void draw() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!platform.video().present(runtime->stage()) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    std::uint32_t pixel(int x, int y) { return stage.pixel(x, y); }
+    void draw() { stage.draw(); }
     Sprite& root() { return runtime->root(); }
+    int marked(int x0, int y0, int x1, int y1) { return stage.marked(x0, y0, x1, y1); }
 
-    // Pixels of the rectangle that differ from the background.
-    int marked(int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pixel(x, y) != BACKGROUND;
-        return n;
+    // The 2 x 2 checker written as a PNG file and decoded (its pixels not made yet), shown at
+    // ten times its size.
+    std::pair<std::shared_ptr<Image>, std::shared_ptr<Bitmap>> checkerFile(const sdltest::TempDir& dir) {
+        const std::string path = dir.file("checker.png");
+        sdltest::writePng(path, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+        auto image = platform.decoders().decodeImage(path);
+        if (!image) return {};
+        auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(image));
+        picture->setScaleX(10);
+        picture->setScaleY(10);
+        return {image, picture};
     }
 
     SdlPlatform platform;
-    std::unique_ptr<Runtime> runtime;
+    sdltest::SoftwareStage stage;
+    Runtime* runtime = nullptr;
 };
 
 TEST_F(SdlRendering, DrawsTheTreeWithItsTransformsAlphaAndOrder) {
@@ -191,13 +185,8 @@ TEST_F(SdlRendering, TexturesAreMadeOnceAndDroppedWithTheirPicture) {
 
 TEST_F(SdlRendering, PixelsGoOnceTheTextureHasThemAndComeBackFromTheFileForANewTexture) {
     sdltest::TempDir dir;
-    const std::string path = dir.file("checker.png");
-    sdltest::writePng(path, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
-    auto image = platform.decoders().decodeImage(path);
+    auto [image, picture] = checkerFile(dir);
     ASSERT_NE(image, nullptr);
-    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(image));
-    picture->setScaleX(10);
-    picture->setScaleY(10);
     root().addChild(picture);
     const struct {
         int x, y;
@@ -243,17 +232,12 @@ TEST_F(SdlRendering, APictureWithoutPixelsDrawsNothing) {
 
 TEST_F(SdlRendering, AFrameDoesNotWaitForADecodeAndTheWindowCloseIsStillTaken) {
     sdltest::TempDir dir;
-    const std::string path = dir.file("slow.png");
-    sdltest::writePng(path, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
-    auto image = platform.decoders().decodeImage(path);
+    auto [image, picture] = checkerFile(dir);
     ASSERT_NE(image, nullptr);
     // The worker is held at a job of its own: the picture's decode waits behind it.
     std::promise<void> release;
     std::shared_future<void> held = release.get_future().share();
     runtime->work().post([held] { held.wait(); });
-    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(image));
-    picture->setScaleX(10);
-    picture->setScaleY(10);
     root().addChild(picture);
 
     // Frame after frame comes back at once, not shown, while the decode cannot run.

@@ -10,6 +10,10 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
+
+#include "platform/display/Stage.h"
+#include "platform/sdl/SdlPlatform.h"
 
 namespace sdltest {
 
@@ -176,6 +180,37 @@ std::uint32_t windowPixel(SDL_Window* window, int x, int y) {
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(value, surface->format, &r, &g, &b);
     return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+}
+
+bool SoftwareStage::open(platform::sdl::SdlPlatform& sdl, int width, int height, std::uint32_t colour) {
+    sdl_ = &sdl;
+    colour_ = colour;
+    platform::WindowConfig config;
+    config.title = "Mewsterra";
+    config.width = width;
+    config.height = height;
+    sdl.video().open(config);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl.video().renderer(), &info);
+    if (std::string(info.name) != "software") return false;
+    runtime_ = std::make_unique<platform::Runtime>(sdl.backends(), width, height);
+    runtime_->stage().setColor(colour);
+    return true;
+}
+
+void SoftwareStage::draw() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!sdl_->video().present(runtime_->stage()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+std::uint32_t SoftwareStage::pixel(int x, int y) const { return windowPixel(sdl_->video().window(), x, y); }
+
+int SoftwareStage::marked(int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += pixel(x, y) != colour_;
+    return n;
 }
 
 }  // namespace sdltest

@@ -10,11 +10,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/app/Backend.h"
+#include "platform/app/Runtime.h"
 #include "platform/time/Clock.h"
+
+namespace platform::sdl {
+class SdlPlatform;
+}
 
 namespace sdltest {
 
@@ -75,5 +81,24 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
 
 // A pixel of the window as drawn by the software renderer, as 0xRRGGBB.
 std::uint32_t windowPixel(SDL_Window* window, int x, int y);
+
+// The platform's window at a size, with a runtime on it, for tests that read its pixels back.
+class SoftwareStage {
+public:
+    // Opens the window; false (the test skips) when the renderer is not SDL's software one,
+    // the only one whose pixels are read back.
+    bool open(platform::sdl::SdlPlatform& sdl, int width, int height, std::uint32_t colour);
+    platform::Runtime& runtime() { return *runtime_; }
+    // Frames until one is shown (pictures are decoded on the worker meanwhile).
+    void draw();
+    std::uint32_t pixel(int x, int y) const;
+    // Pixels of the rectangle that differ from the stage's colour.
+    int marked(int x0, int y0, int x1, int y1) const;
+
+private:
+    platform::sdl::SdlPlatform* sdl_ = nullptr;
+    std::uint32_t colour_ = 0;
+    std::unique_ptr<platform::Runtime> runtime_;
+};
 
 }  // namespace sdltest

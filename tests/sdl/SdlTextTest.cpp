@@ -244,25 +244,11 @@ class SdlFontsOnStage : public SdlFonts {
 protected:
     void SetUp() override {
         SdlFonts::SetUp();
-        platform::WindowConfig config;
-        config.title = "Mewsterra";
-        config.width = 400;
-        config.height = 100;
-        sdl.video().open(config);
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(sdl.video().renderer(), &info);
-        if (std::string(info.name) != "software") GTEST_SKIP() << "pixels are read from the software renderer";
-        runtime = std::make_unique<platform::Runtime>(sdl.backends(), 400, 100);
-        runtime->stage().setColor(BACKGROUND);
+        if (!stage.open(sdl, 400, 100, BACKGROUND)) GTEST_SKIP() << "pixels are read from the software renderer";
+        runtime = &stage.runtime();
     }
-    void draw() { sdl.video().present(runtime->stage()); }
-    // Pixels of the rectangle that differ from the background.
-    int marked(int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += sdltest::windowPixel(sdl.video().window(), x, y) != BACKGROUND;
-        return n;
-    }
+    void draw() { stage.draw(); }
+    int marked(int x0, int y0, int x1, int y1) { return stage.marked(x0, y0, x1, y1); }
     std::shared_ptr<platform::TextField> field(const std::string& font, double size, const std::string& text) {
         platform::TextFormat format;
         if (!font.empty()) format.font = font;
@@ -277,7 +263,8 @@ protected:
 
     static constexpr std::uint32_t BACKGROUND = 0xFFBE8D;
     platform::sdl::SdlPlatform sdl;
-    std::unique_ptr<platform::Runtime> runtime;
+    sdltest::SoftwareStage stage;
+    platform::Runtime* runtime = nullptr;
 };
 
 TEST_F(SdlFontsOnStage, AGiantFaceIsRefusedWithTheFontLineAndItsTextFitsItsField) {
