@@ -143,14 +143,14 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
         }
         return nullptr;
     }
+    // Room for its pixels and its texture, which are both held while it is uploaded.
+    makeRoom(2 * image->pixelBytes());
     if (!image->ready()) {
         // Decoded away from the main thread; the frame is shown once it has come.
-        makeRoom(image->pixelBytes());
         image->prepare(Runtime::current().work());
         complete_ = false;
         return nullptr;
     }
-    makeRoom(image->pixelBytes());
     return upload(image);
 }
 

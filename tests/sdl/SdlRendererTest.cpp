@@ -260,8 +260,8 @@ TEST_F(SdlRendering, AFrameDoesNotWaitForADecodeAndTheWindowCloseIsStillTaken) {
 }
 
 TEST_F(SdlRendering, PicturesPastTheBudgetGoLeastRecentlyDrawnFirstAndComeBackWhenDrawnAgain) {
-    // Room for two pictures of 4 x 4 (64 bytes each), not three.
-    platform.video().stageRenderer()->setPictureBudget(2 * 64);
+    // Room for two pictures of 4 x 4 (64 bytes each) and the pixels of one being uploaded, not three.
+    platform.video().stageRenderer()->setPictureBudget(3 * 64);
     auto solid = [](std::uint8_t red) {
         std::vector<std::uint8_t> rgba;
         for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {red, 0, 0, 255});
@@ -275,13 +275,13 @@ TEST_F(SdlRendering, PicturesPastTheBudgetGoLeastRecentlyDrawnFirstAndComeBackWh
         draw();
         EXPECT_EQ(pixel(1, 1) >> 16, shown == a ? 10u : shown == b ? 20u : 30u);
         root().removeChild(shown);
-        EXPECT_LE(platform.video().stageRenderer()->pictureBytes(), 2u * 64);
+        EXPECT_LE(platform.video().stageRenderer()->pictureBytes(), 2u * 64);  // and the pixels went
     }
     // a went for c, then came back in place of b.
     EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 2u);
     // One too large for the whole budget is drawn as nothing, without waiting for it.
     auto huge = std::make_shared<Bitmap>(std::make_shared<BitmapData>(
-        std::make_shared<Image>(8, 8, Image::Loader([] { return Image::Pixels(8 * 8 * 4, 255); }))));
+        std::make_shared<Image>(8, 7, Image::Loader([] { return Image::Pixels(8 * 7 * 4, 255); }))));
     root().addChild(huge);
     EXPECT_TRUE(platform.video().present(runtime->stage()));
 }
