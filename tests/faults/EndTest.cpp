@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -300,30 +301,39 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaiti
     const std::string laterLine = "buttons/PowerGreen.png";
     auto cameToTheButton = [&](GameRun& run) { return run.process().output().find(laterLine) != std::string::npos; };
     // Left alone, the game comes to the button once the picture (the worker's first job) is
-    // decoded: the worker's CPU time then is what the decode costs, however loaded the machine.
+    // decoded. What the decode costs, however loaded the machine: the worker's CPU time as last
+    // seen while the main thread still waited for it.
     long long decodeTicks = 0;
     {
         GameRun run(game, {}, {}, blocked.windowManager);
         ASSERT_TRUE(run.until([&] {
-            decodeTicks = workerTicks(run);
+            const long long ticks = workerTicks(run);
+            if (inFutexWait(run.process().pid()) && !cameToTheButton(run)) decodeTicks = ticks;
             return cameToTheButton(run);
         })) << run.outputs();
         run.terminate();
     }
 
-    GameRun run(game, {}, {}, blocked.windowManager);
-    ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
     // The request comes while the main thread waits for the worker (in the kernel's futex wait),
     // a fraction of the game's grace before the decode is done: were the wait not to end on the
-    // request, the start would come to the button before the watchdog ended the game.
+    // request, the start would come to the button before the watchdog ended the game. A loaded
+    // machine may hold the test up past that moment: the start is then tried again.
     const long long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     const long long requestTicks = decodeTicks - ticksPerSecond * END_GRACE.count() / 2000;
-    const pid_t pid = run.process().pid();
-    ASSERT_TRUE(run.until([&] {
-        return cameToTheButton(run) || (inFutexWait(pid) && workerTicks(run) >= requestTicks);
-    })) << run.outputs();
-    ASSERT_FALSE(cameToTheButton(run)) << "the start did not wait for the decode long enough to be seen waiting\n"
-                                       << run.outputs();
+    std::unique_ptr<GameRun> waiting;
+    for (int attempt = 0; attempt < 3 && !waiting; ++attempt) {
+        auto candidate =
+            std::make_unique<GameRun>(game, proof::EnvChanges{}, std::vector<std::string>{}, blocked.windowManager);
+        GameRun& run = *candidate;
+        ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
+        const pid_t pid = run.process().pid();
+        ASSERT_TRUE(run.until([&] {
+            return cameToTheButton(run) || (inFutexWait(pid) && workerTicks(run) >= requestTicks);
+        })) << run.outputs();
+        if (!cameToTheButton(run)) waiting = std::move(candidate);
+    }
+    ASSERT_TRUE(waiting) << "the start was never seen waiting for the decode shortly before its end";
+    GameRun& run = *waiting;
 
     const auto asked = Clock::now();
     blocked.request(run);
