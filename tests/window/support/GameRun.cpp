@@ -69,22 +69,25 @@ bool GameRun::waitForIdleWorker() {
 
 GameRun::End GameRun::waitForEnd(Clock::time_point asked, const std::string& title) {
     End end;
-    // Looked for until the process is gone: a window may still come after the request.
+    // Looked for until the process is gone (a window may still come after the request) and
+    // the window too (a process of its own may keep one up).
     std::optional<Clock::time_point> goneAt;  // the first look without one since one was last seen
-    const bool ended = waitUntil(
+    std::optional<Clock::time_point> reapedAt;
+    waitUntil(
         [&] {
             const auto look = Clock::now();
+            if (!reapedAt && !process_->running()) reapedAt = look;
             if (x_.windowTitled(title).id != 0) {
                 goneAt.reset();
             } else if (!goneAt) {
                 goneAt = look;
             }
-            return !process_->running();
+            return reapedAt && goneAt;
         },
         kEndDeadline, 2ms);
-    end.reaped = Clock::now() - asked;
-    if (ended) end.status = process_->status();
-    end.offScreen = goneAt ? *goneAt - asked : end.reaped;
+    if (reapedAt) end.status = process_->status();
+    end.reaped = reapedAt.value_or(Clock::now()) - asked;
+    end.offScreen = goneAt.value_or(Clock::now()) - asked;
     return end;
 }
 

@@ -46,8 +46,8 @@ public:
     bool waitForIdleWorker();
 
     // How the game ended after a request made at `asked`: when the last of its windows with
-    // that title left the screen (none shown after the request: at once), and when the process
-    // was reaped (status empty: not within kEndDeadline).
+    // that title left the screen (none shown after the request: at once; still shown: not
+    // within kEndDeadline), and when the process was reaped (status empty: not within it).
     struct End {
         std::optional<ExitStatus> status;
         Clock::duration offScreen{};
