@@ -1,7 +1,8 @@
 // The real program against broken and hostile files, no sound device and no display. Each case
 // copies the built game into a scratch folder, damages it, starts it in a window on an X server
-// of its own and waits for its first frame; then checks that it said what it lost (and only
-// that), stayed within its memory, and ends cleanly when asked to (so its loop still runs).
+// of its own and waits for its first frame and for its worker to have loaded the rest; then
+// checks that it said what it lost (and only that), stayed within its memory, and ends cleanly when asked to (so its
+// loop still runs).
 
 #include <gtest/gtest.h>
 #include <ogg/ogg.h>
@@ -664,12 +665,9 @@ long settledPeakKb(proof::GameRun& run) {
     return proof::peakMemoryKb(run.process().pid());
 }
 
-// Asks the game to end (SIGTERM reaches it as a quit event) and checks that its loop did.
-void expectsCleanEnd(proof::GameRun& run) { proof::expectCleanEnd(run.terminate(), run, "asked to end"); }
-
 // --- the yardstick ---------------------------------------------------------------------------
 
-// The intact game from its start to its first frame; its peak memory in KB, or 0 (with the
+// The intact game from its start until it has loaded everything; its peak memory in KB, or 0 (with the
 // test failed) when it did not come up, lost an asset or did not end cleanly.
 long runIntactGame() {
     GameFolder game;
@@ -678,7 +676,8 @@ long runIntactGame() {
     EXPECT_TRUE(seen.empty()) << seen;
     if (!seen.empty()) return 0;
     const long peakKb = settledPeakKb(running);
-    expectsCleanEnd(running);
+    // SIGTERM reaches it as a quit event: its loop still runs if it ends cleanly.
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
     const std::set<std::string> lost = lostAssets(running.process().output());
     EXPECT_TRUE(lost.empty()) << "the intact game lost " << *lost.begin();
     return lost.empty() ? peakKb : 0;
@@ -750,7 +749,7 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(peakKb, kReleaseMemoryLimitKb) << "peak memory in KB";
 #endif
-    expectsCleanEnd(running);
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
 
     const std::string output = process.output();
     EXPECT_FALSE(hasControlBytes(output)) << output;
@@ -787,7 +786,7 @@ TEST(LiveReload, AManifestSwappedForAFifoIsNotWaitedFor) {
     std::filesystem::rename(game.file("manifest.next"), game.file("manifest"));
     const std::string missing = waitForLine(running, kNoManifest);
     EXPECT_TRUE(missing.empty()) << missing;
-    expectsCleanEnd(running);
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
 }
 
 TEST(LiveReload, RewritesFullOfNewIdsKeepMemoryBounded) {
@@ -825,7 +824,7 @@ TEST(LiveReload, RewritesFullOfNewIdsKeepMemoryBounded) {
     }
     const long peakKb = proof::peakMemoryKb(running.process().pid());
     EXPECT_LT(peakKb, intactKb + kMemoryMarginKb) << "peak memory in KB, against the intact game's " << intactKb;
-    expectsCleanEnd(running);
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
 }
 
 // --- no display ----------------------------------------------------------------------------
