@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlSystem.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +31,26 @@ void pushQuit() {
     SDL_PushEvent(&quit);
 }
 
+XIOErrorHandler previousXIOError = nullptr;
+
+// The end shuts the X connections down just before the process exits (from the watchdog's
+// thread, while the main thread may be at a request): a thread that finds its connection
+// broken then waits for that exit, rather than end the process with Xlib's status 1.
+int onXIOError(Display* display) {
+    while (ProcessEnd::screenLeft()) ::pause();
+    return previousXIOError ? previousXIOError(display) : 0;
+}
+
 }  // namespace
 
-void SdlSystem::sdlStarted() { ProcessEnd::setListener(pushQuit); }
+void SdlSystem::sdlStarted() {
+    static const bool installed = [] {
+        previousXIOError = XSetIOErrorHandler(onXIOError);
+        return true;
+    }();
+    (void)installed;
+    ProcessEnd::setListener(pushQuit);
+}
 
 void SdlSystem::sdlEnding() { ProcessEnd::setListener(nullptr); }
 

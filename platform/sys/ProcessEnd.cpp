@@ -26,6 +26,7 @@ namespace {
 
 std::atomic<bool> endWasRequested{false};
 std::atomic<int> endCode{0};
+std::atomic<bool> leftTheScreen{false};
 // Written by the signal handler (async-signal-safe), read by the watchdog.
 int wakeWatchdog = -1;
 pid_t mainThread = 0;
@@ -158,7 +159,10 @@ void ProcessEnd::setListener(void (*listener)()) {
     requestListener = listener;
 }
 
+bool ProcessEnd::screenLeft() { return leftTheScreen.load(); }
+
 void ProcessEnd::leaveTheScreen() {
+    leftTheScreen.store(true);
     forEachNumberIn("/proc/self/fd", true, [](int fd) {
         if (toXServer(fd)) ::shutdown(fd, SHUT_RDWR);
     });

@@ -30,6 +30,9 @@ public:
     // off the screen and sends it no more input at once, not when the process is reaped. For
     // the last moments before the process ends: the connections are unusable after it.
     static void leaveTheScreen();
+    // Whether that has begun: a thread that then finds its X connection broken is to wait for
+    // the process's end, not end it with another status.
+    static bool screenLeft();
 
     // The status the shell sees for a result of the program: the catch-all's -1 is 255.
     static constexpr int exitStatus(int result) { return result & 0xFF; }
