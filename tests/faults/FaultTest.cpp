@@ -1,7 +1,8 @@
 // The real program against broken and hostile files, no sound device and no display. Each case
 // copies the built game into a scratch folder, damages it, starts it in a window on an X server
-// of its own and waits for its first frame; then checks that it said what it lost (and only
-// that), stayed within its memory, and ends cleanly when asked to (so its loop still runs).
+// of its own and waits for its first frame and for its worker to have loaded the rest; then
+// checks that it said what it lost (and only that), stayed within its memory, and ends cleanly when asked to (so its
+// loop still runs).
 
 #include <gtest/gtest.h>
 #include <ogg/ogg.h>
@@ -26,8 +27,10 @@
 #include <utility>
 #include <vector>
 
+#include "tests/platform/MediaBytes.h"
 #include "tests/sdl/OggFiles.h"
 #include "tests/window/support/GameFolder.h"
+#include "tests/window/support/GameRun.h"
 #include "tests/window/support/Process.h"
 #include "tests/window/support/Screen.h"
 
@@ -38,9 +41,7 @@ using proof::EnvChanges;
 using proof::gameEnv;
 using proof::GameFolder;
 
-// Deadlines for a loaded machine: what normally takes a second may take many.
-constexpr auto kStartDeadline = 60s;
-constexpr auto kEndDeadline = 30s;
+using proof::kStartDeadline;
 // Room above the intact game's peak for what damage may fairly cost (a refused header, a
 // larger manifest parsed) and for the spread between runs (ASan's quarantine of freed memory
 // alone moves by tens of megabytes). A cap that is missing costs hundreds of megabytes: a
@@ -101,17 +102,10 @@ bool hasControlBytes(const std::string& text) {
 
 std::string bigEndian(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 
-std::string pngChunk(const std::string& type, const std::string& data) {
-    const std::string body = type + data;
-    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(static_cast<std::uint32_t>(crc));
-}
-
 // A PNG of 8-bit RGB with the given side and the given zlib stream as its one IDAT.
 std::string png(std::uint32_t width, std::uint32_t height, const std::string& zlibData) {
-    const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string{8, 2, 0, 0, 0};
-    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", zlibData) +
-           pngChunk("IEND", "");
+    using namespace mediabytes;
+    return textOf(pngFile(width, height, {pngChunk("IDAT", bytesOf(zlibData))}, PngFormat{8, 2, 0}));
 }
 
 // A zlib stream of `size` zero bytes, made without holding them: one compressed run of zeros,
@@ -656,79 +650,34 @@ const std::vector<FaultCase>& faultCases() {
     return cases;
 }
 
-// The game on an X server of its own, from its start to its first frame.
-class RunningGame {
-public:
-    RunningGame(const GameFolder& game, const EnvChanges& extra, const std::vector<std::string>& args = {})
-        : x_(1280, 720), process_(game.start(gameEnv(x_.display(), extra), args)) {}
+// Waits for a line on standard output; empty when it came, else what was there.
+std::string waitForLine(proof::GameRun& run, const std::string& pattern) {
+    if (run.until([&] { return hasLine(run.process().output(), pattern); }) || hasLine(run.process().output(), pattern))
+        return {};
+    return "no line " + pattern + " (the game " + (run.process().running() ? "still runs" : "ended") +
+           "); standard output so far:\n" + run.process().output();
+}
 
-    proof::Process& process() { return *process_; }
-
-    // Waits for a window whose middle shows something other than black; empty when it came,
-    // else what was seen instead.
-    std::string waitForFirstFrame() {
-        proof::XServer::Window window;
-        proof::Rgba middle{};
-        const bool shown = proof::waitUntil(
-            [&] {
-                if (!process_->running()) return true;
-                window = x_.gameWindow();
-                if (window.id == 0) return false;
-                middle = x_.screenshot().at(window.x + window.width / 2, window.y + window.height / 2);
-                return middle.r + middle.g + middle.b > 0;
-            },
-            kStartDeadline, 100ms);
-        if (shown && process_->running()) return {};
-        std::ostringstream seen;
-        if (!process_->running()) {
-            seen << "the game ended by itself: " << process_->status()->describe();
-        } else if (window.id == 0) {
-            seen << "no window after " << kStartDeadline.count() << " s";
-        } else {
-            seen << "the window stayed black (" << middle.r << "," << middle.g << "," << middle.b << ") for "
-                 << kStartDeadline.count() << " s";
-        }
-        seen << "\nstandard output so far:\n" << process_->output() << "standard error so far:\n" << process_->errors();
-        return seen.str();
-    }
-
-    // Waits for a line on standard output; empty when it came, else what was there.
-    std::string waitForLine(const std::string& pattern) {
-        if (proof::waitUntil([&] { return hasLine(process_->output(), pattern) || !process_->running(); },
-                             kStartDeadline) &&
-            hasLine(process_->output(), pattern))
-            return {};
-        return "no line " + pattern + " (the game " + (process_->running() ? "still runs" : "ended") +
-               "); standard output so far:\n" + process_->output();
-    }
-
-private:
-    proof::XServer x_;
-    std::unique_ptr<proof::Process> process_;
-};
-
-// Asks the game to end (SIGTERM reaches it as a quit event) and checks that its loop did.
-void expectsCleanEnd(proof::Process& process) {
-    const auto end = process.terminate(kEndDeadline);
-    EXPECT_FALSE(end.signalled) << "it did not end when asked: " << end.describe() << "\n" << process.output();
-    EXPECT_EQ(end.code, 0) << end.describe();
-    const std::string errors = process.errors();
-    EXPECT_EQ(errors.find("runtime error:"), std::string::npos) << errors;  // UBSan
-    EXPECT_EQ(errors.find("AddressSanitizer"), std::string::npos) << errors;
+// The game's peak memory once it has loaded all it loads by itself: its worker decodes sounds
+// after the first frame too.
+long settledPeakKb(proof::GameRun& run) {
+    EXPECT_TRUE(run.waitForIdleWorker()) << "the worker never idled\n" << run.outputs();
+    return proof::peakMemoryKb(run.process().pid());
 }
 
 // --- the yardstick ---------------------------------------------------------------------------
 
-// The intact game from its start to its first frame; its peak memory in KB, or 0 (with the
+// The intact game from its start until it has loaded everything; its peak memory in KB, or 0 (with the
 // test failed) when it did not come up, lost an asset or did not end cleanly.
 long runIntactGame() {
     GameFolder game;
-    RunningGame running(game, {});
+    proof::GameRun running(game);
     const std::string seen = running.waitForFirstFrame();
     EXPECT_TRUE(seen.empty()) << seen;
     if (!seen.empty()) return 0;
-    const long peakKb = proof::peakMemoryKb(running.process().pid());
-    expectsCleanEnd(running.process());
+    const long peakKb = settledPeakKb(running);
+    // SIGTERM reaches it as a quit event: its loop still runs if it ends cleanly.
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
     const std::set<std::string> lost = lostAssets(running.process().output());
     EXPECT_TRUE(lost.empty()) << "the intact game lost " << *lost.begin();
     return lost.empty() ? peakKb : 0;
@@ -775,7 +724,7 @@ long intactPeakKb() {
 TEST(Reference, theIntactGameLosesNothingAndSetsTheMemoryYardstick) {
     const long kb = measureAndKeepIntactPeakKb();
     EXPECT_GT(kb, 0);
-    std::cout << "intact game: peak " << kb / 1024 << " MB at its first frame\n";
+    std::cout << "intact game: peak " << kb / 1024 << " MB once loaded\n";
 }
 
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
@@ -787,20 +736,20 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
     GameFolder game;
     Loss loss = fault.damage(game);
     const auto started = std::chrono::steady_clock::now();
-    RunningGame running(game, fault.env);
+    proof::GameRun running(game, fault.env);
     proof::Process& process = running.process();
 
     const std::string seen = running.waitForFirstFrame();
     ASSERT_TRUE(seen.empty()) << seen;
-    // Everything is loaded before the first frame, so every line it writes is there now.
-    const long peakKb = proof::peakMemoryKb(process.pid());
+    // Everything it loads by itself is loaded now, so every line it writes is there.
+    const long peakKb = settledPeakKb(running);
     std::cout << "peak " << peakKb / 1024 << " MB (the intact game's: " << intactKb / 1024 << " MB), first frame after "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
     EXPECT_LT(peakKb, intactKb + kMemoryMarginKb) << "peak memory in KB, against the intact game's " << intactKb;
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(peakKb, kReleaseMemoryLimitKb) << "peak memory in KB";
 #endif
-    expectsCleanEnd(process);
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
 
     const std::string output = process.output();
     EXPECT_FALSE(hasControlBytes(output)) << output;
@@ -829,22 +778,22 @@ INSTANTIATE_TEST_SUITE_P(Damage, FaultTest, ::testing::ValuesIn(faultCases()),
 
 TEST(LiveReload, AManifestSwappedForAFifoIsNotWaitedFor) {
     GameFolder game;
-    RunningGame running(game, {}, {"-livereload"});
+    proof::GameRun running(game, {}, {"-livereload"});
     const std::string seen = running.waitForFirstFrame();
     ASSERT_TRUE(seen.empty()) << seen;
     // A FIFO in the manifest's place, newer than the manifest was: the next poll reads it.
     makeFifo(game, "manifest.next");
     std::filesystem::rename(game.file("manifest.next"), game.file("manifest"));
-    const std::string missing = running.waitForLine(kNoManifest);
+    const std::string missing = waitForLine(running, kNoManifest);
     EXPECT_TRUE(missing.empty()) << missing;
-    expectsCleanEnd(running.process());
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
 }
 
 TEST(LiveReload, RewritesFullOfNewIdsKeepMemoryBounded) {
     const long intactKb = intactPeakKb();
     ASSERT_GT(intactKb, 0) << "the intact game could not be measured";
     GameFolder game;
-    RunningGame running(game, {}, {"-livereload"});
+    proof::GameRun running(game, {}, {"-livereload"});
     const std::string seen = running.waitForFirstFrame();
     ASSERT_TRUE(seen.empty()) << seen;
     // Each rewrite keeps the real records and adds 60,000 ids never seen before, just under the
@@ -875,7 +824,7 @@ TEST(LiveReload, RewritesFullOfNewIdsKeepMemoryBounded) {
     }
     const long peakKb = proof::peakMemoryKb(running.process().pid());
     EXPECT_LT(peakKb, intactKb + kMemoryMarginKb) << "peak memory in KB, against the intact game's " << intactKb;
-    expectsCleanEnd(running.process());
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
 }
 
 // --- no display ----------------------------------------------------------------------------
