@@ -24,10 +24,17 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "core/globals/ArtGlobals.h"
+#include "core/globals/SoundGlobals.h"
+#include "menus/globals/menuGlobals/MainMenuGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
+#include "rooms/globals/RoomGlobals.h"
 #include "tests/platform/MediaBytes.h"
+#include "tests/sdl/FontFiles.h"
 #include "tests/sdl/OggFiles.h"
 #include "tests/window/support/GameFolder.h"
 #include "tests/window/support/GameRun.h"
@@ -277,6 +284,115 @@ std::string oggOpus() {
     return out;
 }
 
+// --- chunks a PNG decoder must not act on -----------------------------------------------------
+
+// A whole chunk: its length, type, data and CRC.
+std::string pngChunkOf(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    const auto crc =
+        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed + bigEndian(static_cast<std::uint32_t>(crc));
+}
+
+// The PNG with the chunks put in right after its header chunk (signature 8 bytes, IHDR 25).
+std::string withChunksAfterHeader(const std::string& png, const std::string& chunks) {
+    return png.substr(0, 33) + chunks + png.substr(33);
+}
+
+// About 20 MB of compressed text chunks, each of which would inflate to 100 MB of zeros.
+std::string zTxtBomb() {
+    const std::string one = pngChunkOf("zTXt", std::string("Comment\0\0", 9) + zlibOfZeros(100u << 20));
+    std::string chunks;
+    while (chunks.size() < (20u << 20)) chunks += one;
+    return chunks;
+}
+
+// One text chunk of 100 MB: as a whole, the file is past the picture file limit.
+std::string hugeTextChunk() {
+    return pngChunkOf("tEXt", "Comment" + std::string(1, '\0') + std::string(100u << 20, 'a'));
+}
+
+// A picture of one colour, whole and valid.
+std::string solidPng(std::uint32_t width, std::uint32_t height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::string row(1 + 3 * width, '\0');
+    for (std::uint32_t x = 0; x < width; ++x) {
+        row[1 + 3 * x] = static_cast<char>(r);
+        row[2 + 3 * x] = static_cast<char>(g);
+        row[3 + 3 * x] = static_cast<char>(b);
+    }
+    std::string raw;
+    for (std::uint32_t y = 0; y < height; ++y) raw += row;
+    uLongf size = compressBound(raw.size());
+    std::string data(size, '\0');
+    compress(reinterpret_cast<Bytef*>(data.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size());
+    data.resize(size);
+    return png(width, height, data);
+}
+
+std::string oggWithHugeCodebook() {
+    const auto bytes = sdltest::oggWithHugeCodebook();
+    return {bytes.begin(), bytes.end()};
+}
+
+// --- play after the first frame -------------------------------------------------------------
+
+using globals::RoomGlobals;
+constexpr int kMedium = globals::ArtGlobals::medSizeDef;  // every case's screen is 1280 x 720
+
+// Where the centre of a hit area of the medium set's design shows in the game's window.
+std::pair<int, int> onScreen(proof::GameRun& run, const platform::Rectangle& r) {
+    const auto window = run.x().gameWindow();
+    const double width = globals::ArtGlobals::sizeWidthMinimum[kMedium];
+    const double height = globals::ArtGlobals::sizeHeightMinimum[kMedium];
+    const double scale = std::min(window.width / width, window.height / height);
+    return {static_cast<int>(window.x + (window.width - width * scale) / 2 + (r.x + r.width / 2) * scale),
+            static_cast<int>(window.y + (window.height - height * scale) / 2 + (r.y + r.height / 2) * scale)};
+}
+
+// Clicks a hit area as a player does (the pointer there first: a button under it may light up)
+// and waits for the screen to change, then for a player's pause. False when it did not change.
+bool clickAndWait(proof::GameRun& run, const platform::Rectangle& r) {
+    const auto [x, y] = onScreen(run, r);
+    run.x().moveMouse(x, y);
+    std::this_thread::sleep_for(200ms);
+    const proof::Picture before = run.x().screenshot();
+    run.x().click(x, y);
+    const bool changed = run.until([&] { return run.x().screenshot().pixels != before.pixels; }, 10s);
+    std::this_thread::sleep_for(300ms);
+    return changed;
+}
+
+// From the main menu through the start menu (its arrow) into the Main Hallway.
+bool intoTheHouse(proof::GameRun& run) {
+    using namespace globals::menuGlobals;
+    return clickAndWait(run, MainMenuGlobals::mainMenuButtonSpots(kMedium)[0]) &&
+           clickAndWait(run, StartMenuGlobals::startMenuButtonSpots(kMedium)[9]);
+}
+
+// The hit area of the door or stairs of `from` that lead to `to` (the game's own table).
+platform::Rectangle doorBetween(int from, int to) {
+    const auto& places = RoomGlobals::doorPositions(from, kMedium);
+    for (int door = 0; door < static_cast<int>(places.size()); ++door) {
+        if (RoomGlobals::doorLeadsTo(from, door) == to) return places[static_cast<std::size_t>(door)];
+    }
+    throw std::logic_error("no door from room " + std::to_string(from) + " to room " + std::to_string(to));
+}
+
+// Every room from the Main Hallway through each door and both flights of stairs, and back.
+const std::vector<int> kTour = {1, 0, 1, 2, 1, 3, 1, 4, 1, 5, 1, 6, 7, 6, 8, 6, 9, 6, 10, 6, 1};
+
+// Into the house and through every room; the steps whose screen did not change.
+std::vector<std::string> walkTheHouse(proof::GameRun& run) {
+    std::vector<std::string> unchanged;
+    if (!intoTheHouse(run)) unchanged.push_back("into the Main Hallway");
+    for (std::size_t i = 1; i < kTour.size(); ++i) {
+        if (!clickAndWait(run, doorBetween(kTour[i - 1], kTour[i])))
+            unchanged.push_back(RoomGlobals::roomNames[static_cast<std::size_t>(kTour[i - 1])] + " -> " +
+                                RoomGlobals::roomNames[static_cast<std::size_t>(kTour[i])]);
+    }
+    return unchanged;
+}
+
 // --- the cases ------------------------------------------------------------------------------
 
 // What a damage leaves the game allowed (and bound) to lose.
@@ -285,11 +401,19 @@ struct Loss {
     bool mustReport = true;        // false: a decoder may still make something of what is left
 };
 
+// What a case does once its first frame is shown, before its memory is read.
+using Play = std::function<void(proof::GameRun&, const GameFolder&)>;
+
 struct FaultCase {
     std::string name;
     std::function<Loss(const GameFolder&)> damage;
     EnvChanges env;                     // on top of the X server and SDL's dummy audio driver
     std::vector<std::string> expected;  // lines (regular expressions) that must be on standard output
+    Play play = nullptr;
+    // Memory held to the intact game's over the same play (run in the case), not to its start.
+    bool playedByTheIntactGame = false;
+    // The first frame not much later than the intact game's.
+    bool firstFrameOnTime = false;
 };
 
 // Test names and failure messages show the case by its name.
@@ -376,6 +500,45 @@ FaultCase soundsReplaced(std::string name, std::vector<std::pair<std::string, Fi
             },
             {},
             expected};
+}
+
+// The room whose picture is swapped after the first frame: the last of the set that the game
+// gets ready ahead of need (they go by id), so the swap comes before its pixels are read.
+const std::string kSwappedRoom = "rooms/UpStairs.png";
+
+// Into the house and up the stairs, where the swapped picture is needed.
+void upTheStairs(proof::GameRun& run) {
+    EXPECT_TRUE(intoTheHouse(run)) << "the Main Hallway never showed";
+    EXPECT_TRUE(clickAndWait(run, doorBetween(RoomGlobals::MainHallay, RoomGlobals::UpstairsHallway)))
+        << "the upstairs hallway never showed";
+}
+
+// The side of a PNG file as its header says.
+std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
+    auto at = [&](std::size_t i) {
+        return std::uint32_t(static_cast<unsigned char>(bytes.at(i))) << 24 |
+               std::uint32_t(static_cast<unsigned char>(bytes.at(i + 1))) << 16 |
+               std::uint32_t(static_cast<unsigned char>(bytes.at(i + 2))) << 8 |
+               std::uint32_t(static_cast<unsigned char>(bytes.at(i + 3)));
+    };
+    return {at(16), at(20)};
+}
+
+// A colour no picture of the game has: the outside picture is made of it alone.
+constexpr proof::Rgba kOutsideColour{255, 0, 255};
+
+// Walks through every room, then opens the hint menu: the game still draws (a room whose
+// picture cannot be held is drawn without it).
+void walkAndOpenTheHintMenu(proof::GameRun& run, const GameFolder&) {
+    const auto unchanged = walkTheHouse(run);
+    for (const auto& step : unchanged) std::cout << "the screen did not change: " << step << "\n";
+    run.x().key("Escape");
+    const proof::Picture hint = proof::loadPng(proof::builtGameFolder() + "/med_menus/HintMenu.png");
+    const auto window = run.x().gameWindow();
+    const proof::Place place{double(window.x), double(window.y), window.width / double(hint.width)};
+    double seen = 0;
+    run.until([&] { return (seen = proof::agreement(run.x().screenshot(), hint, place)) > 0.8; }, 20s);
+    EXPECT_GT(seen, 0.8) << "the hint menu never showed after the walk";
 }
 
 const std::vector<FaultCase>& faultCases() {
@@ -642,6 +805,102 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {R"(\[SdlDecoders\] INFO: ".*\?\[2J\?31m\?1mMenu\.png" is cut short or damaged)"}},
+        soundsReplaced("OggWithAHugeCodebookAsMusic", {{"music/Prowl.ogg", oggWithHugeCodebook}},
+                       "declares a codebook of 1048576 entries"),
+        {"RoomPictureSwappedForAFifo",
+         [](const GameFolder&) {
+             return Loss{{"_" + kSwappedRoom}, false};
+         },
+         {},
+         {},
+         [](proof::GameRun& run, const GameFolder& game) {
+             for (const auto& file : GameFolder::everySet(kSwappedRoom)) {
+                 game.remove(file);
+                 makeFifo(game, file);
+             }
+             upTheStairs(run);
+         }},
+        {"RoomPictureSwappedForALinkOutOfTheFolder",
+         [](const GameFolder& game) {
+             // Outside: a picture of the same size as the room's, of a colour of its own.
+             for (const auto& file : GameFolder::everySet(kSwappedRoom)) {
+                 const auto [width, height] = pngSize(proof::readWholeFile(game.file(file)));
+                 game.write("../" + file.substr(0, file.find('_')) + ".png",
+                            solidPng(width, height, kOutsideColour.r, kOutsideColour.g, kOutsideColour.b));
+             }
+             return Loss{{"_" + kSwappedRoom}, false};
+         },
+         {},
+         {},
+         [](proof::GameRun& run, const GameFolder& game) {
+             for (const auto& file : GameFolder::everySet(kSwappedRoom)) {
+                 game.remove(file);
+                 std::filesystem::create_symlink(game.outside() + "/" + file.substr(0, file.find('_')) + ".png",
+                                                 game.file(file));
+             }
+             upTheStairs(run);
+             const proof::Picture screen = run.x().screenshot();
+             const auto shown = std::count_if(screen.pixels.begin(), screen.pixels.end(), [](std::uint32_t p) {
+                 return proof::near(proof::Rgba{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}, kOutsideColour,
+                                    8);
+             });
+             EXPECT_EQ(shown, 0) << "pixels of the picture outside the folder on the screen";
+         }},
+        {"QuitButtonWithTwentyMegabytesOfCompressedText",
+         [](const GameFolder& game) {
+             const std::string chunks = zTxtBomb();
+             for (const auto& file : GameFolder::everySet("buttons/PowerGreen.png"))
+                 game.write(file, withChunksAfterHeader(proof::readWholeFile(game.file(file)), chunks));
+             return Loss{};
+         },
+         {},
+         {},
+         nullptr,
+         false,
+         true},
+        {"RoomPictureWithAHundredMegabytesOfText",
+         [](const GameFolder& game) {
+             const std::string file = "med_rooms/MainHall.png";
+             game.write(file, withChunksAfterHeader(proof::readWholeFile(game.file(file)), hugeTextChunk()));
+             return Loss{{file}};
+         },
+         {},
+         {R"(\[SdlDecoders\] INFO: ".*/med_rooms/MainHall\.png" is larger than 64 MB)"}},
+        {"EverySoundSixMinutesLong",
+         [](const GameFolder& game) {
+             // Each just under the longest a sound may be; together far past the sounds' budget.
+             using globals::SoundGlobals;
+             Loss loss;
+             for (const auto* list : {&SoundGlobals::soundEffectsPathList, &SoundGlobals::catSoundFilePathList,
+                                      &SoundGlobals::musicFilePathList}) {
+                 for (const auto& sound : *list) {
+                     sdltest::writeSilentOgg(game.file(sound), 359);
+                     loss.ids.push_back(sound);
+                 }
+             }
+             return loss;
+         },
+         {},
+         {R"(\[SdlDecoders\] INFO: ".*" would take the sounds past their memory budget of 80 MB)"}},
+        {"EveryRoomPictureOf4096Squared",
+         [](const GameFolder& game) {
+             // Whole and valid, each as large as a picture may be: one fills most of the budget.
+             const std::string huge = hugeBlackPng(4096);
+             for (const auto& room : globals::ArtGlobals::roomFileNames) game.write("med_rooms/" + room + ".png", huge);
+             return Loss{};
+         },
+         {},
+         {},
+         walkAndOpenTheHintMenu,
+         true},
+        {"FontWithSixteenUnitsPerEm",
+         [](const GameFolder& game) {
+             game.write("fonts/ARIBLK.TTF",
+                        sdltest::fontWithUnitsPerEm(proof::readWholeFile(game.file("fonts/ARIBLK.TTF")), 16));
+             return Loss{};
+         },
+         {},
+         {kNoFont}},
         {"NoAudioDevice",
          [](const GameFolder&) { return Loss{}; },
          {{"SDL_AUDIODRIVER", "no-such-driver"}},
@@ -667,32 +926,42 @@ long settledPeakKb(proof::GameRun& run) {
 
 // --- the yardstick ---------------------------------------------------------------------------
 
-// The intact game from its start until it has loaded everything; its peak memory in KB, or 0 (with the
-// test failed) when it did not come up, lost an asset or did not end cleanly.
-long runIntactGame() {
+// What the intact game did in this build on this machine; zero when it could not be measured.
+struct Intact {
+    long peakKb = 0;
+    double firstFrameS = 0;  // from its start
+};
+
+// The intact game from its start until it has loaded everything (and played, when asked); the
+// yardstick, or zeros (with the test failed) when it did not come up, lost an asset or did not
+// end cleanly.
+Intact runIntactGame(const Play& play = nullptr) {
     GameFolder game;
     proof::GameRun running(game);
     const std::string seen = running.waitForFirstFrame();
+    const double firstFrameS =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - running.started()).count();
     EXPECT_TRUE(seen.empty()) << seen;
-    if (!seen.empty()) return 0;
+    if (!seen.empty()) return {};
+    if (play) play(running, game);
     const long peakKb = settledPeakKb(running);
     // SIGTERM reaches it as a quit event: its loop still runs if it ends cleanly.
     proof::expectCleanEnd(running.terminate(), running, "asked to end");
     const std::set<std::string> lost = lostAssets(running.process().output());
     EXPECT_TRUE(lost.empty()) << "the intact game lost " << *lost.begin();
-    return lost.empty() ? peakKb : 0;
+    return lost.empty() ? Intact{peakKb, firstFrameS} : Intact{};
 }
 
-// Where ctest keeps the intact game's peak between the test processes of one run; without it
-// (one plain process) the peak is measured once in the process.
+// Where ctest keeps the intact game's figures between the test processes of one run; without
+// it (one plain process) they are measured once in the process.
 std::optional<std::filesystem::path> referenceFile() {
     const char* file = std::getenv("MEWSTERRA_FAULT_REFERENCE");
     if (!file || !*file) return std::nullopt;
     return std::filesystem::path(file);
 }
 
-// A peak kept for this very game binary: one written before the game was last built is stale.
-std::optional<long> keptPeakKb() {
+// Figures kept for this very game binary: those written before the game was last built are stale.
+std::optional<Intact> keptIntact() {
     const auto file = referenceFile();
     std::error_code error;
     if (!file ||
@@ -700,51 +969,64 @@ std::optional<long> keptPeakKb() {
         error)
         return std::nullopt;
     std::ifstream in(*file);
-    long kb = 0;
-    if (in >> kb && kb > 0) return kb;
+    Intact kept;
+    if (in >> kept.peakKb >> kept.firstFrameS && kept.peakKb > 0 && kept.firstFrameS > 0) return kept;
     return std::nullopt;
 }
 
-long measureAndKeepIntactPeakKb() {
-    const long kb = runIntactGame();
-    if (const auto file = referenceFile(); file && kb > 0) std::ofstream(*file, std::ios::trunc) << kb << "\n";
-    return kb;
+Intact measureAndKeepIntact() {
+    const Intact intact = runIntactGame();
+    if (const auto file = referenceFile(); file && intact.peakKb > 0)
+        std::ofstream(*file, std::ios::trunc) << intact.peakKb << " " << intact.firstFrameS << "\n";
+    return intact;
 }
 
-// The intact game's peak in this build on this machine, which every case is held to.
-long intactPeakKb() {
-    static const long kb = [] {
-        const auto kept = keptPeakKb();
-        return kept ? *kept : measureAndKeepIntactPeakKb();
+// The intact game's figures in this build on this machine, which every case is held to.
+const Intact& intact() {
+    static const Intact figures = [] {
+        const auto kept = keptIntact();
+        return kept ? *kept : measureAndKeepIntact();
     }();
-    return kb;
+    return figures;
 }
 
-// Run first by ctest (a fixture of the other cases), so that one run measures the peak once.
+long intactPeakKb() { return intact().peakKb; }
+
+// Run first by ctest (a fixture of the other cases), so that one run measures the figures once.
 TEST(Reference, theIntactGameLosesNothingAndSetsTheMemoryYardstick) {
-    const long kb = measureAndKeepIntactPeakKb();
-    EXPECT_GT(kb, 0);
-    std::cout << "intact game: peak " << kb / 1024 << " MB once loaded\n";
+    const Intact measured = measureAndKeepIntact();
+    EXPECT_GT(measured.peakKb, 0);
+    std::cout << "intact game: peak " << measured.peakKb / 1024 << " MB once loaded, first frame after "
+              << measured.firstFrameS << " s\n";
 }
 
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
     const FaultCase& fault = GetParam();
-    const long intactKb = intactPeakKb();
-    ASSERT_GT(intactKb, 0) << "the intact game could not be measured";
+    ASSERT_GT(intactPeakKb(), 0) << "the intact game could not be measured";
+    const Intact reference = fault.playedByTheIntactGame ? runIntactGame(fault.play) : intact();
+    ASSERT_GT(reference.peakKb, 0) << "the intact game could not be measured";
+    const long intactKb = reference.peakKb;
     GameFolder game;
     Loss loss = fault.damage(game);
-    const auto started = std::chrono::steady_clock::now();
     proof::GameRun running(game, fault.env);
     proof::Process& process = running.process();
 
     const std::string seen = running.waitForFirstFrame();
+    const double firstFrameS =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - running.started()).count();
     ASSERT_TRUE(seen.empty()) << seen;
+    if (fault.firstFrameOnTime) {
+        // Generous for a busy machine: a decoder that acted on the damage takes many seconds more.
+        EXPECT_LT(firstFrameS, 2 * reference.firstFrameS + 3)
+            << "the intact game's first frame came after " << reference.firstFrameS << " s";
+    }
+    if (fault.play) fault.play(running, game);
     // Everything it loads by itself is loaded now, so every line it writes is there.
     const long peakKb = settledPeakKb(running);
     std::cout << "peak " << peakKb / 1024 << " MB (the intact game's: " << intactKb / 1024 << " MB), first frame after "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
+              << firstFrameS << " s (the intact game's: " << reference.firstFrameS << " s)\n";
     EXPECT_LT(peakKb, intactKb + kMemoryMarginKb) << "peak memory in KB, against the intact game's " << intactKb;
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(peakKb, kReleaseMemoryLimitKb) << "peak memory in KB";
