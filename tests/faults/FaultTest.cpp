@@ -155,6 +155,32 @@ std::string hugeBlackPng(std::uint32_t side) {
     return png(side, side, zlibOfZeros(std::uint64_t(side) * (1 + 3ull * side)));
 }
 
+// A picture of `side` × `side` pixels of one colour, whole and valid: its first row says the
+// colour once (each pixel the one to its left), every later row the one above.
+std::string hugeSolidPng(std::uint32_t side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    z_stream z{};
+    if (deflateInit(&z, 1) != Z_OK) throw std::runtime_error("zlib");
+    std::string row(1 + 3 * std::size_t(side), '\0'), out(1 << 20, '\0'), stream;
+    row[0] = 1;  // the Sub filter
+    row[1] = static_cast<char>(r);
+    row[2] = static_cast<char>(g);
+    row[3] = static_cast<char>(b);
+    for (std::uint32_t y = 0; y < side; ++y) {
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = static_cast<uInt>(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = static_cast<uInt>(out.size());
+            deflate(&z, y + 1 == side ? Z_FINISH : Z_NO_FLUSH);
+            stream.append(out.data(), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+        row.assign(row.size(), '\0');
+        row[0] = 2;  // the Up filter
+    }
+    deflateEnd(&z);
+    return png(side, side, stream);
+}
+
 // A header that claims the side, with next to no data behind it.
 std::string claimingPng(std::uint32_t side) {
     const std::string zeros(64, '\0');
@@ -530,8 +556,7 @@ constexpr proof::Rgba kOutsideColour{255, 0, 255};
 // Walks through every room, then opens the hint menu: the game still draws (a room whose
 // picture cannot be held is drawn without it).
 void walkAndOpenTheHintMenu(proof::GameRun& run, const GameFolder&) {
-    const auto unchanged = walkTheHouse(run);
-    for (const auto& step : unchanged) std::cout << "the screen did not change: " << step << "\n";
+    for (const auto& step : walkTheHouse(run)) ADD_FAILURE() << "the screen did not change: " << step;
     run.x().key("Escape");
     const proof::Picture hint = proof::loadPng(proof::builtGameFolder() + "/med_menus/HintMenu.png");
     const auto window = run.x().gameWindow();
@@ -885,8 +910,12 @@ const std::vector<FaultCase>& faultCases() {
         {"EveryRoomPictureOf4096Squared",
          [](const GameFolder& game) {
              // Whole and valid, each as large as a picture may be: one fills most of the budget.
-             const std::string huge = hugeBlackPng(4096);
-             for (const auto& room : globals::ArtGlobals::roomFileNames) game.write("med_rooms/" + room + ".png", huge);
+             // Each of a colour of its own, so that every step of the walk changes the screen.
+             const auto& rooms = globals::ArtGlobals::roomFileNames;
+             for (std::size_t i = 0; i < rooms.size(); ++i)
+                 game.write("med_rooms/" + rooms[i] + ".png",
+                            hugeSolidPng(4096, static_cast<std::uint8_t>(40 + 20 * i),
+                                         static_cast<std::uint8_t>(220 - 20 * i), static_cast<std::uint8_t>(90 * i)));
              return Loss{};
          },
          {},
