@@ -16,6 +16,7 @@ set(MEWSTERRA_PLATFORM_LIB_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/input/InputRouter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound/Sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sys/Log.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sys/ProcessEnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sys/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sys/FileDoor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sys/Sys.cpp
@@ -52,6 +53,7 @@ set(MEWSTERRA_PLATFORM_LIB_HEADERS
   ${CMAKE_CURRENT_LIST_DIR}/sound/AudioMixer.h
   ${CMAKE_CURRENT_LIST_DIR}/sound/Sound.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/Log.h
+  ${CMAKE_CURRENT_LIST_DIR}/sys/ProcessEnd.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/Random.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/FileDoor.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/Sys.h

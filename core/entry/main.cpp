@@ -12,6 +12,7 @@
 #include "core/ProgramEntry.h"
 #include "platform/app/Runtime.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sys/ProcessEnd.h"
 #include "platform/sys/Random.h"
 #include "platform/sys/Sys.h"
 
@@ -29,7 +30,7 @@ std::string programFile(const char* argv0) {
 
 int main(int argc, char** argv) {
     // First: SIGTERM and SIGINT end the game at any moment from here on.
-    platform::sdl::SdlSystem::catchEndRequests();
+    platform::ProcessEnd::catchEndRequests();
     platform::Sys::setArgs(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     platform::Sys::setProgramPath(programFile(argc > 0 ? argv[0] : nullptr));
     platform::Random::seedFromClockAndPid();
@@ -43,10 +44,10 @@ int main(int argc, char** argv) {
         },
         [](const std::string& caption, const std::string& text) {
             // Ended by a request while the box is up, the game still ends as failed.
-            platform::sdl::SdlSystem::setEndCode(255);
+            platform::ProcessEnd::setEndCode(platform::ProcessEnd::exitStatus(-1));
             platform::sdl::SdlPlatform::reportError(caption, text);
         });
     // The game's single instances live until the process ends; nothing to tear down.
     std::fflush(nullptr);
-    std::_Exit(code == -1 ? 255 : code);
+    std::_Exit(platform::ProcessEnd::exitStatus(code));
 }

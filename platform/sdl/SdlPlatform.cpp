@@ -30,6 +30,8 @@ bool driverAskedFor(const char* driver) {
 }  // namespace
 
 SdlPlatform::Startup::Startup() {
+    // SIGTERM and SIGINT stay the process's (platform::ProcessEnd); SDL would take them over.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("Could not start the video (is there a display?): ") + SDL_GetError());

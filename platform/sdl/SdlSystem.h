@@ -26,21 +26,12 @@ public:
     // Opens the address with the system's handler (no shell); returns at once, failures silent.
     void openURL(const std::string& url) override;
     // Silences the sounds at once (no waiting for them), flushes the output, closes the window,
-    // shuts SDL down (unless the worker is at a decode, which is not waited for) and ends the
-    // process with the code.
+    // shuts SDL down (unless the worker is at a decode, which is not waited for), takes the game
+    // off the screen and ends the process with the code.
     [[noreturn]] void exit(int code) override;
 
-    // Ends the process on SIGTERM and SIGINT, at any moment. From here on (call it first
-    // thing, once) such a request is handed to the window's loop as a quit, so the usual end
-    // runs while the loop is alive; if the process has not ended half a second later (the
-    // main thread is busy or blocked, e.g. in start-up), it ends with the end code anyway,
-    // its output flushed where that is possible. SDL installs no handlers of its own.
-    static void catchEndRequests();
-    // Whether SIGTERM or SIGINT came.
-    static bool endRequested();
-    // The code an end request ends the process with: 0, unless a failure is being reported.
-    static void setEndCode(int code);
-    // SDL may be told of an end request only between these two calls (they bracket its life).
+    // SDL hears of end requests (platform::ProcessEnd's) as a quit only between these two
+    // calls, which bracket its life.
     static void sdlStarted();
     static void sdlEnding();
 

@@ -13,8 +13,8 @@
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sys/ProcessEnd.h"
 
 namespace platform::sdl {
 
@@ -242,11 +242,11 @@ void SdlVideo::pumpEvents(double timeoutMs, InputSink& sink) {
         got = SDL_PollEvent(&event);
     }
     // SIGTERM or SIGINT: a quit, whether or not its event has come.
-    if (SdlSystem::endRequested()) sink.quitRequested();
+    if (ProcessEnd::endRequested()) sink.quitRequested();
 }
 
 bool SdlVideo::endPending() {
-    if (SdlSystem::endRequested()) return true;
+    if (ProcessEnd::endRequested()) return true;
     // The window's close reaches SDL as a quit; it stays queued for the loop with everything else.
     SDL_PumpEvents();
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;

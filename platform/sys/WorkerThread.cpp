@@ -1,5 +1,7 @@
 #include "platform/sys/WorkerThread.h"
 
+#include <pthread.h>
+
 #include <utility>
 
 namespace platform {
@@ -39,6 +41,8 @@ void WorkerThread::post(std::function<void()> job) {
 }
 
 void WorkerThread::run(const std::shared_ptr<Queue>& queue) {
+    // Known by name to whoever looks at the process's threads (a test waiting for it to idle).
+    pthread_setname_np(pthread_self(), "worker");
     for (;;) {
         std::function<void()> job;
         {

@@ -1,7 +1,8 @@
 // The real program against broken and hostile files, no sound device and no display. Each case
 // copies the built game into a scratch folder, damages it, starts it in a window on an X server
-// of its own and waits for its first frame; then checks that it said what it lost (and only
-// that), stayed within its memory, and ends cleanly when asked to (so its loop still runs).
+// of its own and waits for its first frame and for its worker to have loaded the rest; then
+// checks that it said what it lost (and only that), stayed within its memory, and ends cleanly when asked to (so its
+// loop still runs).
 
 #include <gtest/gtest.h>
 #include <ogg/ogg.h>
@@ -23,11 +24,20 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "core/globals/ArtGlobals.h"
+#include "core/globals/SoundGlobals.h"
+#include "menus/globals/menuGlobals/MainMenuGlobals.h"
+#include "menus/globals/menuGlobals/StartMenuGlobals.h"
+#include "rooms/globals/RoomGlobals.h"
+#include "tests/platform/MediaBytes.h"
+#include "tests/sdl/FontFiles.h"
 #include "tests/sdl/OggFiles.h"
 #include "tests/window/support/GameFolder.h"
+#include "tests/window/support/GameRun.h"
 #include "tests/window/support/Process.h"
 #include "tests/window/support/Screen.h"
 
@@ -38,9 +48,7 @@ using proof::EnvChanges;
 using proof::gameEnv;
 using proof::GameFolder;
 
-// Deadlines for a loaded machine: what normally takes a second may take many.
-constexpr auto kStartDeadline = 60s;
-constexpr auto kEndDeadline = 30s;
+using proof::kStartDeadline;
 // Room above the intact game's peak for what damage may fairly cost (a refused header, a
 // larger manifest parsed) and for the spread between runs (ASan's quarantine of freed memory
 // alone moves by tens of megabytes). A cap that is missing costs hundreds of megabytes: a
@@ -101,17 +109,10 @@ bool hasControlBytes(const std::string& text) {
 
 std::string bigEndian(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 
-std::string pngChunk(const std::string& type, const std::string& data) {
-    const std::string body = type + data;
-    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(static_cast<std::uint32_t>(crc));
-}
-
 // A PNG of 8-bit RGB with the given side and the given zlib stream as its one IDAT.
 std::string png(std::uint32_t width, std::uint32_t height, const std::string& zlibData) {
-    const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string{8, 2, 0, 0, 0};
-    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", zlibData) +
-           pngChunk("IEND", "");
+    using namespace mediabytes;
+    return textOf(pngFile(width, height, {pngChunk("IDAT", bytesOf(zlibData))}, PngFormat{8, 2, 0}));
 }
 
 // A zlib stream of `size` zero bytes, made without holding them: one compressed run of zeros,
@@ -152,6 +153,32 @@ std::string zlibOfZeros(std::uint64_t size) {
 // gigabytes decoded.
 std::string hugeBlackPng(std::uint32_t side) {
     return png(side, side, zlibOfZeros(std::uint64_t(side) * (1 + 3ull * side)));
+}
+
+// A picture of `side` × `side` pixels of one colour, whole and valid: its first row says the
+// colour once (each pixel the one to its left), every later row the one above.
+std::string hugeSolidPng(std::uint32_t side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    z_stream z{};
+    if (deflateInit(&z, 1) != Z_OK) throw std::runtime_error("zlib");
+    std::string row(1 + 3 * std::size_t(side), '\0'), out(1 << 20, '\0'), stream;
+    row[0] = 1;  // the Sub filter
+    row[1] = static_cast<char>(r);
+    row[2] = static_cast<char>(g);
+    row[3] = static_cast<char>(b);
+    for (std::uint32_t y = 0; y < side; ++y) {
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = static_cast<uInt>(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = static_cast<uInt>(out.size());
+            deflate(&z, y + 1 == side ? Z_FINISH : Z_NO_FLUSH);
+            stream.append(out.data(), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+        row.assign(row.size(), '\0');
+        row[0] = 2;  // the Up filter
+    }
+    deflateEnd(&z);
+    return png(side, side, stream);
 }
 
 // A header that claims the side, with next to no data behind it.
@@ -283,6 +310,115 @@ std::string oggOpus() {
     return out;
 }
 
+// --- chunks a PNG decoder must not act on -----------------------------------------------------
+
+// A whole chunk: its length, type, data and CRC.
+std::string pngChunkOf(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    const auto crc =
+        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed + bigEndian(static_cast<std::uint32_t>(crc));
+}
+
+// The PNG with the chunks put in right after its header chunk (signature 8 bytes, IHDR 25).
+std::string withChunksAfterHeader(const std::string& png, const std::string& chunks) {
+    return png.substr(0, 33) + chunks + png.substr(33);
+}
+
+// About 20 MB of compressed text chunks, each of which would inflate to 100 MB of zeros.
+std::string zTxtBomb() {
+    const std::string one = pngChunkOf("zTXt", std::string("Comment\0\0", 9) + zlibOfZeros(100u << 20));
+    std::string chunks;
+    while (chunks.size() < (20u << 20)) chunks += one;
+    return chunks;
+}
+
+// One text chunk of 100 MB: as a whole, the file is past the picture file limit.
+std::string hugeTextChunk() {
+    return pngChunkOf("tEXt", "Comment" + std::string(1, '\0') + std::string(100u << 20, 'a'));
+}
+
+// A picture of one colour, whole and valid.
+std::string solidPng(std::uint32_t width, std::uint32_t height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::string row(1 + 3 * width, '\0');
+    for (std::uint32_t x = 0; x < width; ++x) {
+        row[1 + 3 * x] = static_cast<char>(r);
+        row[2 + 3 * x] = static_cast<char>(g);
+        row[3 + 3 * x] = static_cast<char>(b);
+    }
+    std::string raw;
+    for (std::uint32_t y = 0; y < height; ++y) raw += row;
+    uLongf size = compressBound(raw.size());
+    std::string data(size, '\0');
+    compress(reinterpret_cast<Bytef*>(data.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size());
+    data.resize(size);
+    return png(width, height, data);
+}
+
+std::string oggWithHugeCodebook() {
+    const auto bytes = sdltest::oggWithHugeCodebook();
+    return {bytes.begin(), bytes.end()};
+}
+
+// --- play after the first frame -------------------------------------------------------------
+
+using globals::RoomGlobals;
+constexpr int kMedium = globals::ArtGlobals::medSizeDef;  // every case's screen is 1280 x 720
+
+// Where the centre of a hit area of the medium set's design shows in the game's window.
+std::pair<int, int> onScreen(proof::GameRun& run, const platform::Rectangle& r) {
+    const auto window = run.x().gameWindow();
+    const double width = globals::ArtGlobals::sizeWidthMinimum[kMedium];
+    const double height = globals::ArtGlobals::sizeHeightMinimum[kMedium];
+    const double scale = std::min(window.width / width, window.height / height);
+    return {static_cast<int>(window.x + (window.width - width * scale) / 2 + (r.x + r.width / 2) * scale),
+            static_cast<int>(window.y + (window.height - height * scale) / 2 + (r.y + r.height / 2) * scale)};
+}
+
+// Clicks a hit area as a player does (the pointer there first: a button under it may light up)
+// and waits for the screen to change, then for a player's pause. False when it did not change.
+bool clickAndWait(proof::GameRun& run, const platform::Rectangle& r) {
+    const auto [x, y] = onScreen(run, r);
+    run.x().moveMouse(x, y);
+    std::this_thread::sleep_for(200ms);
+    const proof::Picture before = run.x().screenshot();
+    run.x().click(x, y);
+    const bool changed = run.until([&] { return run.x().screenshot().pixels != before.pixels; }, 10s);
+    std::this_thread::sleep_for(300ms);
+    return changed;
+}
+
+// From the main menu through the start menu (its arrow) into the Main Hallway.
+bool intoTheHouse(proof::GameRun& run) {
+    using namespace globals::menuGlobals;
+    return clickAndWait(run, MainMenuGlobals::mainMenuButtonSpots(kMedium)[0]) &&
+           clickAndWait(run, StartMenuGlobals::startMenuButtonSpots(kMedium)[9]);
+}
+
+// The hit area of the door or stairs of `from` that lead to `to` (the game's own table).
+platform::Rectangle doorBetween(int from, int to) {
+    const auto& places = RoomGlobals::doorPositions(from, kMedium);
+    for (int door = 0; door < static_cast<int>(places.size()); ++door) {
+        if (RoomGlobals::doorLeadsTo(from, door) == to) return places[static_cast<std::size_t>(door)];
+    }
+    throw std::logic_error("no door from room " + std::to_string(from) + " to room " + std::to_string(to));
+}
+
+// Every room from the Main Hallway through each door and both flights of stairs, and back.
+const std::vector<int> kTour = {1, 0, 1, 2, 1, 3, 1, 4, 1, 5, 1, 6, 7, 6, 8, 6, 9, 6, 10, 6, 1};
+
+// Into the house and through every room; the steps whose screen did not change.
+std::vector<std::string> walkTheHouse(proof::GameRun& run) {
+    std::vector<std::string> unchanged;
+    if (!intoTheHouse(run)) unchanged.push_back("into the Main Hallway");
+    for (std::size_t i = 1; i < kTour.size(); ++i) {
+        if (!clickAndWait(run, doorBetween(kTour[i - 1], kTour[i])))
+            unchanged.push_back(RoomGlobals::roomNames[static_cast<std::size_t>(kTour[i - 1])] + " -> " +
+                                RoomGlobals::roomNames[static_cast<std::size_t>(kTour[i])]);
+    }
+    return unchanged;
+}
+
 // --- the cases ------------------------------------------------------------------------------
 
 // What a damage leaves the game allowed (and bound) to lose.
@@ -291,11 +427,19 @@ struct Loss {
     bool mustReport = true;        // false: a decoder may still make something of what is left
 };
 
+// What a case does once its first frame is shown, before its memory is read.
+using Play = std::function<void(proof::GameRun&, const GameFolder&)>;
+
 struct FaultCase {
     std::string name;
     std::function<Loss(const GameFolder&)> damage;
     EnvChanges env;                     // on top of the X server and SDL's dummy audio driver
     std::vector<std::string> expected;  // lines (regular expressions) that must be on standard output
+    Play play = nullptr;
+    // Memory held to the intact game's over the same play (run in the case), not to its start.
+    bool playedByTheIntactGame = false;
+    // The first frame not much later than the intact game's.
+    bool firstFrameOnTime = false;
 };
 
 // Test names and failure messages show the case by its name.
@@ -382,6 +526,44 @@ FaultCase soundsReplaced(std::string name, std::vector<std::pair<std::string, Fi
             },
             {},
             expected};
+}
+
+// The room whose picture is swapped after the first frame: the last of the set that the game
+// gets ready ahead of need (they go by id), so the swap comes before its pixels are read.
+const std::string kSwappedRoom = "rooms/UpStairs.png";
+
+// Into the house and up the stairs, where the swapped picture is needed.
+void upTheStairs(proof::GameRun& run) {
+    EXPECT_TRUE(intoTheHouse(run)) << "the Main Hallway never showed";
+    EXPECT_TRUE(clickAndWait(run, doorBetween(RoomGlobals::MainHallay, RoomGlobals::UpstairsHallway)))
+        << "the upstairs hallway never showed";
+}
+
+// The side of a PNG file as its header says.
+std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
+    auto at = [&](std::size_t i) {
+        return std::uint32_t(static_cast<unsigned char>(bytes.at(i))) << 24 |
+               std::uint32_t(static_cast<unsigned char>(bytes.at(i + 1))) << 16 |
+               std::uint32_t(static_cast<unsigned char>(bytes.at(i + 2))) << 8 |
+               std::uint32_t(static_cast<unsigned char>(bytes.at(i + 3)));
+    };
+    return {at(16), at(20)};
+}
+
+// A colour no picture of the game has: the outside picture is made of it alone.
+constexpr proof::Rgba kOutsideColour{255, 0, 255};
+
+// Walks through every room, then opens the hint menu: the game still draws (a room whose
+// picture cannot be held is drawn without it).
+void walkAndOpenTheHintMenu(proof::GameRun& run, const GameFolder&) {
+    for (const auto& step : walkTheHouse(run)) ADD_FAILURE() << "the screen did not change: " << step;
+    run.x().key("Escape");
+    const proof::Picture hint = proof::loadPng(proof::builtGameFolder() + "/med_menus/HintMenu.png");
+    const auto window = run.x().gameWindow();
+    const proof::Place place{double(window.x), double(window.y), window.width / double(hint.width)};
+    double seen = 0;
+    run.until([&] { return (seen = proof::agreement(run.x().screenshot(), hint, place)) > 0.8; }, 20s);
+    EXPECT_GT(seen, 0.8) << "the hint menu never showed after the walk";
 }
 
 const std::vector<FaultCase>& faultCases() {
@@ -648,6 +830,106 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {R"(\[SdlDecoders\] INFO: ".*\?\[2J\?31m\?1mMenu\.png" is cut short or damaged)"}},
+        soundsReplaced("OggWithAHugeCodebookAsMusic", {{"music/Prowl.ogg", oggWithHugeCodebook}},
+                       "declares a codebook of 1048576 entries"),
+        {"RoomPictureSwappedForAFifo",
+         [](const GameFolder&) {
+             return Loss{{"_" + kSwappedRoom}, false};
+         },
+         {},
+         {},
+         [](proof::GameRun& run, const GameFolder& game) {
+             for (const auto& file : GameFolder::everySet(kSwappedRoom)) {
+                 game.remove(file);
+                 makeFifo(game, file);
+             }
+             upTheStairs(run);
+         }},
+        {"RoomPictureSwappedForALinkOutOfTheFolder",
+         [](const GameFolder& game) {
+             // Outside: a picture of the same size as the room's, of a colour of its own.
+             for (const auto& file : GameFolder::everySet(kSwappedRoom)) {
+                 const auto [width, height] = pngSize(proof::readWholeFile(game.file(file)));
+                 game.write("../" + file.substr(0, file.find('_')) + ".png",
+                            solidPng(width, height, kOutsideColour.r, kOutsideColour.g, kOutsideColour.b));
+             }
+             return Loss{{"_" + kSwappedRoom}, false};
+         },
+         {},
+         {},
+         [](proof::GameRun& run, const GameFolder& game) {
+             for (const auto& file : GameFolder::everySet(kSwappedRoom)) {
+                 game.remove(file);
+                 std::filesystem::create_symlink(game.outside() + "/" + file.substr(0, file.find('_')) + ".png",
+                                                 game.file(file));
+             }
+             upTheStairs(run);
+             const proof::Picture screen = run.x().screenshot();
+             const auto shown = std::count_if(screen.pixels.begin(), screen.pixels.end(), [](std::uint32_t p) {
+                 return proof::near(proof::Rgba{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}, kOutsideColour,
+                                    8);
+             });
+             EXPECT_EQ(shown, 0) << "pixels of the picture outside the folder on the screen";
+         }},
+        {"QuitButtonWithTwentyMegabytesOfCompressedText",
+         [](const GameFolder& game) {
+             const std::string chunks = zTxtBomb();
+             for (const auto& file : GameFolder::everySet("buttons/PowerGreen.png"))
+                 game.write(file, withChunksAfterHeader(proof::readWholeFile(game.file(file)), chunks));
+             return Loss{};
+         },
+         {},
+         {},
+         nullptr,
+         false,
+         true},
+        {"RoomPictureWithAHundredMegabytesOfText",
+         [](const GameFolder& game) {
+             const std::string file = "med_rooms/MainHall.png";
+             game.write(file, withChunksAfterHeader(proof::readWholeFile(game.file(file)), hugeTextChunk()));
+             return Loss{{file}};
+         },
+         {},
+         {R"(\[SdlDecoders\] INFO: ".*/med_rooms/MainHall\.png" is larger than 64 MB)"}},
+        {"EverySoundSixMinutesLong",
+         [](const GameFolder& game) {
+             // Each just under the longest a sound may be; together far past the sounds' budget.
+             using globals::SoundGlobals;
+             Loss loss;
+             for (const auto* list : {&SoundGlobals::soundEffectsPathList, &SoundGlobals::catSoundFilePathList,
+                                      &SoundGlobals::musicFilePathList}) {
+                 for (const auto& sound : *list) {
+                     sdltest::writeSilentOgg(game.file(sound), 359);
+                     loss.ids.push_back(sound);
+                 }
+             }
+             return loss;
+         },
+         {},
+         {R"(\[SdlDecoders\] INFO: ".*" would take the sounds past their memory budget of 80 MB)"}},
+        {"EveryRoomPictureOf4096Squared",
+         [](const GameFolder& game) {
+             // Whole and valid, each as large as a picture may be: one fills most of the budget.
+             // Each of a colour of its own, so that every step of the walk changes the screen.
+             const auto& rooms = globals::ArtGlobals::roomFileNames;
+             for (std::size_t i = 0; i < rooms.size(); ++i)
+                 game.write("med_rooms/" + rooms[i] + ".png",
+                            hugeSolidPng(4096, static_cast<std::uint8_t>(40 + 20 * i),
+                                         static_cast<std::uint8_t>(220 - 20 * i), static_cast<std::uint8_t>(90 * i)));
+             return Loss{};
+         },
+         {},
+         {},
+         walkAndOpenTheHintMenu,
+         true},
+        {"FontWithSixteenUnitsPerEm",
+         [](const GameFolder& game) {
+             game.write("fonts/ARIBLK.TTF",
+                        sdltest::fontWithUnitsPerEm(proof::readWholeFile(game.file("fonts/ARIBLK.TTF")), 16));
+             return Loss{};
+         },
+         {},
+         {kNoFont}},
         {"NoAudioDevice",
          [](const GameFolder&) { return Loss{}; },
          {{"SDL_AUDIODRIVER", "no-such-driver"}},
@@ -656,94 +938,59 @@ const std::vector<FaultCase>& faultCases() {
     return cases;
 }
 
-// The game on an X server of its own, from its start to its first frame.
-class RunningGame {
-public:
-    RunningGame(const GameFolder& game, const EnvChanges& extra, const std::vector<std::string>& args = {})
-        : x_(1280, 720), process_(game.start(gameEnv(x_.display(), extra), args)) {}
+// Waits for a line on standard output; empty when it came, else what was there.
+std::string waitForLine(proof::GameRun& run, const std::string& pattern) {
+    if (run.until([&] { return hasLine(run.process().output(), pattern); }) || hasLine(run.process().output(), pattern))
+        return {};
+    return "no line " + pattern + " (the game " + (run.process().running() ? "still runs" : "ended") +
+           "); standard output so far:\n" + run.process().output();
+}
 
-    proof::Process& process() { return *process_; }
-
-    // Waits for a window whose middle shows something other than black; empty when it came,
-    // else what was seen instead.
-    std::string waitForFirstFrame() {
-        proof::XServer::Window window;
-        proof::Rgba middle{};
-        const bool shown = proof::waitUntil(
-            [&] {
-                if (!process_->running()) return true;
-                window = x_.gameWindow();
-                if (window.id == 0) return false;
-                middle = x_.screenshot().at(window.x + window.width / 2, window.y + window.height / 2);
-                return middle.r + middle.g + middle.b > 0;
-            },
-            kStartDeadline, 100ms);
-        if (shown && process_->running()) return {};
-        std::ostringstream seen;
-        if (!process_->running()) {
-            seen << "the game ended by itself: " << process_->status()->describe();
-        } else if (window.id == 0) {
-            seen << "no window after " << kStartDeadline.count() << " s";
-        } else {
-            seen << "the window stayed black (" << middle.r << "," << middle.g << "," << middle.b << ") for "
-                 << kStartDeadline.count() << " s";
-        }
-        seen << "\nstandard output so far:\n" << process_->output() << "standard error so far:\n" << process_->errors();
-        return seen.str();
-    }
-
-    // Waits for a line on standard output; empty when it came, else what was there.
-    std::string waitForLine(const std::string& pattern) {
-        if (proof::waitUntil([&] { return hasLine(process_->output(), pattern) || !process_->running(); },
-                             kStartDeadline) &&
-            hasLine(process_->output(), pattern))
-            return {};
-        return "no line " + pattern + " (the game " + (process_->running() ? "still runs" : "ended") +
-               "); standard output so far:\n" + process_->output();
-    }
-
-private:
-    proof::XServer x_;
-    std::unique_ptr<proof::Process> process_;
-};
-
-// Asks the game to end (SIGTERM reaches it as a quit event) and checks that its loop did.
-void expectsCleanEnd(proof::Process& process) {
-    const auto end = process.terminate(kEndDeadline);
-    EXPECT_FALSE(end.signalled) << "it did not end when asked: " << end.describe() << "\n" << process.output();
-    EXPECT_EQ(end.code, 0) << end.describe();
-    const std::string errors = process.errors();
-    EXPECT_EQ(errors.find("runtime error:"), std::string::npos) << errors;  // UBSan
-    EXPECT_EQ(errors.find("AddressSanitizer"), std::string::npos) << errors;
+// The game's peak memory once it has loaded all it loads by itself: its worker decodes sounds
+// after the first frame too.
+long settledPeakKb(proof::GameRun& run) {
+    EXPECT_TRUE(run.waitForIdleWorker()) << "the worker never idled\n" << run.outputs();
+    return proof::peakMemoryKb(run.process().pid());
 }
 
 // --- the yardstick ---------------------------------------------------------------------------
 
-// The intact game from its start to its first frame; its peak memory in KB, or 0 (with the
-// test failed) when it did not come up, lost an asset or did not end cleanly.
-long runIntactGame() {
+// What the intact game did in this build on this machine; zero when it could not be measured.
+struct Intact {
+    long peakKb = 0;
+    double firstFrameS = 0;  // from its start
+};
+
+// The intact game from its start until it has loaded everything (and played, when asked); the
+// yardstick, or zeros (with the test failed) when it did not come up, lost an asset or did not
+// end cleanly.
+Intact runIntactGame(const Play& play = nullptr) {
     GameFolder game;
-    RunningGame running(game, {});
+    proof::GameRun running(game);
     const std::string seen = running.waitForFirstFrame();
+    const double firstFrameS =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - running.started()).count();
     EXPECT_TRUE(seen.empty()) << seen;
-    if (!seen.empty()) return 0;
-    const long peakKb = proof::peakMemoryKb(running.process().pid());
-    expectsCleanEnd(running.process());
+    if (!seen.empty()) return {};
+    if (play) play(running, game);
+    const long peakKb = settledPeakKb(running);
+    // SIGTERM reaches it as a quit event: its loop still runs if it ends cleanly.
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
     const std::set<std::string> lost = lostAssets(running.process().output());
     EXPECT_TRUE(lost.empty()) << "the intact game lost " << *lost.begin();
-    return lost.empty() ? peakKb : 0;
+    return lost.empty() ? Intact{peakKb, firstFrameS} : Intact{};
 }
 
-// Where ctest keeps the intact game's peak between the test processes of one run; without it
-// (one plain process) the peak is measured once in the process.
+// Where ctest keeps the intact game's figures between the test processes of one run; without
+// it (one plain process) they are measured once in the process.
 std::optional<std::filesystem::path> referenceFile() {
     const char* file = std::getenv("MEWSTERRA_FAULT_REFERENCE");
     if (!file || !*file) return std::nullopt;
     return std::filesystem::path(file);
 }
 
-// A peak kept for this very game binary: one written before the game was last built is stale.
-std::optional<long> keptPeakKb() {
+// Figures kept for this very game binary: those written before the game was last built are stale.
+std::optional<Intact> keptIntact() {
     const auto file = referenceFile();
     std::error_code error;
     if (!file ||
@@ -751,56 +998,69 @@ std::optional<long> keptPeakKb() {
         error)
         return std::nullopt;
     std::ifstream in(*file);
-    long kb = 0;
-    if (in >> kb && kb > 0) return kb;
+    Intact kept;
+    if (in >> kept.peakKb >> kept.firstFrameS && kept.peakKb > 0 && kept.firstFrameS > 0) return kept;
     return std::nullopt;
 }
 
-long measureAndKeepIntactPeakKb() {
-    const long kb = runIntactGame();
-    if (const auto file = referenceFile(); file && kb > 0) std::ofstream(*file, std::ios::trunc) << kb << "\n";
-    return kb;
+Intact measureAndKeepIntact() {
+    const Intact intact = runIntactGame();
+    if (const auto file = referenceFile(); file && intact.peakKb > 0)
+        std::ofstream(*file, std::ios::trunc) << intact.peakKb << " " << intact.firstFrameS << "\n";
+    return intact;
 }
 
-// The intact game's peak in this build on this machine, which every case is held to.
-long intactPeakKb() {
-    static const long kb = [] {
-        const auto kept = keptPeakKb();
-        return kept ? *kept : measureAndKeepIntactPeakKb();
+// The intact game's figures in this build on this machine, which every case is held to.
+const Intact& intact() {
+    static const Intact figures = [] {
+        const auto kept = keptIntact();
+        return kept ? *kept : measureAndKeepIntact();
     }();
-    return kb;
+    return figures;
 }
 
-// Run first by ctest (a fixture of the other cases), so that one run measures the peak once.
+long intactPeakKb() { return intact().peakKb; }
+
+// Run first by ctest (a fixture of the other cases), so that one run measures the figures once.
 TEST(Reference, theIntactGameLosesNothingAndSetsTheMemoryYardstick) {
-    const long kb = measureAndKeepIntactPeakKb();
-    EXPECT_GT(kb, 0);
-    std::cout << "intact game: peak " << kb / 1024 << " MB at its first frame\n";
+    const Intact measured = measureAndKeepIntact();
+    EXPECT_GT(measured.peakKb, 0);
+    std::cout << "intact game: peak " << measured.peakKb / 1024 << " MB once loaded, first frame after "
+              << measured.firstFrameS << " s\n";
 }
 
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
     const FaultCase& fault = GetParam();
-    const long intactKb = intactPeakKb();
-    ASSERT_GT(intactKb, 0) << "the intact game could not be measured";
+    ASSERT_GT(intactPeakKb(), 0) << "the intact game could not be measured";
+    const Intact reference = fault.playedByTheIntactGame ? runIntactGame(fault.play) : intact();
+    ASSERT_GT(reference.peakKb, 0) << "the intact game could not be measured";
+    const long intactKb = reference.peakKb;
     GameFolder game;
     Loss loss = fault.damage(game);
-    const auto started = std::chrono::steady_clock::now();
-    RunningGame running(game, fault.env);
+    proof::GameRun running(game, fault.env);
     proof::Process& process = running.process();
 
     const std::string seen = running.waitForFirstFrame();
+    const double firstFrameS =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - running.started()).count();
     ASSERT_TRUE(seen.empty()) << seen;
-    // Everything is loaded before the first frame, so every line it writes is there now.
-    const long peakKb = proof::peakMemoryKb(process.pid());
+    if (fault.firstFrameOnTime) {
+        // Generous for a busy machine: a decoder that acted on the damage takes many seconds more.
+        EXPECT_LT(firstFrameS, 2 * reference.firstFrameS + 3)
+            << "the intact game's first frame came after " << reference.firstFrameS << " s";
+    }
+    if (fault.play) fault.play(running, game);
+    // Everything it loads by itself is loaded now, so every line it writes is there.
+    const long peakKb = settledPeakKb(running);
     std::cout << "peak " << peakKb / 1024 << " MB (the intact game's: " << intactKb / 1024 << " MB), first frame after "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
+              << firstFrameS << " s (the intact game's: " << reference.firstFrameS << " s)\n";
     EXPECT_LT(peakKb, intactKb + kMemoryMarginKb) << "peak memory in KB, against the intact game's " << intactKb;
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(peakKb, kReleaseMemoryLimitKb) << "peak memory in KB";
 #endif
-    expectsCleanEnd(process);
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
 
     const std::string output = process.output();
     EXPECT_FALSE(hasControlBytes(output)) << output;
@@ -829,22 +1089,22 @@ INSTANTIATE_TEST_SUITE_P(Damage, FaultTest, ::testing::ValuesIn(faultCases()),
 
 TEST(LiveReload, AManifestSwappedForAFifoIsNotWaitedFor) {
     GameFolder game;
-    RunningGame running(game, {}, {"-livereload"});
+    proof::GameRun running(game, {}, {"-livereload"});
     const std::string seen = running.waitForFirstFrame();
     ASSERT_TRUE(seen.empty()) << seen;
     // A FIFO in the manifest's place, newer than the manifest was: the next poll reads it.
     makeFifo(game, "manifest.next");
     std::filesystem::rename(game.file("manifest.next"), game.file("manifest"));
-    const std::string missing = running.waitForLine(kNoManifest);
+    const std::string missing = waitForLine(running, kNoManifest);
     EXPECT_TRUE(missing.empty()) << missing;
-    expectsCleanEnd(running.process());
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
 }
 
 TEST(LiveReload, RewritesFullOfNewIdsKeepMemoryBounded) {
     const long intactKb = intactPeakKb();
     ASSERT_GT(intactKb, 0) << "the intact game could not be measured";
     GameFolder game;
-    RunningGame running(game, {}, {"-livereload"});
+    proof::GameRun running(game, {}, {"-livereload"});
     const std::string seen = running.waitForFirstFrame();
     ASSERT_TRUE(seen.empty()) << seen;
     // Each rewrite keeps the real records and adds 60,000 ids never seen before, just under the
@@ -875,7 +1135,7 @@ TEST(LiveReload, RewritesFullOfNewIdsKeepMemoryBounded) {
     }
     const long peakKb = proof::peakMemoryKb(running.process().pid());
     EXPECT_LT(peakKb, intactKb + kMemoryMarginKb) << "peak memory in KB, against the intact game's " << intactKb;
-    expectsCleanEnd(running.process());
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
 }
 
 // --- no display ----------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-// Bytes of small PNG files and Ogg pages, built by hand for the tests of headers and limits,
+// Bytes of PNG files and Ogg pages, built by hand for the tests of headers and limits,
 // and a scratch folder to write them in.
 
 #include <gtest/gtest.h>
@@ -43,12 +43,19 @@ inline Bytes pngChunk(const std::string& type, const Bytes& data) {
 
 inline Bytes pngSignature() { return {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}; }
 
-// The signature and a whole IHDR chunk (RGBA, 8 bits).
-inline Bytes pngHeader(std::uint32_t width, std::uint32_t height) {
+// The IHDR fields after the size: bits a channel, colour type (6: RGBA, 2: RGB) and interlace.
+struct PngFormat {
+    unsigned char depth = 8;
+    unsigned char colour = 6;
+    unsigned char interlace = 0;
+};
+
+// The signature and a whole IHDR chunk.
+inline Bytes pngHeader(std::uint32_t width, std::uint32_t height, PngFormat format = {}) {
     Bytes ihdr;
     appendBigEndian(ihdr, width);
     appendBigEndian(ihdr, height);
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    ihdr.insert(ihdr.end(), {format.depth, format.colour, 0, 0, format.interlace});
     Bytes png = pngSignature();
     const Bytes chunk = pngChunk("IHDR", ihdr);
     png.insert(png.end(), chunk.begin(), chunk.end());
@@ -56,13 +63,18 @@ inline Bytes pngHeader(std::uint32_t width, std::uint32_t height) {
 }
 
 // A PNG of whole chunks: the header, the given data chunks, then IEND.
-inline Bytes pngFile(std::uint32_t width, std::uint32_t height, const std::vector<Bytes>& chunks) {
-    Bytes png = pngHeader(width, height);
+inline Bytes pngFile(std::uint32_t width, std::uint32_t height, const std::vector<Bytes>& chunks,
+                     PngFormat format = {}) {
+    Bytes png = pngHeader(width, height, format);
     for (const auto& chunk : chunks) png.insert(png.end(), chunk.begin(), chunk.end());
     const Bytes end = pngChunk("IEND", {});
     png.insert(png.end(), end.begin(), end.end());
     return png;
 }
+
+// For tests that hold files as strings.
+inline Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+inline std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // CRC-32 as Ogg defines it (polynomial 0x04C11DB7, not reflected), bit by bit.
 inline std::uint32_t oggCrc(const Bytes& data) {

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -152,6 +153,30 @@ std::string readWholeFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::optional<ThreadUse> threadNamed(pid_t pid, const std::string& name) {
+    std::error_code error;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::string comm = readWholeFile(task.path() / "comm");
+        if (!comm.empty() && comm.back() == '\n') comm.pop_back();
+        if (comm != name) continue;
+        // After the name in parentheses: state, then 11 fields to utime and stime.
+        const std::string stat = readWholeFile(task.path() / "stat");
+        const auto close = stat.rfind(')');
+        if (close == std::string::npos) return std::nullopt;
+        std::istringstream fields(stat.substr(close + 1));
+        ThreadUse use;
+        std::string skip;
+        long long user = 0, system = 0;
+        fields >> use.state;
+        for (int i = 0; i < 10; ++i) fields >> skip;
+        if (!(fields >> user >> system)) return std::nullopt;
+        use.cpuTicks = user + system;
+        return use;
+    }
+    return std::nullopt;
 }
 
 long peakMemoryKb(pid_t pid) {

@@ -60,6 +60,15 @@ ExitStatus runToEnd(const std::vector<std::string>& argv, const EnvChanges& env,
 
 std::string readWholeFile(const std::string& path);
 
+// One thread of a process as /proc tells it: its state ('R' running, 'S' sleeping, ...) and
+// the CPU time it has used, in clock ticks.
+struct ThreadUse {
+    char state = '?';
+    long long cpuTicks = 0;
+};
+// The process's thread of that name; nullopt when it has none (or has ended).
+std::optional<ThreadUse> threadNamed(pid_t pid, const std::string& name);
+
 // The most memory the running process has held so far (its resident high-water mark), in
 // kilobytes; 0 when it is not running.
 long peakMemoryKb(pid_t pid);

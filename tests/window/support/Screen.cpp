@@ -244,6 +244,21 @@ void XServer::keyTo(unsigned long window, const std::string& keys) const {
     xdotool({"key", "--window", std::to_string(window), keys});
 }
 
+void XServer::closeWindow(unsigned long window) const {
+    Display* x = XOpenDisplay(display_.c_str());
+    if (!x) throw std::runtime_error("cannot open display " + display_);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x, window, False, NoEventMask, &event);
+    XSync(x, False);
+    XCloseDisplay(x);
+}
+
 namespace {
 
 // A window's title, whatever its encoding (SDL's message boxes set it as UTF-8, which

@@ -78,6 +78,8 @@ public:
     void key(const std::string& keys) const;  // xdotool key names: "Escape", "alt+Return"
     // Keys sent to one window, focused or not (a message box takes them so).
     void keyTo(unsigned long window, const std::string& keys) const;
+    // The message a window manager sends when the window's close button is pressed.
+    void closeWindow(unsigned long window) const;
     // The game's window: its id, position and size (0 when none is mapped).
     struct Window {
         unsigned long id = 0;
