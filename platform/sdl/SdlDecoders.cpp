@@ -120,6 +120,10 @@ bool takeFromSoundBudget(std::size_t bytes) {
 
 void giveToSoundBudget(std::size_t bytes) { soundBytesHeld -= bytes; }
 
+bool soundBudgetHasRoom(std::size_t bytes) {
+    return bytes <= media::SOUND_BUDGET_BYTES - std::min(soundBytesHeld.load(), media::SOUND_BUDGET_BYTES);
+}
+
 std::string vorbisError(long code) {
     switch (code) {
         case OV_EREAD:
@@ -268,10 +272,10 @@ private:
 };
 
 // Why an Ogg file is no sound for the game, told by its first page and by the length its last
-// page claims; nothing when it may be decoded. An honest file tells its length on its last
-// page: one that tells more than the limit is refused at once. One that tells less is still
-// held to the limit as it decodes.
-std::optional<std::string> oggRefusal(const Bytes& bytes, const std::string& tooLong) {
+// page claims (given in `claimed`); nothing when it may be decoded. An honest file tells its
+// length on its last page: one that tells more than the limit is refused at once. One that
+// tells less is still held to the limit as it decodes.
+std::optional<std::string> oggRefusal(const Bytes& bytes, const std::string& tooLong, std::optional<double>& claimed) {
     const std::size_t headSize = std::min(bytes.size(), media::OGG_MAX_PAGE_BYTES);
     // The game's sounds are all Ogg Vorbis, told by the first page; SDL_mixer's own decoders
     // are never asked (each has its own ways to run for hours or take gigabytes).
@@ -288,8 +292,7 @@ std::optional<std::string> oggRefusal(const Bytes& bytes, const std::string& too
     // Sizes its setup header declares are checked before libvorbis builds anything from them.
     if (auto why = media::vorbisSetupRefusal(bytes.data(), bytes.size())) return why;
     const std::size_t tailSize = std::min(bytes.size(), media::OGG_MAX_PAGE_BYTES);
-    const auto claimed =
-        media::vorbisClaimedSeconds(bytes.data(), headSize, bytes.data() + bytes.size() - tailSize, tailSize);
+    claimed = media::vorbisClaimedSeconds(bytes.data(), headSize, bytes.data() + bytes.size() - tailSize, tailSize);
     if (claimed && *claimed > media::MAX_SOUND_SECONDS) return tooLong;
     return std::nullopt;
 }
@@ -347,12 +350,18 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const MediaFile& file) {
     const auto bytes = readFile(file, FileKind::Sound, DECODE_AUDIO);
     if (!bytes) return nullptr;
     const std::string tooLong = "is longer than " + std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes";
-    if (const auto refusal = oggRefusal(*bytes, tooLong)) return refuse(*refusal);
+    const std::string overBudget =
+        "would take the sounds past their memory budget of " + std::to_string(media::SOUND_BUDGET_BYTES >> 20) + " MB";
+    std::optional<double> claimed;
+    if (const auto refusal = oggRefusal(*bytes, tooLong, claimed)) return refuse(*refusal);
     MixerFormat mixer;
     if (Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels) == 0 || mixer.frameBytes() == 0 || mixer.rate <= 0) {
         // No audio: the sound exists but plays nothing.
         return std::make_shared<AudioBuffer>();
     }
+    // A file that tells a length past what the budget has left is refused without decoding it.
+    if (claimed && !soundBudgetHasRoom(std::size_t(*claimed * mixer.rate) * mixer.frameBytes()))
+        return refuse(overBudget);
 
     // Read as a stream, never seeked: vorbisfile then holds one link of a chained file at a
     // time, and reads the bytes once, front to back.
@@ -373,8 +382,7 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const MediaFile& file) {
         case Stop::TooLong:
             return refuse(tooLong);
         case Stop::OverBudget:
-            return refuse("would take the sounds past their memory budget of " +
-                          std::to_string(media::SOUND_BUDGET_BYTES >> 20) + " MB");
+            return refuse(overBudget);
         case Stop::Failed:
             return refuse(decoded.failure.starts_with("has ") ? decoded.failure
                                                               : "does not decode (" + decoded.failure + ")");

@@ -474,9 +474,17 @@ TEST_F(SdlDecoding, SoundsTogetherStayWithinTheirBudget) {
     sdltest::writeSilentOgg(dir.file("song.ogg"), 5 * 60);
     LogLines log;
     SdlDecoders decoders;
-    auto first = decoders.decodeAudio(dir.file("song.ogg"));
+    auto timed = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        auto buffer = decoders.decodeAudio(dir.file("song.ogg"));
+        return std::make_pair(buffer, std::chrono::steady_clock::now() - start);
+    };
+    auto [first, firstTook] = timed();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(decoders.decodeAudio(dir.file("song.ogg")), nullptr);
+    const auto [second, secondTook] = timed();
+    EXPECT_EQ(second, nullptr);
+    // Its last page tells its length: refused by it, without decoding.
+    EXPECT_LT(4 * secondTook, firstTook);
     EXPECT_EQ(log.take(), std::vector<std::string>{decoderLine(
                               dir.file("song.ogg"), "would take the sounds past their memory budget of 80 MB")});
     // What a sound held comes back when it goes.
