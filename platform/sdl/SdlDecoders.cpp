@@ -374,7 +374,14 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const MediaFile& file) {
 
     // Decoded straight into the mixer's format, up to the longest sound there may be: what
     // the headers or the packets claim does not matter, memory stops at the cap.
-    SampleBuffer out(std::size_t(media::MAX_SOUND_SECONDS) * std::size_t(mixer.rate) * mixer.frameBytes());
+    const std::size_t cap = std::size_t(media::MAX_SOUND_SECONDS) * std::size_t(mixer.rate) * mixer.frameBytes();
+    SampleBuffer out(cap);
+    if (claimed) {
+        // Sized once from the length the file tells (and a little more for the converter's
+        // rounding), so that an honest file is never held twice while its buffer grows.
+        const std::size_t told = std::size_t(*claimed * mixer.rate) * mixer.frameBytes();
+        if (out.reserveMore(std::min(cap, told + told / 100 + 4096)) == Stop::OverBudget) return refuse(overBudget);
+    }
     const Decoded decoded = decodeLinks(vorbis, mixer, out);
     switch (decoded.stop) {
         case Stop::None:

@@ -132,12 +132,13 @@ SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    if (image->pixelBytes() > pictureBudget_) {
-        // Could never be held: drawn as nothing rather than waited for.
+    if (2 * image->pixelBytes() > pictureBudget_) {
+        // Its pixels and its texture, held together while it is uploaded, could never fit:
+        // drawn as nothing rather than waited for.
         if (!refused_[image->id()]) {
             refused_[image->id()] = true;
             Log::info("A picture of " + std::to_string(image->width()) + " x " + std::to_string(image->height()) +
-                          " is larger than the pictures' memory budget of " + std::to_string(pictureBudget_ >> 20) +
+                          " does not fit in the pictures' memory budget of " + std::to_string(pictureBudget_ >> 20) +
                           " MB",
                       HERE);
         }
