@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -315,13 +316,16 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaiti
     }
 
     // The request comes while the main thread waits for the worker (in the kernel's futex wait),
-    // a fraction of the game's grace before the decode is done: were the wait not to end on the
-    // request, the start would come to the button before the watchdog ended the game. A loaded
-    // machine may hold the test up past that moment: the start is then tried again.
+    // shortly before the decode is done: were the wait not to end on the request, the start
+    // would come to the button before the watchdog ended the game. Shortly: half the grace, or a
+    // quarter of the decode where that is less (the cost seen above may include a little of the
+    // worker's next job, more so on a loaded machine). A loaded machine may also hold the test
+    // up past that moment: the start is then tried again.
     const long long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-    const long long requestTicks = decodeTicks - ticksPerSecond * END_GRACE.count() / 2000;
+    const long long requestTicks =
+        std::max(decodeTicks - ticksPerSecond * END_GRACE.count() / 2000, decodeTicks * 3 / 4);
     std::unique_ptr<GameRun> waiting;
-    for (int attempt = 0; attempt < 3 && !waiting; ++attempt) {
+    for (int attempt = 0; attempt < 5 && !waiting; ++attempt) {
         auto candidate =
             std::make_unique<GameRun>(game, proof::EnvChanges{}, std::vector<std::string>{}, blocked.windowManager);
         GameRun& run = *candidate;
@@ -332,7 +336,8 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaiti
         })) << run.outputs();
         if (!cameToTheButton(run)) waiting = std::move(candidate);
     }
-    ASSERT_TRUE(waiting) << "the start was never seen waiting for the decode shortly before its end";
+    ASSERT_TRUE(waiting) << "the start was never seen waiting for the decode shortly before its end (the decode: "
+                         << decodeTicks << " ticks)";
     GameRun& run = *waiting;
 
     const auto asked = Clock::now();
