@@ -273,7 +273,7 @@ std::string slowPng() {
 // frame: SIGTERM, or a close through a window manager.
 struct BlockedCase {
     const char* name;
-    std::function<void(GameRun&)> request;
+    std::function<void(GameRun&, unsigned long window)> request;
     bool windowManager;
 };
 
@@ -290,7 +290,8 @@ long long workerTicks(GameRun& run) {
 TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaitingForIt) {
     const BlockedCase& blocked = GetParam();
     GameFolder game;
-    const auto ref = reference(game, blocked.request, blocked.windowManager);
+    const auto ref = reference(
+        game, [&](GameRun& run) { blocked.request(run, run.waitForWindow()); }, blocked.windowManager);
     // A busy main thread may add the game's grace to a normal end, no more (the end then skips
     // the normal path's teardown, which the reference includes).
     const auto allowed = ref.offScreen + END_GRACE;
@@ -324,24 +325,27 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaiti
     const long long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     const long long requestTicks =
         std::max(decodeTicks - ticksPerSecond * END_GRACE.count() / 2000, decodeTicks * 3 / 4);
-    std::unique_ptr<GameRun> waiting;
-    for (int attempt = 0; attempt < 5 && !waiting; ++attempt) {
+    std::unique_ptr<GameRun> requested;
+    Clock::time_point asked;
+    for (int attempt = 0; attempt < 5 && !requested; ++attempt) {
         auto candidate =
             std::make_unique<GameRun>(game, proof::EnvChanges{}, std::vector<std::string>{}, blocked.windowManager);
         GameRun& run = *candidate;
-        ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
+        const unsigned long window = run.waitForWindow();
+        ASSERT_NE(window, 0u) << run.outputs();
         const pid_t pid = run.process().pid();
         ASSERT_TRUE(run.until([&] {
             return cameToTheButton(run) || (inFutexWait(pid) && workerTicks(run) >= requestTicks);
         })) << run.outputs();
-        if (!cameToTheButton(run)) waiting = std::move(candidate);
+        if (cameToTheButton(run)) continue;
+        asked = Clock::now();
+        blocked.request(run, window);
+        // Delivered only now: too late, where the start has come to the button meanwhile.
+        if (!cameToTheButton(run)) requested = std::move(candidate);
     }
-    ASSERT_TRUE(waiting) << "the start was never seen waiting for the decode shortly before its end (the decode: "
-                         << decodeTicks << " ticks)";
-    GameRun& run = *waiting;
-
-    const auto asked = Clock::now();
-    blocked.request(run);
+    ASSERT_TRUE(requested) << "the start was never seen waiting for the decode shortly before its end (the decode: "
+                           << decodeTicks << " ticks)";
+    GameRun& run = *requested;
     const GameRun::End end = run.waitForEnd(asked);
     const std::string what = std::string(blocked.name) + " while the start waits for a decode";
     ASSERT_NO_FATAL_FAILURE(proof::expectCleanEnd(end, run, what));
@@ -351,11 +355,11 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaiti
     printTimings(what, end, ref);
 }
 
-INSTANTIATE_TEST_SUITE_P(Start, EndWhileBlocked,
-                         ::testing::Values(BlockedCase{"SIGTERM", sigterm, false},
-                                           BlockedCase{"WindowClose", closeWindow, true}),
-                         [](const ::testing::TestParamInfo<BlockedCase>& paramInfo) {
-                             return std::string(paramInfo.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Start, EndWhileBlocked,
+    ::testing::Values(BlockedCase{"SIGTERM", [](GameRun& run, unsigned long) { sigterm(run); }, false},
+                      BlockedCase{"WindowClose",
+                                  [](GameRun& run, unsigned long window) { run.x().closeWindow(window); }, true}),
+    [](const ::testing::TestParamInfo<BlockedCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
