@@ -31,7 +31,8 @@ public:
     [[noreturn]] void exit(int code) override;
 
     // SDL hears of end requests (platform::ProcessEnd's) as a quit only between these two
-    // calls, which bracket its life.
+    // calls, which bracket its life. From the first on, a thread whose X connection the end
+    // has broken waits for the process's exit instead of ending it with Xlib's status.
     static void sdlStarted();
     static void sdlEnding();
 

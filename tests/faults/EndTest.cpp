@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -272,7 +273,7 @@ std::string slowPng() {
 // frame: SIGTERM, or a close through a window manager.
 struct BlockedCase {
     const char* name;
-    std::function<void(GameRun&)> request;
+    std::function<void(GameRun&, unsigned long window)> request;
     bool windowManager;
 };
 
@@ -289,7 +290,8 @@ long long workerTicks(GameRun& run) {
 TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaitingForIt) {
     const BlockedCase& blocked = GetParam();
     GameFolder game;
-    const auto ref = reference(game, blocked.request, blocked.windowManager);
+    const auto ref = reference(
+        game, [&](GameRun& run) { blocked.request(run, run.waitForWindow()); }, blocked.windowManager);
     // A busy main thread may add the game's grace to a normal end, no more (the end then skips
     // the normal path's teardown, which the reference includes).
     const auto allowed = ref.offScreen + END_GRACE;
@@ -315,28 +317,35 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaiti
     }
 
     // The request comes while the main thread waits for the worker (in the kernel's futex wait),
-    // a fraction of the game's grace before the decode is done: were the wait not to end on the
-    // request, the start would come to the button before the watchdog ended the game. A loaded
-    // machine may hold the test up past that moment: the start is then tried again.
+    // shortly before the decode is done: were the wait not to end on the request, the start
+    // would come to the button before the watchdog ended the game. Shortly: half the grace, or a
+    // quarter of the decode where that is less (the cost seen above may include a little of the
+    // worker's next job, more so on a loaded machine). A loaded machine may also hold the test
+    // up past that moment: the start is then tried again.
     const long long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-    const long long requestTicks = decodeTicks - ticksPerSecond * END_GRACE.count() / 2000;
-    std::unique_ptr<GameRun> waiting;
-    for (int attempt = 0; attempt < 3 && !waiting; ++attempt) {
+    const long long requestTicks =
+        std::max(decodeTicks - ticksPerSecond * END_GRACE.count() / 2000, decodeTicks * 3 / 4);
+    std::unique_ptr<GameRun> requested;
+    Clock::time_point asked;
+    for (int attempt = 0; attempt < 5 && !requested; ++attempt) {
         auto candidate =
             std::make_unique<GameRun>(game, proof::EnvChanges{}, std::vector<std::string>{}, blocked.windowManager);
         GameRun& run = *candidate;
-        ASSERT_NE(run.waitForWindow(), 0u) << run.outputs();
+        const unsigned long window = run.waitForWindow();
+        ASSERT_NE(window, 0u) << run.outputs();
         const pid_t pid = run.process().pid();
         ASSERT_TRUE(run.until([&] {
             return cameToTheButton(run) || (inFutexWait(pid) && workerTicks(run) >= requestTicks);
         })) << run.outputs();
-        if (!cameToTheButton(run)) waiting = std::move(candidate);
+        if (cameToTheButton(run)) continue;
+        asked = Clock::now();
+        blocked.request(run, window);
+        // Delivered only now: too late, where the start has come to the button meanwhile.
+        if (!cameToTheButton(run)) requested = std::move(candidate);
     }
-    ASSERT_TRUE(waiting) << "the start was never seen waiting for the decode shortly before its end";
-    GameRun& run = *waiting;
-
-    const auto asked = Clock::now();
-    blocked.request(run);
+    ASSERT_TRUE(requested) << "the start was never seen waiting for the decode shortly before its end (the decode: "
+                           << decodeTicks << " ticks)";
+    GameRun& run = *requested;
     const GameRun::End end = run.waitForEnd(asked);
     const std::string what = std::string(blocked.name) + " while the start waits for a decode";
     ASSERT_NO_FATAL_FAILURE(proof::expectCleanEnd(end, run, what));
@@ -346,11 +355,11 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaiti
     printTimings(what, end, ref);
 }
 
-INSTANTIATE_TEST_SUITE_P(Start, EndWhileBlocked,
-                         ::testing::Values(BlockedCase{"SIGTERM", sigterm, false},
-                                           BlockedCase{"WindowClose", closeWindow, true}),
-                         [](const ::testing::TestParamInfo<BlockedCase>& paramInfo) {
-                             return std::string(paramInfo.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Start, EndWhileBlocked,
+    ::testing::Values(BlockedCase{"SIGTERM", [](GameRun& run, unsigned long) { sigterm(run); }, false},
+                      BlockedCase{"WindowClose",
+                                  [](GameRun& run, unsigned long window) { run.x().closeWindow(window); }, true}),
+    [](const ::testing::TestParamInfo<BlockedCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
