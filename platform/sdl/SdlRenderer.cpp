@@ -202,6 +202,11 @@ void SdlRenderer::makeRoom(std::size_t more) {
     }
 }
 
+bool SdlRenderer::fitsAhead(const Image& image, std::size_t inFlightBytes) const {
+    // Its pixels and its texture, held together while it is uploaded.
+    return pictureBytes_ + inFlightBytes + 2 * image.pixelBytes() <= pictureBudget_;
+}
+
 bool SdlRenderer::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) {
     // What was asked for and has come goes into textures; then more is asked for.
     std::size_t inFlight = 0;
@@ -212,7 +217,7 @@ bool SdlRenderer::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictur
         if (!image || pictures_.count(image->id())) {
             it = ahead_.erase(it);
         } else if (image->ready()) {
-            if (pictureBytes_ + image->pixelBytes() <= pictureBudget_) upload(image);
+            if (fitsAhead(*image, 0)) upload(image);
             it = ahead_.erase(it);
         } else {
             if (!image->preparing()) image->prepare(Runtime::current().work());
@@ -227,7 +232,7 @@ bool SdlRenderer::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictur
             std::any_of(ahead_.begin(), ahead_.end(), [&](const std::weak_ptr<Image>& a) { return a.lock() == image; });
         if (queued) continue;
         // Ahead of need only while it fits without dropping anything.
-        if (pictureBytes_ + inFlightBytes + image->pixelBytes() > pictureBudget_) continue;
+        if (!fitsAhead(*image, inFlightBytes)) continue;
         if (inFlight >= AHEAD_IN_FLIGHT) {
             more = true;
             break;

@@ -907,14 +907,17 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {R"(\[SdlDecoders\] INFO: ".*" would take the sounds past their memory budget of 80 MB)"}},
-        {"EveryRoomPictureOf4096Squared",
+        {"EveryRoomPictureAsLargeAsTheBudgetDraws",
          [](const GameFolder& game) {
-             // Whole and valid, each as large as a picture may be: one fills most of the budget.
-             // Each of a colour of its own, so that every step of the walk changes the screen.
+             // Whole and valid, each as large as the medium set's budget (24 screens, 88 MB) still
+             // draws: its pixels and its texture, 32 MB each, fit together, and every room drawn
+             // drops the one before. (A room of 4096² could not fit at all, and is drawn without
+             // its picture.) Each of a colour of its own, so that every step of the walk changes
+             // the screen.
              const auto& rooms = globals::ArtGlobals::roomFileNames;
              for (std::size_t i = 0; i < rooms.size(); ++i)
                  game.write("med_rooms/" + rooms[i] + ".png",
-                            hugeSolidPng(4096, static_cast<std::uint8_t>(40 + 20 * i),
+                            hugeSolidPng(2896, static_cast<std::uint8_t>(40 + 20 * i),
                                          static_cast<std::uint8_t>(220 - 20 * i), static_cast<std::uint8_t>(90 * i)));
              return Loss{};
          },
