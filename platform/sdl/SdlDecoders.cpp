@@ -186,10 +186,11 @@ public:
     void added(std::size_t bytes) { size_ += bytes; }
     void drop(std::size_t bytes) { size_ -= std::min(bytes, size_); }
     std::size_t size() const { return size_; }
-    // The bytes, trimmed to their size; the buffer lets go of them. What they take stays
+    // The bytes, trimmed near their size; the buffer lets go of them. What they take stays
     // charged to the budget (`charged`) until the caller gives it back.
     Uint8* release(std::size_t& charged) {
-        if (size_ < capacity_) {
+        // Trimmed only when much is left over: a trim may copy the samples (held twice meanwhile).
+        if (capacity_ - size_ > capacity_ / 8) {
             if (void* trimmed = SDL_realloc(data_, size_)) {
                 data_ = static_cast<Uint8*>(trimmed);
                 giveToSoundBudget(capacity_ - size_);

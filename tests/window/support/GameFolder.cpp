@@ -1,5 +1,6 @@
 #include "tests/window/support/GameFolder.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -16,6 +17,13 @@ EnvChanges gameEnv(std::optional<std::string> display, const EnvChanges& extra) 
                    {"WAYLAND_DISPLAY", std::nullopt},
                    {"SDL_VIDEODRIVER", std::nullopt},
                    {"SDL_AUDIODRIVER", "dummy"}};
+#if defined(__SANITIZE_ADDRESS__)
+    // Freed blocks that the sanitizer holds back count in the game's memory: a game that decodes
+    // and drops large pictures would seem to hold them all. A small quarantine keeps its peaks
+    // its own, and still catches a use soon after a free.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    env["ASAN_OPTIONS"] = (options && *options ? std::string(options) + ":" : std::string()) + "quarantine_size_mb=16";
+#endif
     for (const auto& [name, value] : extra) env[name] = value;
     return env;
 }
