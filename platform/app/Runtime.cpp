@@ -117,6 +117,8 @@ void waitEndingOnRequest(const std::function<bool(std::chrono::milliseconds)>& r
     while (!readyWithin(kLook)) {
         if (video && video->endPending()) Sys::exit(0);
     }
+    // A request that came during the last look ends it too: the start does not go on past it.
+    if (video && video->endPending()) Sys::exit(0);
 }
 
 void Runtime::keepChannel(const std::shared_ptr<SoundChannel>& channel) {
