@@ -72,14 +72,7 @@ bool SdlRenderer::draw(const Stage& stage) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     drawObject(stage, Transform{}, 1.0);
     trimCaches();
-    if (releasedPixels_) {
-        releasedPixels_ = false;
-#ifdef __GLIBC__
-        // Decoded pictures are large blocks: hand the memory they left back to the system
-        // rather than keep it in the heap beside the textures.
-        malloc_trim(0);
-#endif
-    }
+    trimReleasedPixels();
     return complete_;
 }
 
@@ -202,6 +195,16 @@ void SdlRenderer::makeRoom(std::size_t more) {
     }
 }
 
+void SdlRenderer::trimReleasedPixels() {
+    if (!releasedPixels_) return;
+    releasedPixels_ = false;
+#ifdef __GLIBC__
+    // Decoded pictures are large blocks: hand the memory they left back to the system rather
+    // than keep it in the heap beside the textures.
+    malloc_trim(0);
+#endif
+}
+
 bool SdlRenderer::fitsAhead(const Image& image, std::size_t inFlightBytes) const {
     // Its pixels and its texture, held together while it is uploaded.
     return pictureBytes_ + inFlightBytes + 2 * image.pixelBytes() <= pictureBudget_;
@@ -228,9 +231,7 @@ bool SdlRenderer::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictur
     }
     for (const auto& image : pictures) {
         if (!image || pictures_.count(image->id())) continue;
-        const bool queued =
-            std::any_of(ahead_.begin(), ahead_.end(), [&](const std::weak_ptr<Image>& a) { return a.lock() == image; });
-        if (queued) continue;
+        if (image->preparing()) continue;  // asked for already, ahead or for a frame
         // Ahead of need only while it fits without dropping anything.
         if (!fitsAhead(*image, inFlightBytes)) continue;
         if (inFlight >= AHEAD_IN_FLIGHT) {
@@ -242,12 +243,7 @@ bool SdlRenderer::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictur
         ++inFlight;
         inFlightBytes += image->pixelBytes();
     }
-    if (releasedPixels_) {
-        releasedPixels_ = false;
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-    }
+    trimReleasedPixels();
     return more || !ahead_.empty();
 }
 

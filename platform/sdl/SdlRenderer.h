@@ -99,6 +99,8 @@ private:
     SDL_Texture* pictureTexture(const std::shared_ptr<Image>& image);
     // Uploads the image's ready pixels into a new cached texture.
     SDL_Texture* upload(const std::shared_ptr<Image>& image);
+    // Gives the memory of pixels let go since the last call back to the system.
+    void trimReleasedPixels();
     // Whether the image can be made ready ahead of need without dropping anything.
     bool fitsAhead(const Image& image, std::size_t inFlightBytes) const;
     // Drops the least recently drawn textures (none drawn in this frame) until `more` bytes fit.
