@@ -15,6 +15,9 @@ namespace {
 
 constexpr const char* kFontId = "fonts/ARIBLK.TTF";
 constexpr const char* kFontName = "Arial Black";
+// What the game writes in its font (the digits of the guesses, its words): a face that opens
+// but does not draw them is no use.
+constexpr const char* kFontSample = "0123456789 Guesses Hint";
 constexpr const char* kManifest = "manifest";
 constexpr double kManifestPollMs = 2000;
 using platform::media::MAX_ASSET_RECORDS;
@@ -161,9 +164,16 @@ std::optional<typename Map::mapped_type> take(Map& map, const std::string& id) {
 
 }  // namespace
 
-__ASSET__fonts_ariblk_ttf::__ASSET__fonts_ariblk_ttf() : platform::Font(kFontName, kFontId) { load(); }
+// The game's own font, from the working directory.
+__ASSET__fonts_ariblk_ttf::__ASSET__fonts_ariblk_ttf()
+    : platform::Font(kFontName, platform::MediaFile::unconfined(kFontId), kFontSample) {
+    load();
+}
 
-__ASSET__OPENFL__fonts_ariblk_ttf::__ASSET__OPENFL__fonts_ariblk_ttf() : platform::Font(kFontName, kFontId) { load(); }
+__ASSET__OPENFL__fonts_ariblk_ttf::__ASSET__OPENFL__fonts_ariblk_ttf()
+    : platform::Font(kFontName, platform::MediaFile::unconfined(kFontId), kFontSample) {
+    load();
+}
 
 DefaultAssetLibrary::DefaultAssetLibrary() {
     rootPath = platform::Sys::absolutePath(platform::Sys::directory(platform::Sys::programPath())) + "/";
@@ -198,8 +208,8 @@ void DefaultAssetLibrary::checkManifest(const std::string& manifestPath) {
 }
 
 void DefaultAssetLibrary::loadManifest() {
-    const platform::FileRead manifest = platform::FileDoor::read(kManifest, platform::FileKind::Manifest);
-    if (manifest.tooLarge) {
+    const platform::FileRead manifest = platform::FileDoor::readUnconfined(kManifest, platform::FileKind::Manifest);
+    if (manifest.refusal == platform::FileRefusal::TooLarge) {
         platform::Log::warn("Could not load asset manifest (it is larger than " +
                                 std::to_string(platform::maxFileBytes(platform::FileKind::Manifest)) + " bytes)",
                             kLoadManifest);
@@ -347,11 +357,11 @@ std::shared_ptr<platform::Font> DefaultAssetLibrary::getFont(const std::string& 
     auto made = className.find(id);
     if (made != className.end()) return made->second();
     auto media = file(id);
-    // Asked through the door first, so that a font outside the folder is never opened.
-    if (!media || !media->read(platform::FileKind::Font).bytes) return nullptr;
-    auto font = std::make_shared<platform::Font>(id, media->name);
+    if (!media) return nullptr;
+    // Read once, through the door, by the face itself.
+    auto font = std::make_shared<platform::Font>(id, *media, kFontSample);
     font->load();
-    return font;
+    return font->face() ? font : nullptr;
 }
 
 std::optional<std::string> DefaultAssetLibrary::getText(const std::string& id) {

@@ -52,6 +52,7 @@ set(MEWSTERRA_PLATFORM_LIB_HEADERS
   ${CMAKE_CURRENT_LIST_DIR}/input/InputRouter.h
   ${CMAKE_CURRENT_LIST_DIR}/sound/AudioMixer.h
   ${CMAKE_CURRENT_LIST_DIR}/sound/Sound.h
+  ${CMAKE_CURRENT_LIST_DIR}/sys/Bytes.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/Log.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/ProcessEnd.h
   ${CMAKE_CURRENT_LIST_DIR}/sys/Random.h

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -72,7 +73,8 @@ public:
     virtual ~Decoders() = default;
     virtual std::shared_ptr<Image> decodeImage(const MediaFile& file) = 0;
     virtual std::shared_ptr<AudioBuffer> decodeAudio(const MediaFile& file) = 0;
-    virtual std::shared_ptr<FontFace> loadFont(const MediaFile& file) = 0;
+    // `sample`: text the caller writes in the face, drawn once to tell a usable face.
+    virtual std::shared_ptr<FontFace> loadFont(const MediaFile& file, std::string_view sample) = 0;
 };
 
 // Runs jobs away from the main thread, in the order given. A job touches nothing the main

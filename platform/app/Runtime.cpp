@@ -27,7 +27,7 @@ class NoDecoders : public Decoders {
 public:
     std::shared_ptr<Image> decodeImage(const MediaFile&) override { return nullptr; }
     std::shared_ptr<AudioBuffer> decodeAudio(const MediaFile&) override { return nullptr; }
-    std::shared_ptr<FontFace> loadFont(const MediaFile&) override { return nullptr; }
+    std::shared_ptr<FontFace> loadFont(const MediaFile&, std::string_view) override { return nullptr; }
 };
 
 // Without real glyphs: a fixed advance, so layout still works.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <future>
 #include <memory>
 #include <optional>
@@ -9,12 +8,12 @@
 
 #include "platform/Signal.h"
 #include "platform/assets/Media.h"
+#include "platform/sys/Bytes.h"
 
 namespace platform {
 
 class Font;
 
-using Bytes = std::vector<std::uint8_t>;
 // An asset kind: "IMAGE", "SOUND", "MUSIC", "FONT", "TEXT", "BINARY", or none.
 using AssetKind = std::optional<std::string>;
 

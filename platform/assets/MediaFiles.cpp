@@ -65,16 +65,23 @@ private:
 
 constexpr std::size_t PAGE_HEAD = 27;
 
-// The size of the Ogg page at the bytes when it is whole (all its bytes there, version 0, its
-// CRC right); else 0.
-std::size_t wholePage(const unsigned char* bytes, std::size_t size) {
+// The size the Ogg page at the bytes claims, when all of it is there and it is of version 0;
+// else 0.
+std::size_t claimedPage(const unsigned char* bytes, std::size_t size) {
     if (size < PAGE_HEAD || std::memcmp(bytes, "OggS", 4) != 0 || bytes[4] != 0) return 0;
     const std::size_t segments = bytes[26];
     if (size < PAGE_HEAD + segments) return 0;
     std::size_t body = 0;
     for (std::size_t s = 0; s < segments; ++s) body += bytes[PAGE_HEAD + s];
     const std::size_t pageSize = PAGE_HEAD + segments + body;
-    if (size < pageSize) return 0;
+    return size < pageSize ? 0 : pageSize;
+}
+
+// The size of the Ogg page at the bytes when it is whole (all its bytes there, version 0, its
+// CRC right); else 0.
+std::size_t wholePage(const unsigned char* bytes, std::size_t size) {
+    const std::size_t pageSize = claimedPage(bytes, size);
+    if (pageSize == 0) return 0;
     // The page's CRC is taken with its own field as zeros.
     OggCrc crc;
     crc.add(bytes, 22);
@@ -142,40 +149,48 @@ std::uint64_t latticeValues(std::uint32_t entries, std::uint32_t dimensions) {
     return std::max<std::uint64_t>(r, 1);
 }
 
-const std::string HEADERS_CUT = "has its Vorbis headers cut short";
-const std::string HEADERS_DAMAGED = "has damaged Vorbis headers";
+using Refusal = VorbisRefusal;
+using Kind = VorbisRefusal::Kind;
 
 // The first three packets of the file's first stream, put together as libogg does: whole pages
 // only (bytes that are not one are skipped), pages of other streams passed over. A page lost
 // from the stream or a packet that does not continue as the pages say is refused, as vorbisfile
-// refuses it.
-std::optional<std::string> headerPackets(const unsigned char* bytes, std::size_t size,
-                                         std::vector<std::vector<unsigned char>>& packets) {
+// refuses it. The next page is looked for only as far past the last one as vorbisfile looks,
+// and every page checksummed, whole or not, counts against one bound: damage costs little.
+std::optional<Refusal> headerPackets(const unsigned char* bytes, std::size_t size,
+                                     std::vector<std::vector<unsigned char>>& packets) {
     const std::uint32_t serial = littleEndian32(bytes + 14);
     std::uint32_t sequence = littleEndian32(bytes + 18);
     bool first = true;
     std::vector<unsigned char> packet;
-    bool open = false;  // a packet continues on the next page
+    bool open = false;             // a packet continues on the next page
+    std::size_t searchEnd = size;  // where a page must have begun by; set after each whole page
+    std::size_t checksummed = 0;
     for (std::size_t at = 0; packets.size() < 3;) {
-        const std::size_t page = at < size ? wholePage(bytes + at, size - at) : 0;
+        if (at >= size) return Refusal{Kind::HeadersCutShort};
+        if (at >= searchEnd) return Refusal{Kind::HeadersDamaged};
+        const std::size_t claimed = claimedPage(bytes + at, size - at);
+        checksummed += claimed;
+        if (checksummed > MAX_OGG_HEADER_CHECKSUM_BYTES) return Refusal{Kind::HeadersTooFarApart};
+        const std::size_t page = claimed == 0 ? 0 : wholePage(bytes + at, size - at);
         if (page == 0) {
-            if (at >= size) return HEADERS_CUT;
-            const void* next = std::memchr(bytes + at + 1, 'O', size - at - 1);
+            const void* next = at + 1 < size ? std::memchr(bytes + at + 1, 'O', size - at - 1) : nullptr;
             at = next ? std::size_t(static_cast<const unsigned char*>(next) - bytes) : size;
             continue;
         }
         const unsigned char* p = bytes + at;
         at += page;
+        searchEnd = size - at > OGG_PAGE_SEARCH_BYTES ? at + OGG_PAGE_SEARCH_BYTES : size;
         if (littleEndian32(p + 14) != serial) continue;
-        if (!first && (littleEndian32(p + 18) != ++sequence || (p[5] & 0x02) != 0)) return HEADERS_DAMAGED;
-        if (((p[5] & 0x01) != 0) != open) return HEADERS_DAMAGED;
+        if (!first && (littleEndian32(p + 18) != ++sequence || (p[5] & 0x02) != 0))
+            return Refusal{Kind::HeadersDamaged};
+        if (((p[5] & 0x01) != 0) != open) return Refusal{Kind::HeadersDamaged};
         first = false;
         const std::size_t segments = p[26];
         const unsigned char* body = p + PAGE_HEAD + segments;
         for (std::size_t s = 0; s < segments && packets.size() < 3; ++s) {
             const std::size_t length = p[PAGE_HEAD + s];
-            if (packet.size() + length > MAX_VORBIS_HEADER_BYTES)
-                return "has a Vorbis header larger than " + std::to_string(MAX_VORBIS_HEADER_BYTES >> 10) + " KB";
+            if (packet.size() + length > MAX_VORBIS_HEADER_BYTES) return Refusal{Kind::HeaderTooLarge};
             packet.insert(packet.end(), body, body + length);
             body += length;
             open = length == 255;
@@ -189,52 +204,52 @@ std::optional<std::string> headerPackets(const unsigned char* bytes, std::size_t
 }
 
 // Walks the codebooks of a setup header (its type and name already checked).
-std::optional<std::string> codebookRefusal(const std::vector<unsigned char>& setup) {
+std::optional<Refusal> codebookRefusal(const std::vector<unsigned char>& setup) {
+    const Refusal cut{Kind::HeadersCutShort};
+    const Refusal damaged{Kind::HeadersDamaged};
     VorbisBits bits(setup);
     std::uint32_t v = 0;
     bits.skip(7 * 8);
-    if (!bits.read(8, v)) return HEADERS_CUT;
+    if (!bits.read(8, v)) return cut;
     const std::size_t books = std::size_t(v) + 1;
-    if (books > MAX_VORBIS_BOOKS) return "declares " + std::to_string(books) + " codebooks";
+    if (books > MAX_VORBIS_BOOKS) return Refusal{Kind::TooManyBooks, books};
     for (std::size_t b = 0; b < books; ++b) {
         std::uint32_t sync = 0, dimensions = 0, entries = 0;
-        if (!bits.read(24, sync) || !bits.read(16, dimensions) || !bits.read(24, entries)) return HEADERS_CUT;
-        if (sync != 0x564342) return HEADERS_DAMAGED;
-        if (entries > MAX_VORBIS_BOOK_ENTRIES) return "declares a codebook of " + std::to_string(entries) + " entries";
+        if (!bits.read(24, sync) || !bits.read(16, dimensions) || !bits.read(24, entries)) return cut;
+        if (sync != 0x564342) return damaged;
+        if (entries > MAX_VORBIS_BOOK_ENTRIES) return Refusal{Kind::BookTooLarge, entries};
         std::uint32_t ordered = 0;
-        if (!bits.read(1, ordered)) return HEADERS_CUT;
+        if (!bits.read(1, ordered)) return cut;
         if (ordered) {
             // Runs of entries, each one bit longer than the last.
             std::uint32_t length = 0;
-            if (!bits.read(5, length)) return HEADERS_CUT;
+            if (!bits.read(5, length)) return cut;
             for (std::uint32_t entry = 0; entry < entries;) {
                 std::uint32_t run = 0;
-                if (!bits.read(bitsOf(entries - entry), run)) return HEADERS_CUT;
-                if (run > entries - entry || ++length > 32) return HEADERS_DAMAGED;
+                if (!bits.read(bitsOf(entries - entry), run)) return cut;
+                if (run > entries - entry || ++length > 32) return damaged;
                 entry += run;
             }
         } else {
             std::uint32_t sparse = 0;
-            if (!bits.read(1, sparse)) return HEADERS_CUT;
+            if (!bits.read(1, sparse)) return cut;
             for (std::uint32_t entry = 0; entry < entries; ++entry) {
                 std::uint32_t used = 1;
-                if (sparse && !bits.read(1, used)) return HEADERS_CUT;
-                if (used && !bits.skip(5)) return HEADERS_CUT;
+                if (sparse && !bits.read(1, used)) return cut;
+                if (used && !bits.skip(5)) return cut;
             }
         }
         std::uint32_t lookup = 0;
-        if (!bits.read(4, lookup)) return HEADERS_CUT;
+        if (!bits.read(4, lookup)) return cut;
         if (lookup == 0) continue;
-        if (lookup > 2) return HEADERS_DAMAGED;
+        if (lookup > 2) return damaged;
         const std::uint64_t table = std::uint64_t(entries) * dimensions;
-        if (table > MAX_VORBIS_LOOKUP_TABLE)
-            return "declares a codebook lookup table of " + std::to_string(table) + " values";
+        if (table > MAX_VORBIS_LOOKUP_TABLE) return Refusal{Kind::LookupTableTooLarge, table};
         std::uint32_t valueBits = 0;
-        if (!bits.skip(32 + 32) || !bits.read(4, valueBits) || !bits.skip(1)) return HEADERS_CUT;
+        if (!bits.skip(32 + 32) || !bits.read(4, valueBits) || !bits.skip(1)) return cut;
         const std::uint64_t values = lookup == 1 ? latticeValues(entries, dimensions) : table;
-        if (values > MAX_VORBIS_LOOKUP_VALUES)
-            return "declares a codebook lookup of " + std::to_string(values) + " values";
-        if (!bits.skip(values * (valueBits + 1))) return HEADERS_CUT;
+        if (values > MAX_VORBIS_LOOKUP_VALUES) return Refusal{Kind::LookupTooLarge, values};
+        if (!bits.skip(values * (valueBits + 1))) return cut;
     }
     return std::nullopt;
 }
@@ -299,9 +314,13 @@ std::optional<double> vorbisClaimedSeconds(const unsigned char* head, std::size_
     const std::uint32_t rate = littleEndian32(identification + 12);
     const std::uint32_t serial = littleEndian32(head + 14);
     if (rate == 0) return std::nullopt;
-    // From the end back: the last whole page of the stream on which a packet ends.
+    // From the end back: the last whole page of the stream on which a packet ends. Claims that
+    // fail their checksum cost a bounded time, as in the headers.
+    std::size_t checksummed = 0;
     for (std::size_t p = tailSize >= PAGE_HEAD ? tailSize - PAGE_HEAD + 1 : 0; p-- > 0;) {
         if (tail[p] != 'O' || std::memcmp(tail + p, "OggS", 4) != 0) continue;
+        checksummed += claimedPage(tail + p, tailSize - p);
+        if (checksummed > MAX_OGG_HEADER_CHECKSUM_BYTES) return std::nullopt;
         if (wholePage(tail + p, tailSize - p) == 0 || littleEndian32(tail + p + 14) != serial) continue;
         const std::uint64_t granule =
             littleEndian32(tail + p + 6) | (std::uint64_t(littleEndian32(tail + p + 10)) << 32);
@@ -311,14 +330,39 @@ std::optional<double> vorbisClaimedSeconds(const unsigned char* head, std::size_
     return std::nullopt;
 }
 
-std::optional<std::string> vorbisSetupRefusal(const unsigned char* bytes, std::size_t size) {
-    if (oggContent(bytes, size) != OggContent::Vorbis) return "is not Ogg Vorbis";
+std::string VorbisRefusal::text() const {
+    switch (kind) {
+        case Kind::NotVorbis:
+            return "is not Ogg Vorbis";
+        case Kind::HeadersCutShort:
+            return "has its Vorbis headers cut short";
+        case Kind::HeadersDamaged:
+            return "has damaged Vorbis headers";
+        case Kind::HeadersTooFarApart:
+            return "has its Vorbis headers spread over more than " +
+                   std::to_string(MAX_OGG_HEADER_CHECKSUM_BYTES >> 20) + " MB of pages";
+        case Kind::HeaderTooLarge:
+            return "has a Vorbis header larger than " + std::to_string(MAX_VORBIS_HEADER_BYTES >> 10) + " KB";
+        case Kind::TooManyBooks:
+            return "declares " + std::to_string(declared) + " codebooks";
+        case Kind::BookTooLarge:
+            return "declares a codebook of " + std::to_string(declared) + " entries";
+        case Kind::LookupTableTooLarge:
+            return "declares a codebook lookup table of " + std::to_string(declared) + " values";
+        case Kind::LookupTooLarge:
+            return "declares a codebook lookup of " + std::to_string(declared) + " values";
+    }
+    return {};
+}
+
+std::optional<VorbisRefusal> vorbisSetupRefusal(const unsigned char* bytes, std::size_t size) {
+    if (oggContent(bytes, size) != OggContent::Vorbis) return Refusal{Kind::NotVorbis};
     std::vector<std::vector<unsigned char>> packets;
     if (auto refusal = headerPackets(bytes, size, packets)) return refusal;
     const unsigned char types[3] = {1, 3, 5};  // identification, comment, setup
     for (int k = 0; k < 3; ++k) {
         if (packets[k].size() < 7 || packets[k][0] != types[k] || std::memcmp(packets[k].data() + 1, "vorbis", 6) != 0)
-            return HEADERS_DAMAGED;
+            return Refusal{Kind::HeadersDamaged};
     }
     return codebookRefusal(packets[2]);
 }

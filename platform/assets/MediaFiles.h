@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,33 +52,34 @@ OggContent oggContent(const unsigned char* bytes, std::size_t size);
 std::optional<double> vorbisClaimedSeconds(const unsigned char* head, std::size_t headSize, const unsigned char* tail,
                                            std::size_t tailSize);
 
-// What libvorbis builds from an Ogg Vorbis file's setup header before it decodes a sample, kept
-// to what an encoder writes. libvorbis's stock books, measured for 1 to 8 channels at 8 to
-// 192 kHz and every quality and bit rate: at most 49 books, 6561 entries in a book, 49 lookup
-// values, 6561 × 8 entries × dimensions, and setup headers of at most 11049 bytes.
-//
-// A book's entries: libvorbis sorts the codewords of a book on the stack (12 bytes an entry,
-// vorbis_book_init_decode), so 2^20 entries overflow an 8 MB stack. 32768 put 384 KB there.
-inline constexpr std::size_t MAX_VORBIS_BOOK_ENTRIES = 32768;
-// The values a book's lookup lists (the lattice of lookup type 1, or one per entry and
-// dimension for type 2): 80 times the stock books' largest list.
-inline constexpr std::size_t MAX_VORBIS_LOOKUP_VALUES = 4096;
-// Entries × dimensions of a book with a lookup: the table of floats libvorbis unpacks (1 MB at
-// this cap), five times the stock books' largest.
-inline constexpr std::size_t MAX_VORBIS_LOOKUP_TABLE = 262144;
-// The books of a setup header (the format allows 256; their tables add up).
-inline constexpr std::size_t MAX_VORBIS_BOOKS = 128;
-// Any one of the three header packets: vorbisfile holds each whole. Six times the stock
-// setup headers' largest; the game's comments are a title.
-inline constexpr std::size_t MAX_VORBIS_HEADER_BYTES = 65536;
+// Why an Ogg Vorbis file's headers are refused.
+struct VorbisRefusal {
+    enum class Kind {
+        NotVorbis,
+        HeadersCutShort,
+        HeadersDamaged,
+        HeadersTooFarApart,  // past MAX_OGG_HEADER_CHECKSUM_BYTES of pages, whole or claimed
+        HeaderTooLarge,      // a header packet past MAX_VORBIS_HEADER_BYTES
+        TooManyBooks,
+        BookTooLarge,
+        LookupTableTooLarge,
+        LookupTooLarge,
+    };
+    Kind kind;
+    std::uint64_t declared = 0;  // what the file declares, for the last three kinds and TooManyBooks
+
+    // Short, for a log line about the file: "declares a codebook of 1048576 entries".
+    std::string text() const;
+};
 
 // Why an Ogg Vorbis file is refused before libvorbis reads its headers, or nothing when they are
-// within the limits above. Takes the whole file: puts the three header packets of its first
-// stream together as libogg does (over pages, past pages of other streams and bytes between
-// pages) and walks the codebooks of the setup header. What else libvorbis puts on the stack
-// while it decodes is bounded by the format itself: a residue's partition by the block size
-// (at most 4096 samples), the per-channel lists by 255 channels. The reason is short, for a log
-// line: "declares a codebook of 1048576 entries".
-std::optional<std::string> vorbisSetupRefusal(const unsigned char* bytes, std::size_t size);
+// within the limits (platform/assets/Limits.h). Takes the whole file: puts the three header
+// packets of its first stream together as libogg does (over pages, past pages of other streams
+// and bytes between pages, which are looked through only as far as libvorbisfile looks) and
+// walks the codebooks of the setup header. What else libvorbis puts on the stack while it
+// decodes is bounded by the format itself: a residue's partition by the block size (at most
+// 4096 samples), the per-channel lists by 255 channels. Any file is judged in a few
+// milliseconds: both the search for pages and the bytes checksummed are bounded.
+std::optional<VorbisRefusal> vorbisSetupRefusal(const unsigned char* bytes, std::size_t size);
 
 }  // namespace platform::media

@@ -6,18 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/assets/MediaFiles.h"
+#include "platform/assets/Limits.h"
 
 namespace platform::sdl {
 
 namespace {
 
 using media::MAX_PICTURE_SIDE;
-
-// No chunk the game reads comes near this: PLTE takes 768 bytes, tRNS 256.
-constexpr png_alloc_size_t CHUNK_MALLOC_MAX = 64 * 1024;
-// Ancillary chunks libpng may keep; all but tRNS are skipped, so none should be kept at all.
-constexpr png_uint_32 CHUNK_CACHE_MAX = 16;
 
 // The ancillary chunks libpng knows, other than tRNS: skipped unread, like any chunk it does not know.
 // Names of four letters, each ended by a zero byte, as libpng wants them.
@@ -135,8 +130,8 @@ std::vector<std::uint8_t> decodePng(const std::uint8_t* data, std::size_t size, 
     auto failed = [&] { return refuse(source.cutShort ? "cut short" : "damaged (" + std::string(source.error) + ")"); };
     png_set_read_fn(reader.png, &source, &readBytes);
     png_set_user_limits(reader.png, MAX_PICTURE_SIDE, MAX_PICTURE_SIDE);
-    png_set_chunk_malloc_max(reader.png, CHUNK_MALLOC_MAX);
-    png_set_chunk_cache_max(reader.png, CHUNK_CACHE_MAX);
+    png_set_chunk_malloc_max(reader.png, media::MAX_PNG_CHUNK_BYTES);
+    png_set_chunk_cache_max(reader.png, media::MAX_PNG_KEPT_CHUNKS);
     png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, SKIPPED_CHUNKS, SKIPPED_CHUNK_COUNT);
     if (!readHeader(reader.png, reader.info)) return failed();

@@ -31,7 +31,7 @@ const LogPosition DECODE_AUDIO{"SdlDecoders", "decodeAudio"};
 // The file's bytes through the door; a refusal is said on a line of its own.
 std::shared_ptr<const Bytes> readFile(const MediaFile& file, FileKind kind, const LogPosition& where) {
     FileRead read = file.read(kind);
-    if (!read.refusal.empty()) Log::info("\"" + file.name + "\" " + read.refusal, where);
+    if (read.refusal != FileRefusal::None) Log::info("\"" + file.name + "\" " + read.refusalText(), where);
     return std::move(read.bytes);
 }
 
@@ -106,24 +106,6 @@ struct Source {
     }
 };
 
-// Decoded sounds together, against media::SOUND_BUDGET_BYTES: every sample buffer holds its
-// share from the moment it grows until its sound is freed.
-std::atomic<std::size_t> soundBytesHeld{0};
-
-bool takeFromSoundBudget(std::size_t bytes) {
-    std::size_t held = soundBytesHeld.load();
-    do {
-        if (bytes > media::SOUND_BUDGET_BYTES - std::min(held, media::SOUND_BUDGET_BYTES)) return false;
-    } while (!soundBytesHeld.compare_exchange_weak(held, held + bytes));
-    return true;
-}
-
-void giveToSoundBudget(std::size_t bytes) { soundBytesHeld -= bytes; }
-
-bool soundBudgetHasRoom(std::size_t bytes) {
-    return bytes <= media::SOUND_BUDGET_BYTES - std::min(soundBytesHeld.load(), media::SOUND_BUDGET_BYTES);
-}
-
 std::string vorbisError(long code) {
     switch (code) {
         case OV_EREAD:
@@ -150,15 +132,78 @@ std::string vorbisError(long code) {
 // Why a decode stopped short.
 enum class Stop { None, TooLong, OverBudget, Failed };
 
+// Why a sound is refused; its words for the log are made in one place (text()).
+struct SoundRefusal {
+    enum class Kind { NotOgg, NotVorbis, Damaged, Headers, TooLong, OverBudget, Unplayable, DoesNotDecode, Silent };
+    Kind kind;
+    std::optional<media::VorbisRefusal> headers;  // Headers: what in them
+    int channels = 0;                             // Unplayable: the format
+    long rate = 0;
+    std::string detail;  // DoesNotDecode: the decoder's own words
+
+    explicit SoundRefusal(Kind k) : kind(k) {}
+    explicit SoundRefusal(const media::VorbisRefusal& inHeaders) : kind(Kind::Headers), headers(inHeaders) {}
+    static SoundRefusal unplayable(int channels, long rate) {
+        SoundRefusal refusal(Kind::Unplayable);
+        refusal.channels = channels;
+        refusal.rate = rate;
+        return refusal;
+    }
+    static SoundRefusal undecodable(std::string words) {
+        SoundRefusal refusal(Kind::DoesNotDecode);
+        refusal.detail = std::move(words);
+        return refusal;
+    }
+
+    std::string text(const SoundBudget& budget) const {
+        switch (kind) {
+            case Kind::NotOgg:
+                return "is not an Ogg sound";
+            case Kind::NotVorbis:
+                return "is not Ogg Vorbis";
+            case Kind::Damaged:
+                return "is cut short or damaged";
+            case Kind::Headers:
+                return headers ? headers->text() : "has damaged Vorbis headers";
+            case Kind::TooLong:
+                return "is longer than " + std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes";
+            case Kind::OverBudget:
+                return "would take the sounds past their memory budget of " + std::to_string(budget.bytes() >> 20) +
+                       " MB";
+            case Kind::Unplayable:
+                return "has an unplayable format (" + std::to_string(channels) +
+                       (channels == 1 ? " channel at " : " channels at ") + std::to_string(rate) + " Hz)";
+            case Kind::DoesNotDecode:
+                return "does not decode (" + detail + ")";
+            case Kind::Silent:
+                return "does not decode (it holds no sound)";
+        }
+        return {};
+    }
+};
+
+SoundRefusal refusalOf(Stop stop) {
+    switch (stop) {
+        case Stop::TooLong:
+            return SoundRefusal(SoundRefusal::Kind::TooLong);
+        case Stop::OverBudget:
+            return SoundRefusal(SoundRefusal::Kind::OverBudget);
+        case Stop::None:
+        case Stop::Failed:
+            break;
+    }
+    return SoundRefusal::undecodable(SDL_GetError());
+}
+
 // Samples in the mixer's format, in memory that SDL_mixer's chunk takes over. It grows by
 // doubling, but never past the cap nor past what the sound budget has left: both are checked
 // before anything is added. What it holds is charged to the budget until the samples are freed.
 class SampleBuffer {
 public:
-    explicit SampleBuffer(std::size_t cap) : cap_(cap) {}
+    SampleBuffer(std::size_t cap, SoundBudget& budget) : cap_(cap), budget_(budget) {}
     ~SampleBuffer() {
         SDL_free(data_);
-        giveToSoundBudget(capacity_);
+        budget_.give(capacity_);
     }
     SampleBuffer(const SampleBuffer&) = delete;
     SampleBuffer& operator=(const SampleBuffer&) = delete;
@@ -169,13 +214,13 @@ public:
         if (size_ + bytes <= capacity_) return Stop::None;
         std::size_t grown = std::min(cap_, std::max(size_ + bytes, std::max<std::size_t>(capacity_ * 2, 1 << 18)));
         // Near the budget's end, no more than is needed.
-        if (!takeFromSoundBudget(grown - capacity_)) {
+        if (!budget_.take(grown - capacity_)) {
             grown = size_ + bytes;
-            if (!takeFromSoundBudget(grown - capacity_)) return Stop::OverBudget;
+            if (!budget_.take(grown - capacity_)) return Stop::OverBudget;
         }
         void* moved = SDL_realloc(data_, grown);
         if (!moved) {
-            giveToSoundBudget(grown - capacity_);
+            budget_.give(grown - capacity_);
             return Stop::Failed;
         }
         data_ = static_cast<Uint8*>(moved);
@@ -193,7 +238,7 @@ public:
         if (capacity_ - size_ > capacity_ / 8) {
             if (void* trimmed = SDL_realloc(data_, size_)) {
                 data_ = static_cast<Uint8*>(trimmed);
-                giveToSoundBudget(capacity_ - size_);
+                budget_.give(capacity_ - size_);
                 capacity_ = size_;
             }
         }
@@ -206,6 +251,7 @@ public:
 
 private:
     std::size_t cap_;
+    SoundBudget& budget_;
     Uint8* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
@@ -276,37 +322,33 @@ private:
 // page claims (given in `claimed`); nothing when it may be decoded. An honest file tells its
 // length on its last page: one that tells more than the limit is refused at once. One that
 // tells less is still held to the limit as it decodes.
-std::optional<std::string> oggRefusal(const Bytes& bytes, const std::string& tooLong, std::optional<double>& claimed) {
+std::optional<SoundRefusal> oggRefusal(const Bytes& bytes, std::optional<double>& claimed) {
+    using Kind = SoundRefusal::Kind;
     const std::size_t headSize = std::min(bytes.size(), media::OGG_MAX_PAGE_BYTES);
     // The game's sounds are all Ogg Vorbis, told by the first page; SDL_mixer's own decoders
     // are never asked (each has its own ways to run for hours or take gigabytes).
     switch (media::oggContent(bytes.data(), headSize)) {
         case media::OggContent::NotOgg:
-            return "is not an Ogg sound";
+            return SoundRefusal(Kind::NotOgg);
         case media::OggContent::OtherCodec:
-            return "is not Ogg Vorbis";
+            return SoundRefusal(Kind::NotVorbis);
         case media::OggContent::Damaged:
-            return "is cut short or damaged";
+            return SoundRefusal(Kind::Damaged);
         case media::OggContent::Vorbis:
             break;
     }
     // Sizes its setup header declares are checked before libvorbis builds anything from them.
-    if (auto why = media::vorbisSetupRefusal(bytes.data(), bytes.size())) return why;
+    if (auto why = media::vorbisSetupRefusal(bytes.data(), bytes.size())) return SoundRefusal(*why);
     const std::size_t tailSize = std::min(bytes.size(), media::OGG_MAX_PAGE_BYTES);
     claimed = media::vorbisClaimedSeconds(bytes.data(), headSize, bytes.data() + bytes.size() - tailSize, tailSize);
-    if (claimed && *claimed > media::MAX_SOUND_SECONDS) return tooLong;
+    if (claimed && *claimed > media::MAX_SOUND_SECONDS) return SoundRefusal(Kind::TooLong);
     return std::nullopt;
 }
 
-// What a decode of one file into the mixer's format came to: the samples, or why not.
-struct Decoded {
-    Stop stop = Stop::None;
-    std::string failure;  // a decoder's own reason, for Stop::Failed
-};
-
-// Decodes the opened stream into `out`, link after link, each through a converter of its format.
-Decoded decodeLinks(OggVorbis_File& vorbis, const MixerFormat& mixer, SampleBuffer& out) {
-    auto failed = [](std::string why) { return Decoded{Stop::Failed, std::move(why)}; };
+// Decodes the opened stream into `out`, link after link, each through a converter of its
+// format; why not, when it stopped short.
+std::optional<SoundRefusal> decodeLinks(OggVorbis_File& vorbis, const MixerFormat& mixer, SampleBuffer& out) {
+    auto failed = [](std::string why) { return SoundRefusal::undecodable(std::move(why)); };
     std::optional<Converter> converter;
     std::array<char, 16384> pcm{};
     for (;;) {
@@ -322,47 +364,53 @@ Decoded decodeLinks(OggVorbis_File& vorbis, const MixerFormat& mixer, SampleBuff
         if (!converter || info->channels != converter->channels() || info->rate != converter->rate()) {
             if (info->channels < 1 || info->channels > media::MAX_SOUND_CHANNELS ||
                 info->rate < media::MIN_SOUND_RATE || info->rate > media::MAX_SOUND_RATE) {
-                return {Stop::Failed, "has an unplayable format (" + std::to_string(info->channels) +
-                                          (info->channels == 1 ? " channel at " : " channels at ") +
-                                          std::to_string(info->rate) + " Hz)"};
+                return SoundRefusal::unplayable(info->channels, info->rate);
             }
             if (converter) {
-                if (const Stop stop = converter->finish(out); stop != Stop::None) return {stop, SDL_GetError()};
+                if (const Stop stop = converter->finish(out); stop != Stop::None) return refusalOf(stop);
             }
             converter.emplace(info->channels, info->rate, mixer);
             if (!converter->ready()) return failed(SDL_GetError());
         }
         if (const Stop stop = converter->put(pcm.data(), std::size_t(got), out); stop != Stop::None)
-            return {stop, SDL_GetError()};
+            return refusalOf(stop);
     }
     if (converter) {
-        if (const Stop stop = converter->finish(out); stop != Stop::None) return {stop, SDL_GetError()};
+        if (const Stop stop = converter->finish(out); stop != Stop::None) return refusalOf(stop);
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
 
+bool SoundBudget::take(std::size_t bytes) {
+    std::size_t held = held_.load();
+    do {
+        if (bytes > bytes_ - std::min(held, bytes_)) return false;
+    } while (!held_.compare_exchange_weak(held, held + bytes));
+    return true;
+}
+
+bool SoundBudget::hasRoom(std::size_t bytes) const { return bytes <= bytes_ - std::min(held_.load(), bytes_); }
+
 std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const MediaFile& file) {
-    auto refuse = [&](const std::string& why) {
-        Log::info("\"" + file.name + "\" " + why, DECODE_AUDIO);
+    using Kind = SoundRefusal::Kind;
+    auto refuse = [&](const SoundRefusal& why) {
+        Log::info("\"" + file.name + "\" " + why.text(*sounds_), DECODE_AUDIO);
         return nullptr;
     };
     const auto bytes = readFile(file, FileKind::Sound, DECODE_AUDIO);
     if (!bytes) return nullptr;
-    const std::string tooLong = "is longer than " + std::to_string(int(media::MAX_SOUND_SECONDS / 60)) + " minutes";
-    const std::string overBudget =
-        "would take the sounds past their memory budget of " + std::to_string(media::SOUND_BUDGET_BYTES >> 20) + " MB";
     std::optional<double> claimed;
-    if (const auto refusal = oggRefusal(*bytes, tooLong, claimed)) return refuse(*refusal);
+    if (const auto refusal = oggRefusal(*bytes, claimed)) return refuse(*refusal);
     MixerFormat mixer;
     if (Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels) == 0 || mixer.frameBytes() == 0 || mixer.rate <= 0) {
         // No audio: the sound exists but plays nothing.
         return std::make_shared<AudioBuffer>();
     }
     // A file that tells a length past what the budget has left is refused without decoding it.
-    if (claimed && !soundBudgetHasRoom(std::size_t(*claimed * mixer.rate) * mixer.frameBytes()))
-        return refuse(overBudget);
+    if (claimed && !sounds_->hasRoom(std::size_t(*claimed * mixer.rate) * mixer.frameBytes()))
+        return refuse(SoundRefusal(Kind::OverBudget));
 
     // Read as a stream, never seeked: vorbisfile then holds one link of a chained file at a
     // time, and reads the bytes once, front to back.
@@ -370,33 +418,23 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const MediaFile& file) {
     const ov_callbacks callbacks{&Source::read, nullptr, nullptr, nullptr};
     OggVorbis_File vorbis;
     if (const int opened = ov_open_callbacks(&source, &vorbis, nullptr, 0, callbacks); opened != 0)
-        return refuse("does not decode (" + vorbisError(opened) + ")");
+        return refuse(SoundRefusal::undecodable(vorbisError(opened)));
     const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> opened(&vorbis, &ov_clear);
 
     // Decoded straight into the mixer's format, up to the longest sound there may be: what
     // the headers or the packets claim does not matter, memory stops at the cap.
     const std::size_t cap = std::size_t(media::MAX_SOUND_SECONDS) * std::size_t(mixer.rate) * mixer.frameBytes();
-    SampleBuffer out(cap);
+    SampleBuffer out(cap, *sounds_);
     if (claimed) {
         // Sized once from the length the file tells (and a little more for the converter's
         // rounding), so that an honest file is never held twice while its buffer grows.
         const std::size_t told = std::size_t(*claimed * mixer.rate) * mixer.frameBytes();
-        if (out.reserveMore(std::min(cap, told + told / 100 + 4096)) == Stop::OverBudget) return refuse(overBudget);
+        if (out.reserveMore(std::min(cap, told + told / 100 + 4096)) == Stop::OverBudget)
+            return refuse(SoundRefusal(Kind::OverBudget));
     }
-    const Decoded decoded = decodeLinks(vorbis, mixer, out);
-    switch (decoded.stop) {
-        case Stop::None:
-            break;
-        case Stop::TooLong:
-            return refuse(tooLong);
-        case Stop::OverBudget:
-            return refuse(overBudget);
-        case Stop::Failed:
-            return refuse(decoded.failure.starts_with("has ") ? decoded.failure
-                                                              : "does not decode (" + decoded.failure + ")");
-    }
+    if (const auto stopped = decodeLinks(vorbis, mixer, out)) return refuse(*stopped);
     const std::size_t frames = out.size() / mixer.frameBytes();
-    if (frames == 0) return refuse("does not decode (it holds no sound)");
+    if (frames == 0) return refuse(SoundRefusal(Kind::Silent));
 
     // Handed to SDL_mixer as it is: the chunk points at the samples, and they are freed with it.
     const auto size = Uint32(frames * mixer.frameBytes());
@@ -405,19 +443,21 @@ std::shared_ptr<AudioBuffer> SdlDecoders::decodeAudio(const MediaFile& file) {
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, size);
     if (!chunk) {
         SDL_free(samples);
-        giveToSoundBudget(charged);
-        return refuse("does not decode (" + std::string(Mix_GetError()) + ")");
+        sounds_->give(charged);
+        return refuse(SoundRefusal::undecodable(Mix_GetError()));
     }
     auto buffer = std::make_shared<AudioBuffer>();
     buffer->durationMs = double(frames) * 1000.0 / mixer.rate;
-    buffer->native = std::shared_ptr<Mix_Chunk>(chunk, [samples, charged](Mix_Chunk* c) {
+    buffer->native = std::shared_ptr<Mix_Chunk>(chunk, [samples, charged, budget = sounds_](Mix_Chunk* c) {
         Mix_FreeChunk(c);  // halts it where it plays, then frees the chunk but not the samples
         SDL_free(samples);
-        giveToSoundBudget(charged);
+        budget->give(charged);
     });
     return buffer;
 }
 
-std::shared_ptr<FontFace> SdlDecoders::loadFont(const MediaFile& file) { return SdlFontFace::load(file.name); }
+std::shared_ptr<FontFace> SdlDecoders::loadFont(const MediaFile& file, std::string_view sample) {
+    return SdlFontFace::load(file, sample);
+}
 
 }  // namespace platform::sdl

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/assets/Limits.h"
 
 namespace platform::sdl {
 
@@ -52,7 +53,10 @@ SdlPlatform::Startup::~Startup() {
     SDL_Quit();
 }
 
-SdlPlatform::Services::Services(WorkerThread& work) : system(&audio, &video, &work) { video.setText(&text); }
+SdlPlatform::Services::Services(WorkerThread& work)
+    : decoders(std::make_shared<SoundBudget>(media::SOUND_BUDGET_BYTES)), system(&audio, &video, &work) {
+    video.setText(&text);
+}
 
 // The services are made after SDL has started; the worker is made last, when they exist.
 SdlPlatform::SdlPlatform() : startup_(std::make_unique<Startup>()), services_(std::make_unique<Services>(work_)) {}

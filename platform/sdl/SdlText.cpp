@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlText.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/assets/Limits.h"
 #include "platform/sys/FileDoor.h"
 #include "platform/sys/Log.h"
 
@@ -19,22 +18,15 @@ namespace {
 
 std::atomic<std::uint64_t> nextSerial{1};
 
-// What real text faces keep within, in ems at the size they are probed at. Lato, DejaVu and the
-// URW faces have lines of 1.0 to 1.25 em, advances up to 1.12 em and glyph boxes within 0.33 em
-// below and 1.25 em beside the origin; the bounds leave more than twice that. A face far outside
-// them lies about its size: a head.unitsPerEm of 16 where the outlines were drawn for 2048 makes
-// every glyph 128 times larger, and one line of it takes hundreds of megabytes and seconds to
-// draw. A line under half an em cuts its glyphs off or shrinks them past reading.
-constexpr double MIN_LINE_EMS = 0.5;
-constexpr double MAX_LINE_EMS = 3;
-constexpr double MAX_GLYPH_EMS = 3;
+// What the built-in face must draw: the digits and letters of any Latin text.
+constexpr std::string_view FALLBACK_SAMPLE = "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz";
 
 // Whether the font's line and the glyphs the game writes (printable ASCII) are the size of a text
 // face's at `pt`. Only metrics are read here: nothing is drawn before the face has passed.
 bool hasTextMetrics(TTF_Font* font, int pt) {
     const double line = TTF_FontHeight(font);
-    if (line < MIN_LINE_EMS * pt || line > MAX_LINE_EMS * pt) return false;
-    const double limit = MAX_GLYPH_EMS * pt;
+    if (line < media::MIN_FONT_LINE_EMS * pt || line > media::MAX_FONT_LINE_EMS * pt) return false;
+    const double limit = media::MAX_FONT_GLYPH_EMS * pt;
     for (Uint32 c = 0x20; c < 0x7F; ++c) {
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         if (TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
@@ -45,10 +37,10 @@ bool hasTextMetrics(TTF_Font* font, int pt) {
     return true;
 }
 
-// Whether the font draws visible pixels for the digits and letters the game writes. A font
-// cut short or damaged behind an intact header opens, then draws every text as nothing.
-bool drawsText(TTF_Font* font) {
-    const SurfaceHandle drawn{TTF_RenderUTF8_Blended(font, "0123456789 Guesses Hint", SDL_Color{255, 255, 255, 255})};
+// Whether the font draws visible pixels for the sample. A font cut short or damaged behind
+// an intact header opens, then draws every text as nothing.
+bool drawsText(TTF_Font* font, std::string_view sample) {
+    const SurfaceHandle drawn{TTF_RenderUTF8_Blended(font, std::string(sample).c_str(), SDL_Color{255, 255, 255, 255})};
     if (!drawn) return false;
     bool visible = false;
     if (SDL_LockSurface(drawn) == 0) {
@@ -68,29 +60,11 @@ bool drawsText(TTF_Font* font) {
     return visible;
 }
 
-// A file as the directory tells it now, without opening it: the same path with the same
-// identity holds the same bytes.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    bool operator==(const FileIdentity& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-std::optional<FileIdentity> identityOf(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
-}
-
-// The faces loaded and still in use, by path. The game makes more than one font of its one
-// file; they share the face, so its bytes and glyphs are held once, and a file that has not
-// changed is not read again (read twice, a large font would be held twice for a moment). A
-// changed file is read through the door anew, and shares the face only if its bytes are the same.
+// The faces loaded and still in use, by file name. The game makes more than one font of its
+// one file; they share the face, so its bytes and glyphs are held once, and a file that has
+// not changed (as the door tells without reading it) is not read again: read twice, a large
+// font would be held twice for a moment. A changed file is read anew, and shares the face only
+// if its bytes are the same.
 struct LoadedFace {
     std::optional<FileIdentity> identity;
     std::weak_ptr<SdlFontFace> face;
@@ -105,38 +79,38 @@ int pointSize(double size) {
 
 }  // namespace
 
-std::shared_ptr<SdlFontFace> SdlFontFace::load(const std::string& path) {
-    const auto identity = identityOf(path);
+std::shared_ptr<SdlFontFace> SdlFontFace::load(const MediaFile& file, std::string_view sample) {
+    const auto identity = file.identity();
     {
         std::lock_guard lock(loadedMutex);
-        auto it = loaded.find(path);
+        auto it = loaded.find(file.name);
         if (identity && it != loaded.end() && it->second.identity == identity) {
             if (auto face = it->second.face.lock()) return face;
         }
     }
-    FileRead read = FileDoor::read(path, FileKind::Font);
-    if (!read.refusal.empty()) Log::info("\"" + path + "\" " + read.refusal, {"SdlText", "load"});
+    FileRead read = file.read(FileKind::Font);
+    if (read.refusal != FileRefusal::None)
+        Log::info("\"" + file.name + "\" " + read.refusalText(), {"SdlText", "load"});
     auto bytes = std::move(read.bytes);
     if (!bytes || bytes->empty()) return nullptr;
     {
         std::lock_guard lock(loadedMutex);
-        auto it = loaded.find(path);
+        auto it = loaded.find(file.name);
         if (it != loaded.end()) {
             if (auto face = it->second.face.lock(); face && *face->bytes_ == *bytes) return face;
         }
     }
-    std::shared_ptr<SdlFontFace> face(new SdlFontFace(path, std::move(bytes)));
+    std::shared_ptr<SdlFontFace> face(new SdlFontFace(std::move(bytes)));
     // Opening one size, measuring and drawing with it tells whether the file is a usable font.
     constexpr int PROBE_PT = 12;
     TTF_Font* font = face->font(PROBE_PT);
-    if (!font || !hasTextMetrics(font, PROBE_PT) || !drawsText(font)) return nullptr;
+    if (!font || !hasTextMetrics(font, PROBE_PT) || !drawsText(font, sample)) return nullptr;
     std::lock_guard lock(loadedMutex);
-    loaded[path] = LoadedFace{identity, face};
+    loaded[file.name] = LoadedFace{identity, face};
     return face;
 }
 
-SdlFontFace::SdlFontFace(std::string path, std::shared_ptr<const Bytes> bytes)
-    : path_(std::move(path)), bytes_(std::move(bytes)), serial_(nextSerial++) {
+SdlFontFace::SdlFontFace(std::shared_ptr<const Bytes> bytes) : bytes_(std::move(bytes)), serial_(nextSerial++) {
     // SDL_ttf counts its users, so each face keeps the library up for as long as it has fonts.
     ttfStarted_ = TTF_Init() == 0;
 }
@@ -200,7 +174,7 @@ SurfaceHandle SdlFontFace::drawLine(double size, std::string_view text, SDL_Colo
     return drawn;
 }
 
-SdlText::SdlText() : fallback_(SdlFontFace::load(FALLBACK_FONT)) {}
+SdlText::SdlText() : fallback_(SdlFontFace::load(MediaFile::unconfined(FALLBACK_FONT), FALLBACK_SAMPLE)) {}
 
 SdlFontFace* SdlText::faceFor(const FontFace* face) const {
     if (auto* own = dynamic_cast<SdlFontFace*>(const_cast<FontFace*>(face))) return own;

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/assets/AssetLibrary.h"
 #include "platform/sdl/SdlHandle.h"
+#include "platform/sys/Bytes.h"
+#include "platform/sys/FileDoor.h"
 #include "platform/text/TextMetrics.h"
 
 namespace platform::sdl {
@@ -18,11 +19,12 @@ namespace platform::sdl {
 // when first asked for. Main thread only.
 class SdlFontFace : public FontFace {
 public:
-    // The file is read through the game's file door, as a font (its size limit is there). Null
-    // when the file is missing or refused there, is no font SDL_ttf can open, or has a line or
-    // glyphs far from the size of any text face's. The face of a path that is still in use and
-    // holds the same bytes is shared, not loaded again.
-    static std::shared_ptr<SdlFontFace> load(const std::string& path);
+    // The file is read once, through the door, as a font (its size limit is there), and the
+    // face is made from those bytes. Null when the file is missing or refused there, is no font
+    // SDL_ttf can open, has a line or glyphs far from the size of any text face's, or draws
+    // nothing of `sample` (text the caller writes in it). The face of a file that is still in
+    // use and has not changed is shared, not read again.
+    static std::shared_ptr<SdlFontFace> load(const MediaFile& file, std::string_view sample);
     ~SdlFontFace() override;
     SdlFontFace(const SdlFontFace&) = delete;
     SdlFontFace& operator=(const SdlFontFace&) = delete;
@@ -33,13 +35,12 @@ public:
     // last whole one that fits are left out, so a surface never outgrows the field that shows
     // it, whatever the font's advances say. Null when nothing fits or the font cannot draw.
     SurfaceHandle drawLine(double size, std::string_view text, SDL_Color color, int maxWidth);
-    const std::string& path() const { return path_; }
     // Unique in the process, for caches keyed by face.
     std::uint64_t serial() const { return serial_; }
 
 private:
-    SdlFontFace(std::string path, std::shared_ptr<const Bytes> bytes);
-    std::string path_;
+    explicit SdlFontFace(std::shared_ptr<const Bytes> bytes);
+    // SDL_ttf reads each size's tables from these as it needs them: they are kept, once.
     std::shared_ptr<const Bytes> bytes_;
     std::map<int, FontHandle> fonts_;
     std::uint64_t serial_;
@@ -58,7 +59,6 @@ public:
     // The face drawn for a given face: itself when it is one of ours, else the built-in one
     // (null when there is none).
     SdlFontFace* faceFor(const FontFace* face) const;
-    SdlFontFace* fallback() const { return fallback_.get(); }
 
 private:
     std::shared_ptr<SdlFontFace> fallback_;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/assets/Limits.h"
 
@@ -23,8 +24,13 @@ public:
     ~OpenFile() {
         if (fd_ >= 0) ::close(fd_);
     }
+    OpenFile(OpenFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
+    OpenFile& operator=(OpenFile&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     int fd() const { return fd_; }
 
 private:
@@ -33,11 +39,13 @@ private:
 
 std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
-// Where the open file really is: the kernel's own name for it, so nothing that happened to
-// the path since the open can change the answer. Empty when it cannot be told.
+std::string handleName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// Where the handle really leads: the kernel's own name for it, so nothing that happened to
+// the path since it was resolved can change the answer. Empty when it cannot be told.
 std::string realPathOf(int fd) {
     std::error_code error;
-    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    const fs::path real = fs::read_symlink(handleName(fd), error);
     return error ? std::string() : real.string();
 }
 
@@ -52,27 +60,67 @@ bool liesBelow(const fs::path& real, const fs::path& folder) {
     return r != real.end();
 }
 
-// Reads the open file whole: refused by its size first, then read into a buffer of that size.
-FileRead readOpen(const OpenFile& file, FileKind kind) {
-    FileRead result;
+// What a path names, resolved (links followed) but not opened: O_PATH reads nothing and
+// opens nothing, so a FIFO, a device or a terminal there does not notice.
+struct Found {
+    OpenFile handle{-1};  // no descriptor when there is no regular file to read
+    FileRefusal refusal = FileRefusal::None;
     struct stat status {};
-    if (::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode)) return result;  // nothing to read
+};
+
+// `folder`: the folder the path must lead into, or null for none.
+Found find(const std::string& path, const std::string* folder) {
+    Found found;
+    fs::path root;
+    if (folder) {
+        std::error_code error;
+        root = fs::canonical(*folder, error);
+        if (error) return found;  // no folder: nothing in it to read
+    }
+    OpenFile handle(::open(path.c_str(), O_PATH | O_CLOEXEC));
+    if (handle.fd() < 0) return found;
+    if (folder) {
+        const std::string real = realPathOf(handle.fd());
+        if (real.empty() || !liesBelow(fs::path(real), root)) {
+            found.refusal = FileRefusal::OutsideFolder;
+            return found;
+        }
+    }
+    // Regular files only: anything else has nothing the game could read, and may wait or act.
+    if (::fstat(handle.fd(), &found.status) != 0 || !S_ISREG(found.status.st_mode)) return found;
+    found.handle = std::move(handle);
+    return found;
+}
+
+// Opens the very file the handle names for reading, and reads it whole: refused by its size
+// first, then read into a buffer of that size.
+FileRead readFound(const Found& found, FileKind kind) {
+    FileRead result;
+    result.kind = kind;
+    result.refusal = found.refusal;
+    if (found.handle.fd() < 0) return result;
     const std::size_t limit = maxFileBytes(kind);
-    if (std::uintmax_t(status.st_size) > limit) {
-        result.refusal = "is larger than " + megabytes(limit);
-        result.tooLarge = true;
+    if (std::uintmax_t(found.status.st_size) > limit) {
+        result.refusal = FileRefusal::TooLarge;
         return result;
     }
-    auto bytes = std::make_shared<Bytes>(std::size_t(status.st_size));
+    // Through the handle's own name, so the file opened is the one checked; O_NOCTTY and
+    // O_NONBLOCK in case it is not after all, which its identity then shows.
+    const OpenFile file(::open(handleName(found.handle.fd()).c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (file.fd() < 0 || ::fstat(file.fd(), &opened) != 0 || opened.st_dev != found.status.st_dev ||
+        opened.st_ino != found.status.st_ino)
+        return result;
+    auto bytes = std::make_shared<Bytes>(std::size_t(found.status.st_size));
     std::size_t got = 0;
     while (got < bytes->size()) {
         const ssize_t n = ::read(file.fd(), bytes->data() + got, bytes->size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            result.refusal = "cannot be read";
+            result.refusal = FileRefusal::Unreadable;
             return result;
         }
-        if (n == 0) break;  // cut short since it was measured: judged as it is
+        if (n == 0) break;  // shorter since it was measured: judged as it is
         got += std::size_t(n);
     }
     bytes->resize(got);
@@ -80,7 +128,10 @@ FileRead readOpen(const OpenFile& file, FileKind kind) {
     return result;
 }
 
-int openForReading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+std::optional<FileIdentity> identityOf(const Found& found) {
+    if (found.handle.fd() < 0) return std::nullopt;
+    return FileIdentity{found.status.st_dev, found.status.st_ino, found.status.st_size, found.status.st_mtim};
+}
 
 }  // namespace
 
@@ -100,33 +151,56 @@ std::size_t maxFileBytes(FileKind kind) {
     return 0;
 }
 
-FileRead FileDoor::read(const std::string& path, FileKind kind) {
-    const OpenFile file(openForReading(path));
-    if (file.fd() < 0) return {};
-    return readOpen(file, kind);
+std::string FileRead::refusalText() const {
+    switch (refusal) {
+        case FileRefusal::None:
+            return {};
+        case FileRefusal::TooLarge:
+            return "is larger than " + megabytes(maxFileBytes(kind));
+        case FileRefusal::Unreadable:
+            return "cannot be read";
+        case FileRefusal::OutsideFolder:
+            return "leads outside the game's folder";
+    }
+    return {};
+}
+
+bool FileIdentity::operator==(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+FileRead FileDoor::readUnconfined(const std::string& path, FileKind kind) {
+    return readFound(find(path, nullptr), kind);
 }
 
 FileRead FileDoor::readInside(const std::string& folder, const std::string& relative, FileKind kind) {
-    std::error_code error;
-    const fs::path root = fs::canonical(folder, error);
-    if (error) return {};  // no folder: nothing in it to read
-    const OpenFile file(openForReading((fs::path(folder) / relative).string()));
-    if (file.fd() < 0) return {};
-    const std::string real = realPathOf(file.fd());
-    if (real.empty() || !liesBelow(fs::path(real), root)) {
-        FileRead refused;
-        refused.refusal = "leads outside the game's folder";
-        return refused;
-    }
-    return readOpen(file, kind);
+    return readFound(find((fs::path(folder) / relative).string(), &folder), kind);
 }
 
-MediaFile::MediaFile(std::string path)
-    : MediaFile(path, [path](FileKind kind) { return FileDoor::read(path, kind); }) {}
+std::optional<FileIdentity> FileDoor::identifyUnconfined(const std::string& path) {
+    return identityOf(find(path, nullptr));
+}
+
+std::optional<FileIdentity> FileDoor::identifyInside(const std::string& folder, const std::string& relative) {
+    return identityOf(find((fs::path(folder) / relative).string(), &folder));
+}
+
+MediaFile::MediaFile(std::string fileName, std::optional<std::string> folder, std::string relative)
+    : name(std::move(fileName)), folder_(std::move(folder)), relative_(std::move(relative)) {}
 
 MediaFile MediaFile::inside(const std::string& folder, const std::string& relative) {
-    return MediaFile((fs::path(folder) / relative).string(),
-                     [folder, relative](FileKind kind) { return FileDoor::readInside(folder, relative, kind); });
+    return MediaFile((fs::path(folder) / relative).string(), folder, relative);
+}
+
+MediaFile MediaFile::unconfined(const std::string& path) { return MediaFile(path, std::nullopt, path); }
+
+FileRead MediaFile::read(FileKind kind) const {
+    return folder_ ? FileDoor::readInside(*folder_, relative_, kind) : FileDoor::readUnconfined(relative_, kind);
+}
+
+std::optional<FileIdentity> MediaFile::identity() const {
+    return folder_ ? FileDoor::identifyInside(*folder_, relative_) : FileDoor::identifyUnconfined(relative_);
 }
 
 }  // namespace platform

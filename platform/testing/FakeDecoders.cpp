@@ -33,7 +33,7 @@ std::shared_ptr<AudioBuffer> FakeDecoders::decodeAudio(const MediaFile& file) {
     return buffer;
 }
 
-std::shared_ptr<FontFace> FakeDecoders::loadFont(const MediaFile& file) {
+std::shared_ptr<FontFace> FakeDecoders::loadFont(const MediaFile& file, std::string_view /*sample*/) {
     requests.push_back(file.name);
     bool known = std::find(fonts.begin(), fonts.end(), file.name) != fonts.end();
     if (!known && !file.read(FileKind::Font).bytes) return nullptr;

@@ -77,7 +77,7 @@ class FakeDecoders : public Decoders {
 public:
     std::shared_ptr<Image> decodeImage(const MediaFile& file) override;
     std::shared_ptr<AudioBuffer> decodeAudio(const MediaFile& file) override;
-    std::shared_ptr<FontFace> loadFont(const MediaFile& file) override;
+    std::shared_ptr<FontFace> loadFont(const MediaFile& file, std::string_view sample) override;
 
     // File names that decode without a file on disk.
     std::map<std::string, std::pair<int, int>> imageSizes;

@@ -6,8 +6,8 @@
 namespace platform {
 
 void Font::load() {
-    face_ = Runtime::exists() ? Runtime::current().decoders().loadFont(path_) : nullptr;
-    if (!face_) Log::info("Could not load the font \"" + name_ + "\" from \"" + path_ + "\"", {"Font", "load"});
+    face_ = Runtime::exists() ? Runtime::current().decoders().loadFont(file_, sample_) : nullptr;
+    if (!face_) Log::info("Could not load the font \"" + name_ + "\" from \"" + file_.name + "\"", {"Font", "load"});
 }
 
 void Font::registerFont(std::shared_ptr<Font> font) {

@@ -18,6 +18,7 @@
 
 using platform::AssetKind;
 using platform::Assets;
+using platform::MediaFile;
 using platform::testing::LogCapture;
 using platform::testing::TestRuntime;
 
@@ -52,7 +53,7 @@ public:
     std::shared_ptr<platform::Font> getFont(const std::string& id) override {
         calls.push_back("getFont " + id);
         if (broken.count(id)) return nullptr;
-        return std::make_shared<platform::Font>("Arial Black", id);
+        return std::make_shared<platform::Font>("Arial Black", MediaFile::unconfined(id), "text");
     }
     std::shared_ptr<platform::Image> getImage(const std::string& id) override {
         calls.push_back("getImage " + id);
@@ -244,7 +245,7 @@ TEST(AssetsLifetime, LibraryThatOutlivesItsRuntimeIsUnsubscribed) {
 TEST(AssetsFonts, RegisteredFontIsFoundByItsGivenName) {
     TestRuntime t;
     t.decoders.fonts.push_back("fonts/ARIBLK.TTF");
-    auto font = std::make_shared<platform::Font>("Arial Black", "fonts/ARIBLK.TTF");
+    auto font = std::make_shared<platform::Font>("Arial Black", MediaFile::unconfined("fonts/ARIBLK.TTF"), "text");
     font->load();
     platform::Font::registerFont(font);
 
@@ -258,7 +259,7 @@ TEST(AssetsFonts, RegisteredFontIsFoundByItsGivenName) {
 TEST(AssetsFonts, FontFromAMissingFileHasNoFaceAndSaysSo) {
     TestRuntime t;
     LogCapture log;
-    platform::Font font("Arial Black", "fonts/NoSuchFile.ttf");
+    platform::Font font("Arial Black", MediaFile::unconfined("fonts/NoSuchFile.ttf"), "text");
     font.load();
     EXPECT_FALSE(font.face());
     EXPECT_EQ(log.count("[Font] INFO:"), 1);
@@ -266,7 +267,8 @@ TEST(AssetsFonts, FontFromAMissingFileHasNoFaceAndSaysSo) {
 
 TEST(AssetsFonts, EachRuntimeHasItsOwnRegistry) {
     TestRuntime outer;
-    platform::Font::registerFont(std::make_shared<platform::Font>("Arial Black", "a.ttf"));
+    platform::Font::registerFont(
+        std::make_shared<platform::Font>("Arial Black", MediaFile::unconfined("a.ttf"), "text"));
     {
         TestRuntime inner;
         EXPECT_EQ(platform::Font::find("Arial Black"), nullptr);
@@ -362,15 +364,15 @@ protected:
 using mediabytes::pngHeader;
 
 TEST_F(AssetsFakeDecoders, PictureSizeComesFromThePngHeader) {
-    auto image = decoders.decodeImage(write("wide.png", pngHeader(1920, 1080)));
+    auto image = decoders.decodeImage(MediaFile::unconfined(write("wide.png", pngHeader(1920, 1080))));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 1920);
     EXPECT_EQ(image->height(), 1080);
     // The same header reader as the real decoders, with the same limit.
-    image = decoders.decodeImage(write("big.png", pngHeader(4096, 3)));
+    image = decoders.decodeImage(MediaFile::unconfined(write("big.png", pngHeader(4096, 3))));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 4096);
-    EXPECT_EQ(decoders.decodeImage(write("huge.png", pngHeader(70000, 3))), nullptr);
+    EXPECT_EQ(decoders.decodeImage(MediaFile::unconfined(write("huge.png", pngHeader(70000, 3)))), nullptr);
 }
 
 TEST_F(AssetsFakeDecoders, WhatIsNoPngGivesNull) {
@@ -378,20 +380,20 @@ TEST_F(AssetsFakeDecoders, WhatIsNoPngGivesNull) {
     truncated.resize(20);
     auto wrongChunk = pngHeader(10, 10);
     wrongChunk[12] = 'X';
-    EXPECT_EQ(decoders.decodeImage(write("short.png", truncated)), nullptr);
-    EXPECT_EQ(decoders.decodeImage(write("chunk.png", wrongChunk)), nullptr);
-    EXPECT_EQ(decoders.decodeImage(write("text.png", {'h', 'e', 'l', 'l', 'o'})), nullptr);
-    EXPECT_EQ(decoders.decodeImage((dir / "missing.png").string()), nullptr);
-    EXPECT_EQ(decoders.decodeImage(write("zero.png", pngHeader(0, 10))), nullptr);
+    EXPECT_EQ(decoders.decodeImage(MediaFile::unconfined(write("short.png", truncated))), nullptr);
+    EXPECT_EQ(decoders.decodeImage(MediaFile::unconfined(write("chunk.png", wrongChunk))), nullptr);
+    EXPECT_EQ(decoders.decodeImage(MediaFile::unconfined(write("text.png", {'h', 'e', 'l', 'l', 'o'}))), nullptr);
+    EXPECT_EQ(decoders.decodeImage(MediaFile::unconfined((dir / "missing.png").string())), nullptr);
+    EXPECT_EQ(decoders.decodeImage(MediaFile::unconfined(write("zero.png", pngHeader(0, 10)))), nullptr);
 }
 
 TEST_F(AssetsFakeDecoders, SoundsAndFontsNeedAFileOrATableEntry) {
     decoders.audioDurations["music/Prowl.ogg"] = 90000;
-    EXPECT_EQ(decoders.decodeAudio("music/Prowl.ogg")->durationMs, 90000);
-    EXPECT_EQ(decoders.decodeAudio(write("cat.ogg", {1, 2, 3}))->durationMs, 1000);
-    EXPECT_EQ(decoders.decodeAudio((dir / "missing.ogg").string()), nullptr);
-    EXPECT_TRUE(decoders.loadFont(write("font.ttf", {0})));
-    EXPECT_EQ(decoders.loadFont((dir / "missing.ttf").string()), nullptr);
+    EXPECT_EQ(decoders.decodeAudio(MediaFile::unconfined("music/Prowl.ogg"))->durationMs, 90000);
+    EXPECT_EQ(decoders.decodeAudio(MediaFile::unconfined(write("cat.ogg", {1, 2, 3})))->durationMs, 1000);
+    EXPECT_EQ(decoders.decodeAudio(MediaFile::unconfined((dir / "missing.ogg").string())), nullptr);
+    EXPECT_TRUE(decoders.loadFont(MediaFile::unconfined(write("font.ttf", {0})), "text"));
+    EXPECT_EQ(decoders.loadFont(MediaFile::unconfined((dir / "missing.ttf").string()), "text"), nullptr);
     EXPECT_EQ(decoders.requests.size(), 5u);
 }
 

@@ -1,16 +1,23 @@
 #pragma once
 
 // Bytes of PNG files and Ogg pages, built by hand for the tests of headers and limits,
-// and a scratch folder to write them in.
+// a scratch folder to write them in, and a FIFO with a writer waiting on it.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mediabytes {
@@ -146,6 +153,55 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
+};
+
+// A FIFO and a writer (a thread of this process) waiting in its open, as a program feeding it
+// would: the kernel wakes it only when some process opens the FIFO for reading. Whether it was
+// woken is told by the kernel itself, not by waiting: a writer never woken still sleeps in its
+// open, one woken is running or past it.
+class WaitingWriter {
+public:
+    explicit WaitingWriter(std::string fifo) : fifo_(std::move(fifo)) {
+        if (::mkfifo(fifo_.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed: " + fifo_);
+        thread_ = std::thread([this] {
+            thread_id_ = static_cast<pid_t>(::syscall(SYS_gettid));
+            const int fd = ::open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
+            opened_ = true;
+            if (fd >= 0) ::close(fd);
+        });
+        // Asleep in the open before anything is asked of the FIFO (60 s: a thread that never
+        // gets there is a broken machine).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!stillWaiting() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!stillWaiting()) throw std::runtime_error("the writer never waited on " + fifo_);
+    }
+    ~WaitingWriter() {
+        // A reader of its own lets the writer go.
+        const int reader = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        thread_.join();
+        if (reader >= 0) ::close(reader);
+    }
+    WaitingWriter(const WaitingWriter&) = delete;
+    WaitingWriter& operator=(const WaitingWriter&) = delete;
+
+    const std::string& fifo() const { return fifo_; }
+
+    // Whether the writer still sleeps in its open: no reader has come since it began to wait.
+    bool stillWaiting() const {
+        if (opened_ || thread_id_ == 0) return false;
+        std::ifstream stat("/proc/self/task/" + std::to_string(thread_id_) + "/stat");
+        std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // The state follows the name, which ends with the last ')'.
+        const auto close = all.rfind(')');
+        return close != std::string::npos && close + 2 < all.size() && all[close + 2] == 'S' && !opened_;
+    }
+
+private:
+    std::string fifo_;
+    std::atomic<pid_t> thread_id_{0};
+    std::atomic<bool> opened_{false};
+    std::thread thread_;
 };
 
 }  // namespace mediabytes

@@ -188,8 +188,10 @@ TEST_F(MediaFiles, AnOggVorbisFileTellsItsLengthOnItsLastPage) {
     }
 }
 
+// The refusal as the log says it.
 std::optional<std::string> setupRefusal(const Bytes& file) {
-    return media::vorbisSetupRefusal(file.data(), file.size());
+    const auto refusal = media::vorbisSetupRefusal(file.data(), file.size());
+    return refusal ? std::optional(refusal->text()) : std::nullopt;
 }
 
 Bytes join(const std::vector<Bytes>& pages) {

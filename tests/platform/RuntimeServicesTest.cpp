@@ -19,6 +19,7 @@
 #include "platform/sys/Random.h"
 #include "platform/sys/Sys.h"
 #include "platform/testing/Fakes.h"
+#include "tests/platform/MediaBytes.h"
 
 namespace fs = std::filesystem;
 using platform::FileDoor;
@@ -104,30 +105,85 @@ protected:
 };
 
 TEST_F(RuntimeServicesFiles, TheDoorGivesAWholeRegularFileWithinItsLimitOrNothing) {
-    EXPECT_EQ(FileDoor::read((dir / "missing").string(), FileKind::Data).bytes, nullptr);
-    EXPECT_EQ(FileDoor::read(dir.string(), FileKind::Data).bytes, nullptr);  // a folder has nothing to read
-    EXPECT_EQ(FileDoor::read("/dev/zero", FileKind::Data).bytes, nullptr);   // nor a device that never ends
+    EXPECT_EQ(FileDoor::readUnconfined((dir / "missing").string(), FileKind::Data).bytes, nullptr);
+    EXPECT_EQ(FileDoor::readUnconfined(dir.string(), FileKind::Data).bytes, nullptr);  // a folder has nothing to read
+    EXPECT_EQ(FileDoor::readUnconfined("/dev/zero", FileKind::Data).bytes, nullptr);   // nor a device that never ends
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
-    EXPECT_EQ(FileDoor::read((dir / "fifo").string(), FileKind::Data).bytes, nullptr);  // not waited for
+    EXPECT_EQ(FileDoor::readUnconfined((dir / "fifo").string(), FileKind::Data).bytes, nullptr);  // not waited for
 
-    auto empty = FileDoor::read(write("empty", ""), FileKind::Data).bytes;
+    auto empty = FileDoor::readUnconfined(write("empty", ""), FileKind::Data).bytes;
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->empty());
 
     std::string content("a\0b\xff\n", 5);
-    auto bytes = FileDoor::read(write("data", content), FileKind::Data).bytes;
+    auto bytes = FileDoor::readUnconfined(write("data", content), FileKind::Data).bytes;
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), content);
 
     // Each kind is held to its own limit, by the size alone.
     const std::string atLimit = write("at", std::string(maxFileBytes(FileKind::Manifest), 'x'));
-    EXPECT_EQ(FileDoor::read(atLimit, FileKind::Manifest).bytes->size(), maxFileBytes(FileKind::Manifest));
+    EXPECT_EQ(FileDoor::readUnconfined(atLimit, FileKind::Manifest).bytes->size(), maxFileBytes(FileKind::Manifest));
     const std::string past = write("past", std::string(maxFileBytes(FileKind::Manifest) + 1, 'x'));
-    const FileRead refused = FileDoor::read(past, FileKind::Manifest);
+    const FileRead refused = FileDoor::readUnconfined(past, FileKind::Manifest);
     EXPECT_EQ(refused.bytes, nullptr);
-    EXPECT_TRUE(refused.tooLarge);
-    EXPECT_EQ(refused.refusal, "is larger than 4 MB");
-    EXPECT_NE(FileDoor::read(past, FileKind::Font).bytes, nullptr);
+    EXPECT_EQ(refused.refusal, platform::FileRefusal::TooLarge);
+    EXPECT_EQ(refused.refusalText(), "is larger than 4 MB");
+    EXPECT_NE(FileDoor::readUnconfined(past, FileKind::Font).bytes, nullptr);
+}
+
+TEST_F(RuntimeServicesFiles, EachKindIsReadUpToTheFigureTheGameAllowsIt) {
+    // The figures themselves, not the table's: a font of 64 MiB (a large CJK face with room to
+    // spare) is read, whatever the table says. Sparse files: nothing is written.
+    const struct {
+        FileKind kind;
+        std::uintmax_t limit;
+    } cases[] = {
+        {FileKind::Manifest, 4u << 20}, {FileKind::Data, 4u << 20},   {FileKind::Font, 64u << 20},
+        {FileKind::Picture, 64u << 20}, {FileKind::Sound, 32u << 20},
+    };
+    const std::string file = write("sparse", "");
+    for (const auto& c : cases) {
+        fs::resize_file(file, c.limit);
+        const FileRead atLimit = FileDoor::readUnconfined(file, c.kind);
+        ASSERT_NE(atLimit.bytes, nullptr) << c.limit << " bytes refused as kind " << int(c.kind);
+        EXPECT_EQ(atLimit.bytes->size(), c.limit);
+        fs::resize_file(file, c.limit + 1);
+        EXPECT_EQ(FileDoor::readUnconfined(file, c.kind).refusal, platform::FileRefusal::TooLarge)
+            << c.limit + 1 << " bytes read as kind " << int(c.kind);
+    }
+}
+
+TEST_F(RuntimeServicesFiles, AFileThatGivesLessThanItsSizeIsReadAsItIs) {
+    // sysfs tells a size of a page for every file, and gives what it holds: as a file cut short
+    // between its measure and its read. Its bytes are what was read, no padding after them.
+    const std::string path = "/sys/devices/system/cpu/online";
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0) << "no sysfs";
+    std::ifstream in(path, std::ios::binary);
+    const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_LT(held.size(), std::size_t(status.st_size)) << "sysfs told the size it holds";
+    const auto bytes = FileDoor::readUnconfined(path, FileKind::Data).bytes;
+    ASSERT_NE(bytes, nullptr);
+    ASSERT_EQ(bytes->size(), held.size()) << "the buffer was not cut to what was read";
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), held);
+}
+
+TEST_F(RuntimeServicesFiles, AFifoIsNeverOpenedForReadingInsideTheFolderOrOut) {
+    // Each FIFO has a writer waiting in its open: any reader, even one that gives up at once,
+    // would wake it.
+    const std::string folder = (dir / "game").string() + "/";
+    fs::create_directories(dir / "game");
+    const mediabytes::WaitingWriter inside((dir / "game" / "fifo.png").string());
+    const mediabytes::WaitingWriter outside((dir / "outside.png").string());
+    fs::create_symlink(outside.fifo(), dir / "game" / "link.png");
+    EXPECT_EQ(FileDoor::readInside(folder, "fifo.png", FileKind::Picture).bytes, nullptr);
+    EXPECT_EQ(FileDoor::readInside(folder, "link.png", FileKind::Picture).refusal,
+              platform::FileRefusal::OutsideFolder);
+    EXPECT_EQ(FileDoor::identifyInside(folder, "fifo.png"), std::nullopt);
+    EXPECT_TRUE(inside.stillWaiting()) << "the FIFO inside the folder was opened";
+    EXPECT_TRUE(outside.stillWaiting()) << "the FIFO outside, through a link, was opened";
+    EXPECT_EQ(FileDoor::readUnconfined(outside.fifo(), FileKind::Manifest).bytes, nullptr);
+    EXPECT_TRUE(outside.stillWaiting()) << "the FIFO named by its path was opened";
 }
 
 TEST_F(RuntimeServicesFiles, AFileNamedInsideTheFolderMustLeadInsideItByWholeNames) {
@@ -155,8 +211,9 @@ TEST_F(RuntimeServicesFiles, AFileNamedInsideTheFolderMustLeadInsideItByWholeNam
             EXPECT_EQ(std::string(read.bytes->begin(), read.bytes->end()), "in") << c.relative;
         }
     }
-    EXPECT_EQ(FileDoor::readInside(folder, "sibling.png", FileKind::Picture).refusal,
-              "leads outside the game's folder");
+    const FileRead sibling = FileDoor::readInside(folder, "sibling.png", FileKind::Picture);
+    EXPECT_EQ(sibling.refusal, platform::FileRefusal::OutsideFolder);
+    EXPECT_EQ(sibling.refusalText(), "leads outside the game's folder");
     // A link that is later pointed elsewhere is judged by where it leads when read.
     fs::remove(dir / "game" / "inside.png");
     fs::create_symlink("../game-other/secret.png", dir / "game" / "inside.png");
@@ -190,7 +247,7 @@ TEST_F(RuntimeServicesFiles, ProgramFolderFindsTheAssetsFromAnotherWorkingDirect
     Sys::setProgramPath(Sys::absolutePath("../bin/Mewsterra"));
     const std::string rootPath = Sys::absolutePath(Sys::directory(Sys::programPath())) + "/";
     const bool assetFound = FileDoor::readInside(rootPath, "fonts/ARIBLK.TTF", FileKind::Font).bytes != nullptr;
-    const bool manifestFound = FileDoor::read("manifest", FileKind::Manifest).bytes != nullptr;
+    const bool manifestFound = FileDoor::readUnconfined("manifest", FileKind::Manifest).bytes != nullptr;
     fs::current_path(previous);
 
     EXPECT_TRUE(fs::path(Sys::programPath()).is_absolute());
@@ -342,7 +399,7 @@ TEST(RuntimeServices, RootContainerIsOnTheStageFromTheStart) {
 TEST(RuntimeServices, RuntimeWithoutBackendsStillWorks) {
     platform::Runtime runtime(platform::Backends{}, 640, 480);
     EXPECT_GT(runtime.clock().nowMs(), 0);
-    EXPECT_EQ(runtime.decoders().decodeImage("anything.png"), nullptr);
+    EXPECT_EQ(runtime.decoders().decodeImage(platform::MediaFile::unconfined("anything.png")), nullptr);
     EXPECT_EQ(runtime.video(), nullptr);
     auto buffer = std::make_shared<platform::AudioBuffer>();
     EXPECT_EQ(runtime.mixer().start(*buffer, 1, 0), -1);  // silent: every sound is inert

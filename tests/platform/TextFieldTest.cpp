@@ -205,7 +205,7 @@ protected:
 
     std::shared_ptr<Font> registerFont(const std::string& name) {
         decoders.fonts.push_back("fonts/" + name + ".ttf");
-        auto font = std::make_shared<Font>(name, "fonts/" + name + ".ttf");
+        auto font = std::make_shared<Font>(name, MediaFile::unconfined("fonts/" + name + ".ttf"), "text");
         font->load();
         Font::registerFont(font);
         return font;

@@ -16,15 +16,23 @@
 
 #include "OggFiles.h"
 #include "SdlTestSupport.h"
+#include "platform/assets/Limits.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDecoders.h"
 #include "platform/sys/Log.h"
 
 using platform::AudioBuffer;
+using platform::MediaFile;
 using platform::sdl::SdlAudio;
 using platform::sdl::SdlDecoders;
+using platform::sdl::SoundBudget;
 
 namespace {
+
+// A budget of the game's size, this test's own.
+std::shared_ptr<SoundBudget> ownSoundBudget() {
+    return std::make_shared<SoundBudget>(platform::media::SOUND_BUDGET_BYTES);
+}
 
 class SdlMixing : public ::testing::Test {
 protected:
@@ -32,8 +40,8 @@ protected:
         ASSERT_TRUE(audio.isOpen());
         sdltest::writeOggVorbis(dir.file("short.ogg"), 60);
         sdltest::writeOggVorbis(dir.file("long.ogg"), 3000);
-        shortSound = decoders.decodeAudio(dir.file("short.ogg"));
-        longSound = decoders.decodeAudio(dir.file("long.ogg"));
+        shortSound = decoders.decodeAudio(MediaFile::unconfined(dir.file("short.ogg")));
+        longSound = decoders.decodeAudio(MediaFile::unconfined(dir.file("long.ogg")));
         ASSERT_TRUE(shortSound && shortSound->native);
         ASSERT_TRUE(longSound && longSound->native);
     }
@@ -57,7 +65,7 @@ protected:
 
     sdltest::TempDir dir;
     SdlAudio audio;
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     std::shared_ptr<AudioBuffer> shortSound;
     std::shared_ptr<AudioBuffer> longSound;
     std::vector<int> finished;
@@ -76,7 +84,7 @@ TEST_F(SdlMixing, SoundPlaysToItsEndAndCompletesOnce) {
 TEST_F(SdlMixing, ASoundNobodyHearsStillTakesItsLength) {
     // The dummy device mixes nothing; the end must still come when the sound would have ended.
     sdltest::writeOggVorbis(dir.file("medium.ogg"), 400);
-    auto sound = decoders.decodeAudio(dir.file("medium.ogg"));
+    auto sound = decoders.decodeAudio(MediaFile::unconfined(dir.file("medium.ogg")));
     ASSERT_TRUE(sound && sound->native);
     const auto started = std::chrono::steady_clock::now();
     const int voice = audio.start(*sound, 1, 0);
@@ -205,8 +213,8 @@ TEST(SdlAudioDevice, NoDeviceFallsBackToTheDummyDriverAndStillCompletes) {
         EXPECT_EQ(Mix_MasterVolume(-1), 0) << "samples mixed for a device nobody hears";
         sdltest::TempDir dir;
         sdltest::writeOggVorbis(dir.file("short.ogg"), 30);
-        SdlDecoders decoders;
-        auto sound = decoders.decodeAudio(dir.file("short.ogg"));
+        SdlDecoders decoders{ownSoundBudget()};
+        auto sound = decoders.decodeAudio(MediaFile::unconfined(dir.file("short.ogg")));
         ASSERT_TRUE(sound && sound->native);
         const int voice = audio.start(*sound, 1, 0);
         std::vector<int> finished;

@@ -23,16 +23,27 @@
 
 #include "OggFiles.h"
 #include "SdlTestSupport.h"
+#include "platform/assets/Limits.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDecoders.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/Log.h"
 
+using platform::MediaFile;
 using platform::sdl::SdlAudio;
 using platform::sdl::SdlDecoders;
 using platform::sdl::SdlText;
+using platform::sdl::SoundBudget;
 
 namespace {
+
+// A budget of the game's size, this test's own: no other test's sounds count against it.
+std::shared_ptr<SoundBudget> ownSoundBudget() {
+    return std::make_shared<SoundBudget>(platform::media::SOUND_BUDGET_BYTES);
+}
+
+// Text the game writes in its font.
+constexpr const char* kSample = "0123456789 Guesses Hint";
 
 // The log lines written while it lives.
 class LogLines {
@@ -73,7 +84,7 @@ protected:
         for (const auto& c : cases) {
             const std::string path = dir.file(c.name + ".ogg");
             sdltest::writeBytes(path, c.bytes);
-            EXPECT_EQ(decoders.decodeAudio(path), nullptr) << c.name;
+            EXPECT_EQ(decoders.decodeAudio(MediaFile::unconfined(path)), nullptr) << c.name;
             EXPECT_EQ(log.take(), std::vector<std::string>{decoderLine(path, c.line)}) << c.name;
         }
     }
@@ -88,8 +99,8 @@ TEST_F(SdlDecoding, PngKeepsItsSizeAndPixels) {
     };
     const std::string path = dir.file("small.png");
     sdltest::writePng(path, 3, 2, rgba);
-    SdlDecoders decoders;
-    auto image = decoders.decodeImage(path);
+    SdlDecoders decoders{ownSoundBudget()};
+    auto image = decoders.decodeImage(MediaFile::unconfined(path));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width(), 3);
     EXPECT_EQ(image->height(), 2);
@@ -116,10 +127,10 @@ TEST_F(SdlDecoding, EveryPngLayoutGivesTheSameRgbaRows) {
         Uint32 format;
     } layouts[] = {
         {"rgba.png", SDL_PIXELFORMAT_RGBA32}, {"rgb.png", SDL_PIXELFORMAT_RGB24}, {"bgra.png", SDL_PIXELFORMAT_BGRA32}};
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     for (const auto& layout : layouts) {
         ASSERT_TRUE(save(layout.name, layout.format)) << layout.name << ": " << SDL_GetError();
-        auto image = decoders.decodeImage(dir.file(layout.name));
+        auto image = decoders.decodeImage(MediaFile::unconfined(dir.file(layout.name)));
         ASSERT_NE(image, nullptr) << layout.name;
         EXPECT_EQ(image->rgba(), opaque) << layout.name;
     }
@@ -172,13 +183,13 @@ TEST_F(SdlDecoding, PicturesInOtherFormatsAreRefusedByTheirFirstBytes) {
     std::vector<std::string> lines;
     auto previous =
         platform::Log::setSink([&](platform::Log::Level, const std::string& line) { lines.push_back(line); });
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     for (const auto& c : cases) {
         // Under the name the game would give it.
         const std::string path = dir.file(std::string(c.name) + ".png");
         sdltest::writeBytes(path, c.bytes);
         lines.clear();
-        EXPECT_EQ(decoders.decodeImage(path), nullptr) << c.name;
+        EXPECT_EQ(decoders.decodeImage(MediaFile::unconfined(path)), nullptr) << c.name;
         EXPECT_EQ(lines, std::vector<std::string>{"[SdlDecoders] INFO: \"" + path + "\" is not a PNG picture"})
             << c.name;
     }
@@ -188,8 +199,8 @@ TEST_F(SdlDecoding, PicturesInOtherFormatsAreRefusedByTheirFirstBytes) {
 TEST_F(SdlDecoding, PixelsAreDecodedFromTheFileWhenFirstAskedFor) {
     const std::string path = dir.file("late.png");
     sdltest::writePng(path, 4, 3, sdltest::solid(4, 3, 0x102030FF));
-    SdlDecoders decoders;
-    auto image = decoders.decodeImage(path);
+    SdlDecoders decoders{ownSoundBudget()};
+    auto image = decoders.decodeImage(MediaFile::unconfined(path));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width(), 4);
     EXPECT_FALSE(image->ready()) << "decoded at load";
@@ -203,8 +214,8 @@ TEST_F(SdlDecoding, ReleasedPixelsAreDecodedAgainTheSame) {
     const std::vector<std::uint8_t> rgba{9, 8, 7, 255, 6, 5, 4, 3, 200, 100, 50, 25, 1, 1, 1, 1};
     const std::string path = dir.file("again.png");
     sdltest::writePng(path, 2, 2, rgba);
-    SdlDecoders decoders;
-    auto image = decoders.decodeImage(path);
+    SdlDecoders decoders{ownSoundBudget()};
+    auto image = decoders.decodeImage(MediaFile::unconfined(path));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->rgba(), rgba);
     EXPECT_TRUE(image->releasePixels());
@@ -238,11 +249,11 @@ TEST_F(SdlDecoding, AFileBrokenAfterLoadingGivesAPictureWithoutPixels) {
              sdltest::writeBytes(path, {'h', 'i'});
          }},
     };
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     for (const auto& c : cases) {
         const std::string path = dir.file(std::string(c.name) + ".png");
         sdltest::writeBytes(path, bytes);
-        auto image = decoders.decodeImage(path);
+        auto image = decoders.decodeImage(MediaFile::unconfined(path));
         ASSERT_NE(image, nullptr) << c.name;
         c.change(path);
         EXPECT_TRUE(image->rgba().empty()) << c.name;
@@ -274,14 +285,14 @@ TEST_F(SdlDecoding, BrokenPicturesAreRefusedBeforeDecoding) {
         {"absurd size", huge},
         {"not a picture", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!'}},
     };
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     // A PNG is refused from its header and chunks, so the asset layer can say it is lost.
     for (const auto& c : cases) {
         const std::string path = dir.file(std::string(c.name) + ".png");
         sdltest::writeBytes(path, c.bytes);
-        EXPECT_EQ(decoders.decodeImage(path), nullptr) << c.name;
+        EXPECT_EQ(decoders.decodeImage(MediaFile::unconfined(path)), nullptr) << c.name;
     }
-    EXPECT_EQ(decoders.decodeImage(dir.file("missing.png")), nullptr);
+    EXPECT_EQ(decoders.decodeImage(MediaFile::unconfined(dir.file("missing.png"))), nullptr);
 }
 
 TEST_F(SdlDecoding, OggVorbisIsDecodedWholeWithItsLength) {
@@ -303,11 +314,11 @@ TEST_F(SdlDecoding, OggVorbisIsDecodedWholeWithItsLength) {
         {"a rate of its own.ogg", 400, 32000, 2},
     };
     LogLines log;
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     for (const auto& c : cases) {
         const std::string path = dir.file(c.name);
         sdltest::writeOggVorbis(path, c.durationMs, c.rate, c.channels);
-        auto buffer = decoders.decodeAudio(path);
+        auto buffer = decoders.decodeAudio(MediaFile::unconfined(path));
         ASSERT_NE(buffer, nullptr) << c.name;
         // Whatever the file's format, the samples are the mixer's: its length in its frames.
         auto* chunk = static_cast<Mix_Chunk*>(buffer->native.get());
@@ -334,8 +345,8 @@ TEST_F(SdlDecoding, ChainedOggVorbisIsDecodedLinkAfterLink) {
     const auto second = sdltest::readBytes(dir.file("second.ogg"));
     bytes.insert(bytes.end(), second.begin(), second.end());
     sdltest::writeBytes(dir.file("chained.ogg"), bytes);
-    SdlDecoders decoders;
-    auto buffer = decoders.decodeAudio(dir.file("chained.ogg"));
+    SdlDecoders decoders{ownSoundBudget()};
+    auto buffer = decoders.decodeAudio(MediaFile::unconfined(dir.file("chained.ogg")));
     ASSERT_NE(buffer, nullptr);
     EXPECT_NEAR(buffer->durationMs, 800, 3);
 }
@@ -352,7 +363,7 @@ TEST_F(SdlDecoding, SoundsInOtherFormatsAreRefusedByTheirFirstBytes) {
     std::memcpy(mod.data() + 1080, "M.K.", 4);
     const std::string midi("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x0e\0\x90\x3c\x40\x83\x60\x80\x3c\0\0\xff\x2f\0", 36);
     const std::string notOgg = "is not an Ogg sound";
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     expectRefused(decoders, {
                                 {"WAV", sdltest::readBytes(dir.file("real.wav")), notOgg},
                                 {"MIDI", bytes(midi, 44), notOgg},
@@ -363,7 +374,7 @@ TEST_F(SdlDecoding, SoundsInOtherFormatsAreRefusedByTheirFirstBytes) {
                                 {"Ogg in a wrapper", bytes(std::string("RIFF\0\0\0\0OggS", 12), 64), notOgg},
                                 {"empty", {}, notOgg},
                             });
-    EXPECT_EQ(decoders.decodeAudio(dir.file("missing.ogg")), nullptr);
+    EXPECT_EQ(decoders.decodeAudio(MediaFile::unconfined(dir.file("missing.ogg"))), nullptr);
 }
 
 TEST_F(SdlDecoding, OggSoundsThatCannotPlayAreRefusedWithTheirReason) {
@@ -411,7 +422,7 @@ TEST_F(SdlDecoding, OggSoundsThatCannotPlayAreRefusedWithTheirReason) {
     padded.resize(good.size() + (33u << 20), 0);
     sdltest::writeSilentOgg(dir.file("two hours.ogg"), 2 * 3600);
 
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     expectRefused(decoders, {
                                 {"Opus", opusPage, "is not Ogg Vorbis"},
                                 {"first page damaged", damagedFirstPage, "is cut short or damaged"},
@@ -455,11 +466,11 @@ TEST_F(SdlDecoding, DamagedOggVorbisGivesWhatIsLeft) {
         {"a page lost in the middle", holed},
     };
     LogLines log;
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     for (const auto& c : cases) {
         const std::string path = dir.file(std::string(c.name) + ".ogg");
         sdltest::writeBytes(path, c.bytes);
-        auto buffer = decoders.decodeAudio(path);
+        auto buffer = decoders.decodeAudio(MediaFile::unconfined(path));
         ASSERT_NE(buffer, nullptr) << c.name;
         EXPECT_GT(buffer->durationMs, 500) << c.name;
         EXPECT_LT(buffer->durationMs, 2990) << c.name;
@@ -473,10 +484,10 @@ TEST_F(SdlDecoding, SoundsTogetherStayWithinTheirBudget) {
     // Each within its own limit; two of them do not fit in the budget together.
     sdltest::writeSilentOgg(dir.file("song.ogg"), 5 * 60);
     LogLines log;
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     auto timed = [&] {
         const auto start = std::chrono::steady_clock::now();
-        auto buffer = decoders.decodeAudio(dir.file("song.ogg"));
+        auto buffer = decoders.decodeAudio(MediaFile::unconfined(dir.file("song.ogg")));
         return std::make_pair(buffer, std::chrono::steady_clock::now() - start);
     };
     auto [first, firstTook] = timed();
@@ -489,7 +500,7 @@ TEST_F(SdlDecoding, SoundsTogetherStayWithinTheirBudget) {
                               dir.file("song.ogg"), "would take the sounds past their memory budget of 80 MB")});
     // What a sound held comes back when it goes.
     first.reset();
-    EXPECT_NE(decoders.decodeAudio(dir.file("song.ogg")), nullptr);
+    EXPECT_NE(decoders.decodeAudio(MediaFile::unconfined(dir.file("song.ogg"))), nullptr);
     EXPECT_TRUE(log.take().empty());
 }
 
@@ -510,10 +521,10 @@ TEST_F(SdlDecoding, SoundsUpToSixMinutesAreDecodedAndLongerOnesStopAtTheLimit) {
     sdltest::writeBytes(dir.file("hours.ogg"), lying);
 
     LogLines log;
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     auto timed = [&](const std::string& name) {
         const auto start = std::chrono::steady_clock::now();
-        auto buffer = decoders.decodeAudio(dir.file(name));
+        auto buffer = decoders.decodeAudio(MediaFile::unconfined(dir.file(name)));
         return std::make_pair(buffer, std::chrono::steady_clock::now() - start);
     };
     auto [under, underTook] = timed("under.ogg");
@@ -537,7 +548,7 @@ TEST_F(SdlDecoding, DecodingNeverWaitsForTheAudioLock) {
     SdlAudio audio;
     ASSERT_TRUE(audio.isOpen());
     sdltest::writeOggVorbis(dir.file("tone.ogg"), 500);
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     // The audio callback holds the device's lock while it runs: kept inside it here, as a
     // main thread starting a song would wait for it. A decode meanwhile must not need it.
     struct Hold {
@@ -554,7 +565,8 @@ TEST_F(SdlDecoding, DecodingNeverWaitsForTheAudioLock) {
         },
         &hold);
     ASSERT_TRUE(sdltest::waitFor([&] { return hold.inside.load(); }));
-    auto decoded = std::async(std::launch::async, [&] { return decoders.decodeAudio(dir.file("tone.ogg")); });
+    auto decoded = std::async(std::launch::async,
+                              [&] { return decoders.decodeAudio(MediaFile::unconfined(dir.file("tone.ogg"))); });
     const bool done = decoded.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
     hold.release = true;
     Mix_SetPostMix(nullptr, nullptr);
@@ -565,28 +577,28 @@ TEST_F(SdlDecoding, DecodingNeverWaitsForTheAudioLock) {
 TEST_F(SdlDecoding, SoundWithoutAudioPlaysNothing) {
     const std::string path = dir.file("beep.ogg");
     sdltest::writeOggVorbis(path, 100);
-    SdlDecoders decoders;
-    auto buffer = decoders.decodeAudio(path);
+    SdlDecoders decoders{ownSoundBudget()};
+    auto buffer = decoders.decodeAudio(MediaFile::unconfined(path));
     ASSERT_NE(buffer, nullptr);
     EXPECT_EQ(buffer->native, nullptr);
 }
 
 TEST_F(SdlDecoding, FontsLoadFromTrueTypeFilesOnly) {
-    SdlDecoders decoders;
+    SdlDecoders decoders{ownSoundBudget()};
     if (std::filesystem::exists(SdlText::FALLBACK_FONT)) {
-        EXPECT_NE(decoders.loadFont(SdlText::FALLBACK_FONT), nullptr);
+        EXPECT_NE(decoders.loadFont(MediaFile::unconfined(SdlText::FALLBACK_FONT), kSample), nullptr);
     }
     sdltest::writeBytes(dir.file("broken.ttf"), {0, 1, 0, 0, 0, 9, 9, 9});
-    EXPECT_EQ(decoders.loadFont(dir.file("broken.ttf")), nullptr);
+    EXPECT_EQ(decoders.loadFont(MediaFile::unconfined(dir.file("broken.ttf")), kSample), nullptr);
     // The game's font cut in half: its tables still say it is a font, but it draws nothing.
     // That is no font either. (The tests run from the folder of the generated assets.)
     auto bytes = sdltest::readBytes("fonts/ARIBLK.TTF");
     ASSERT_FALSE(bytes.empty());
-    EXPECT_NE(decoders.loadFont("fonts/ARIBLK.TTF"), nullptr);
+    EXPECT_NE(decoders.loadFont(MediaFile::unconfined("fonts/ARIBLK.TTF"), kSample), nullptr);
     bytes.resize(bytes.size() / 2);
     sdltest::writeBytes(dir.file("half.ttf"), bytes);
-    EXPECT_EQ(decoders.loadFont(dir.file("half.ttf")), nullptr);
-    EXPECT_EQ(decoders.loadFont(dir.file("missing.ttf")), nullptr);
+    EXPECT_EQ(decoders.loadFont(MediaFile::unconfined(dir.file("half.ttf")), kSample), nullptr);
+    EXPECT_EQ(decoders.loadFont(MediaFile::unconfined(dir.file("missing.ttf")), kSample), nullptr);
 }
 
 TEST_F(SdlDecoding, AFontInUseIsSharedUntilItsFileChanges) {
@@ -595,21 +607,21 @@ TEST_F(SdlDecoding, AFontInUseIsSharedUntilItsFileChanges) {
     ASSERT_FALSE(bytes.empty());
     const std::string path = dir.file("font.ttf");
     sdltest::writeBytes(path, bytes);
-    SdlDecoders decoders;
-    auto first = decoders.loadFont(path);
+    SdlDecoders decoders{ownSoundBudget()};
+    auto first = decoders.loadFont(MediaFile::unconfined(path), kSample);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(decoders.loadFont(path), first);
+    EXPECT_EQ(decoders.loadFont(MediaFile::unconfined(path), kSample), first);
     // The same file padded: another file now, read again.
     auto padded = bytes;
     padded.resize(bytes.size() + 4096, 0);
     sdltest::writeBytes(path, padded);
-    auto changed = decoders.loadFont(path);
+    auto changed = decoders.loadFont(MediaFile::unconfined(path), kSample);
     ASSERT_NE(changed, nullptr);
     EXPECT_NE(changed, first);
-    EXPECT_EQ(decoders.loadFont(path), changed);
+    EXPECT_EQ(decoders.loadFont(MediaFile::unconfined(path), kSample), changed);
     // Another path is another face, even with the same bytes.
     sdltest::writeBytes(dir.file("copy.ttf"), padded);
-    EXPECT_NE(decoders.loadFont(dir.file("copy.ttf")), changed);
+    EXPECT_NE(decoders.loadFont(MediaFile::unconfined(dir.file("copy.ttf")), kSample), changed);
 }
 
 }  // namespace

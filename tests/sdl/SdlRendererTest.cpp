@@ -67,7 +67,7 @@ protected:
     std::pair<std::shared_ptr<Image>, std::shared_ptr<Bitmap>> checkerFile(const sdltest::TempDir& dir) {
         const std::string path = dir.file("checker.png");
         sdltest::writePng(path, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
-        auto image = platform.decoders().decodeImage(path);
+        auto image = platform.decoders().decodeImage(MediaFile::unconfined(path));
         if (!image) return {};
         auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(image));
         picture->setScaleX(10);

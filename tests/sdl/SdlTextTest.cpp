@@ -27,12 +27,16 @@
 #include "platform/text/Font.h"
 #include "platform/text/TextField.h"
 
+using platform::MediaFile;
 using platform::sdl::FontHandle;
 using platform::sdl::SdlFontFace;
 using platform::sdl::SdlText;
 using platform::sdl::SurfaceHandle;
 
 namespace {
+
+// Text the game writes in its font.
+constexpr const char* kSample = "0123456789 Guesses Hint";
 
 // The game's font, generated beside the tests (they run from the asset folder).
 const char* const GAME_FONT = "fonts/ARIBLK.TTF";
@@ -108,15 +112,17 @@ protected:
 };
 
 TEST_F(SdlFonts, TheGameFontAndTheMachinesTextFacesLoad) {
-    EXPECT_NE(SdlFontFace::load(GAME_FONT), nullptr);
+    EXPECT_NE(SdlFontFace::load(MediaFile::unconfined(GAME_FONT), kSample), nullptr);
     // Rewritten by the fixture with its own units, the file is still the same font.
     const auto units = sdltest::fontUnits(game);
     ASSERT_GT(units.unitsPerEm, 0);
-    EXPECT_NE(SdlFontFace::load(write("same", sdltest::fontWithUnitsPerEm(game, units.unitsPerEm))), nullptr);
+    EXPECT_NE(SdlFontFace::load(
+                  MediaFile::unconfined(write("same", sdltest::fontWithUnitsPerEm(game, units.unitsPerEm))), kSample),
+              nullptr);
     for (const char* path : {SdlText::FALLBACK_FONT, "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
                              "/usr/share/fonts/truetype/lato/Lato-Regular.ttf"}) {
         if (std::filesystem::exists(path)) {
-            EXPECT_NE(SdlFontFace::load(path), nullptr) << path;
+            EXPECT_NE(SdlFontFace::load(MediaFile::unconfined(path), kSample), nullptr) << path;
         }
     }
 }
@@ -148,7 +154,8 @@ TEST_F(SdlFonts, FacesWithMetricsNoTextFaceHasAreRefused) {
         } else {
             EXPECT_LT(s.line, real.line / 2) << c.name;
         }
-        EXPECT_TRUE(SdlFontFace::load(write(c.name, c.bytes)) == nullptr) << c.name << " loaded";
+        EXPECT_TRUE(SdlFontFace::load(MediaFile::unconfined(write(c.name, c.bytes)), kSample) == nullptr)
+            << c.name << " loaded";
     }
 }
 
@@ -160,7 +167,7 @@ TEST_F(SdlFonts, AFontPastItsSizeLimitIsRefusedAtTheDoorWithItsLine) {
     std::vector<std::string> lines;
     const auto previous =
         platform::Log::setSink([&lines](platform::Log::Level, const std::string& line) { lines.push_back(line); });
-    const auto face = SdlFontFace::load(path);
+    const auto face = SdlFontFace::load(MediaFile::unconfined(path), kSample);
     platform::Log::setSink(previous);
     EXPECT_TRUE(face == nullptr) << "loaded";
     ASSERT_EQ(lines.size(), 1u);
@@ -173,7 +180,7 @@ TEST_F(SdlFonts, AGiantFaceIsRefusedAsQuicklyAndLeanlyAsTheRealOneLoads) {
     const auto timed = [](const std::string& path, long& kb) {
         const PeakMemory peak;
         const auto start = std::chrono::steady_clock::now();
-        const bool loaded = SdlFontFace::load(path) != nullptr;
+        const bool loaded = SdlFontFace::load(MediaFile::unconfined(path), kSample) != nullptr;
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         kb = peak.growthKb();
         return std::make_pair(loaded, took.count());
@@ -193,7 +200,7 @@ TEST_F(SdlFonts, AGiantFaceIsRefusedAsQuicklyAndLeanlyAsTheRealOneLoads) {
 }
 
 TEST_F(SdlFonts, ALineIsNeverDrawnWiderThanItsWidth) {
-    const auto face = SdlFontFace::load(GAME_FONT);
+    const auto face = SdlFontFace::load(MediaFile::unconfined(GAME_FONT), kSample);
     ASSERT_NE(face, nullptr);
     TTF_Font* font = face->font(20);
     ASSERT_NE(font, nullptr);
@@ -272,7 +279,7 @@ TEST_F(SdlFontsOnStage, AGiantFaceIsRefusedWithTheFontLineAndItsTextFitsItsField
     const auto previous =
         platform::Log::setSink([&lines](platform::Log::Level, const std::string& line) { lines.push_back(line); });
     const std::string path = write("giant", sdltest::fontWithUnitsPerEm(game, 16));
-    auto font = std::make_shared<platform::Font>("Arial Black", path);
+    auto font = std::make_shared<platform::Font>("Arial Black", MediaFile::unconfined(path), kSample);
     font->load();
     platform::Log::setSink(previous);
     EXPECT_EQ(font->face(), nullptr);
