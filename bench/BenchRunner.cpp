@@ -444,7 +444,7 @@ struct Runner {
         for (const auto& entry : fs::recursive_directory_iterator(game.path())) {
             auto rel = fs::relative(entry.path(), game.path()).string();
             if (rel.rfind("high_", 0) != 0 || entry.path().extension() != ".png") continue;
-            const auto read = platform::FileDoor::read(entry.path().string(), platform::FileKind::Picture);
+            const auto read = platform::FileDoor::readUnconfined(entry.path().string(), platform::FileKind::Picture);
             const auto size =
                 read.bytes ? platform::media::readPngHeader(read.bytes->data(), read.bytes->size()).size : std::nullopt;
             auto [w, h] = size.value_or(std::pair{0, 0});

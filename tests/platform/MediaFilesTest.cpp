@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -222,6 +223,25 @@ TEST(VorbisSetup, TheGamesSoundsAndTheEncodersPass) {
     std::filesystem::remove(scratch);
 }
 
+TEST(VorbisSetup, AFileOfPagesThatFailTheirChecksumIsJudgedFasterThanOneChecksumOfIt) {
+    // 32 MB, the sound files' limit: a whole first page, then page after page claimed in vain.
+    const Bytes file = sdltest::oggOfBadPages(32u << 20);
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto refusal = setupRefusal(file);
+    const auto judged = Clock::now() - start;
+    // The yardstick, on this machine now: one checksum of the whole file, as the test's own
+    // CRC makes it. Checked claim after claim without end, the file took a thousand times that.
+    const auto checksumStart = Clock::now();
+    const std::uint32_t crc = oggCrc(file);
+    const auto checksummed = Clock::now() - checksumStart;
+    EXPECT_NE(crc, 0u);
+    EXPECT_TRUE(refusal) << "the pages that fail their checksum were taken";
+    EXPECT_LT(judged, checksummed) << "judged in " << std::chrono::duration<double>(judged).count()
+                                   << " s, checksummed in " << std::chrono::duration<double>(checksummed).count()
+                                   << " s";
+}
+
 TEST(VorbisSetup, ACodebookOfAMillionEntriesIsRefused) {
     const Bytes file = sdltest::oggWithHugeCodebook();
     EXPECT_EQ(file.size(), 191u);
@@ -294,9 +314,10 @@ TEST(VorbisSetup, HeadersCutShortOrDamagedAreRefused) {
         return join(damaged);
     };
     const Bytes noise{'O', 'g', 'g', 'x', 'O', 1, 2, 3};
-    auto withNoiseBefore = [&](std::size_t page) {
+    auto withNoiseBefore = [&](std::size_t page, std::size_t zeros = 0) {
         Bytes noisy = join({pages.begin(), pages.begin() + long(page)});
         noisy.insert(noisy.end(), noise.begin(), noise.end());
+        noisy.insert(noisy.end(), zeros, 0);
         const Bytes rest = join({pages.begin() + long(page), pages.end()});
         noisy.insert(noisy.end(), rest.begin(), rest.end());
         return noisy;
@@ -309,6 +330,9 @@ TEST(VorbisSetup, HeadersCutShortOrDamagedAreRefused) {
         std::optional<std::string> refusal;
     } cases[] = {
         {"noise between pages", withNoiseBefore(3), std::nullopt},
+        // A page is looked for as vorbisfile looks: it must begin within 64 KB of the last one's end.
+        {"a byte less than 64 KB of noise between pages", withNoiseBefore(3, 65535 - noise.size()), std::nullopt},
+        {"64 KB of noise between pages", withNoiseBefore(3, 65536 - noise.size()), damaged},
         {"a file cut a byte short", Bytes(file.begin(), file.end() - 1), cut},
         {"the first page alone", pages[0], cut},
         {"the last page lost", join({pages.begin(), pages.end() - 1}), cut},

@@ -316,4 +316,15 @@ void writeOggWithHugeCodebook(const std::string& path) {
     if (!out.flush()) throw std::runtime_error("cannot write an Ogg file");
 }
 
+std::vector<unsigned char> oggOfBadPages(std::size_t size) {
+    std::vector<unsigned char> file = oggPages(oggStream(vorbisHeaderPackets({{2, 1, 0}}))).front();
+    std::vector<unsigned char> claim{'O', 'g', 'g', 'S', 0, 0};
+    claim.resize(26, 1);  // granule, serial, sequence and a checksum that is wrong
+    claim.push_back(255);
+    claim.resize(27 + 255, 255);
+    while (file.size() + claim.size() <= size) file.insert(file.end(), claim.begin(), claim.end());
+    file.resize(size, 0);
+    return file;
+}
+
 }  // namespace sdltest
