@@ -55,7 +55,7 @@ bool readHeader(png_structp png, png_infop info) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     const png_byte colorType = png_get_color_type(png, info);
-    // As SDL_image's loader: 16-bit samples lose their low byte, small ones grow to 8 bits.
+    // 16-bit samples lose their low byte, small ones grow to 8 bits.
     png_set_strip_16(png);
     png_set_packing(png);
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -72,7 +72,7 @@ bool readHeader(png_structp png, png_infop info) {
 bool readRows(png_structp png, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     // In the image stream a "benign" error is damage, such as more data than the rows hold:
-    // refused, not decoded around. Elsewhere it stays a warning, as for SDL_image: a large
+    // refused, not decoded around. Elsewhere it stays a warning, as libpng has it: a large
     // text chunk after the pixels is "too large" for the chunk cap, but skipped all the same.
     png_set_benign_errors(png, 0);
     png_read_image(png, rows);
