@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <ogg/ogg.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -566,6 +569,141 @@ void walkAndOpenTheHintMenu(proof::GameRun& run, const GameFolder&) {
     EXPECT_GT(seen, 0.8) << "the hint menu never showed after the walk";
 }
 
+// Counts the reads of one file by any process, as the kernel tells them: a read is an open
+// that read bytes before its close. (Resolving a path without opening the file reads nothing.)
+class FileReads {
+public:
+    explicit FileReads(const std::string& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ < 0 || ::inotify_add_watch(fd_, path.c_str(), IN_ACCESS | IN_CLOSE_NOWRITE) < 0)
+            throw std::runtime_error("cannot watch " + path);
+    }
+    ~FileReads() { ::close(fd_); }
+    FileReads(const FileReads&) = delete;
+    FileReads& operator=(const FileReads&) = delete;
+
+    // The reads so far.
+    int count() {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_ACCESS) readSinceOpen_ = true;
+                if ((event->mask & IN_CLOSE_NOWRITE) && readSinceOpen_) {
+                    ++reads_;
+                    readSinceOpen_ = false;
+                }
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return reads_;
+    }
+
+private:
+    int fd_;
+    int reads_ = 0;
+    bool readSinceOpen_ = false;
+};
+
+// The game's font, whole and valid, padded to one byte under its size limit: it loads, it is
+// read once (a second read of it, even a short-lived one, costs the time of reading 64 MB again
+// and the memory of holding it twice meanwhile) and held once.
+FaultCase fontJustUnderItsSizeLimit() {
+    auto reads = std::make_shared<std::unique_ptr<FileReads>>();
+    return {"FontJustUnderItsSizeLimit",
+            [reads](const GameFolder& game) {
+                std::string font = proof::readWholeFile(game.file("fonts/ARIBLK.TTF"));
+                font.resize((64u << 20) - 1, '\0');
+                game.write("fonts/ARIBLK.TTF", font);
+                *reads = std::make_unique<FileReads>(game.file("fonts/ARIBLK.TTF"));
+                return Loss{};
+            },
+            {},
+            {},
+            [reads](proof::GameRun& run, const GameFolder&) {
+                EXPECT_TRUE(run.waitForIdleWorker()) << "the worker never idled";
+                ASSERT_TRUE(*reads);
+                EXPECT_EQ((*reads)->count(), 1) << "reads of the font";
+                reads->reset();
+            }};
+}
+
+// The click from the main menu to the start menu, as a player makes it right after the first
+// frame, timed until the start menu fills the screen; nothing when it never did.
+std::optional<double> secondsToTheStartMenu(proof::GameRun& run) {
+    const auto [x, y] = onScreen(run, globals::menuGlobals::MainMenuGlobals::mainMenuButtonSpots(kMedium)[0]);
+    const proof::Picture before = run.x().screenshot();
+    run.x().moveMouse(x, y);
+    const auto clicked = std::chrono::steady_clock::now();
+    run.x().click(x, y);
+    // The whole picture changes, not a button lit under the pointer.
+    const bool shown = run.until([&] {
+        const proof::Picture now = run.x().screenshot();
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < now.pixels.size() && i < before.pixels.size(); ++i)
+            changed += now.pixels[i] != before.pixels[i];
+        return changed > before.pixels.size() / 2;
+    });
+    if (!shown) return std::nullopt;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
+}
+
+// The victory song replaced by 32 MB of one whole page and pages that fail their checksum:
+// judged on the worker at start, it must not hold the start menu's picture back. The intact
+// game plays the same click first, in the same case, and sets the time.
+FaultCase victorySongOfPagesThatFailTheirChecksum() {
+    const std::string song = globals::SoundGlobals::musicFilePathList[globals::SoundGlobals::VictorySong];
+    auto intactSeconds = std::make_shared<double>(0);
+    return {
+        "VictorySongOfThirtyTwoMegabytesOfPagesThatFailTheirChecksum",
+        [song](const GameFolder& game) {
+            const auto bytes = sdltest::oggOfBadPages(32u << 20);
+            game.write(song, std::string(bytes.begin(), bytes.end()));
+            return Loss{{song}};
+        },
+        {},
+        {R"(\[SdlDecoders\] INFO: ".*/)" + song + R"(" has its Vorbis headers spread over more than 4 MB of pages)"},
+        [song, intactSeconds](proof::GameRun& run, const GameFolder& game) {
+            const auto seconds = secondsToTheStartMenu(run);
+            ASSERT_TRUE(seconds) << "the start menu never showed";
+            const bool damaged = std::filesystem::file_size(game.file(song)) == (32u << 20);
+            std::cout << (damaged ? "damaged" : "intact") << " game: the start menu after " << *seconds << " s\n";
+            if (!damaged) {
+                *intactSeconds = *seconds;
+                return;
+            }
+            ASSERT_GT(*intactSeconds, 0) << "the intact game's click was not timed";
+            EXPECT_LT(*seconds, 2 * *intactSeconds)
+                << "the intact game's start menu came after " << *intactSeconds << " s";
+        },
+        true};
+}
+
+// The main menu's picture, every set, a link to a FIFO outside the folder that a writer waits
+// on: the game refuses it by where it leads without ever opening it, so the writer is never
+// woken (a reader, even one that gives up at once, would wake it).
+FaultCase mainMenuPictureLinkedToAFifoOutside() {
+    auto writer = std::make_shared<std::unique_ptr<mediabytes::WaitingWriter>>();
+    return {"MainMenuPictureALinkToAFifoOutsideWithAWriterWaiting",
+            [writer](const GameFolder& game) {
+                writer->reset();
+                *writer = std::make_unique<mediabytes::WaitingWriter>(game.outside() + "/fifo");
+                for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) {
+                    game.remove(file);
+                    std::filesystem::create_symlink((*writer)->fifo(), game.file(file));
+                }
+                return Loss{{"_menus/MainMenu.png"}};
+            },
+            {},
+            {R"(\[SdlDecoders\] INFO: ".*_menus/MainMenu\.png" leads outside the game's folder)"},
+            [writer](proof::GameRun& run, const GameFolder&) {
+                // Once the game has done all it does by itself, the picture's every read among it.
+                EXPECT_TRUE(run.waitForIdleWorker()) << "the worker never idled";
+                ASSERT_TRUE(*writer);
+                EXPECT_TRUE((*writer)->stillWaiting()) << "the game opened the FIFO outside its folder";
+                writer->reset();
+            }};
+}
+
 const std::vector<FaultCase>& faultCases() {
     static const std::vector<FaultCase> cases = {
         {"NoManifest",
@@ -794,16 +932,7 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {kNoFont}},
-        {"FontJustUnderItsSizeLimit",
-         [](const GameFolder& game) {
-             // Whole and valid, padded to one byte under the limit: it loads, and is held once.
-             std::string font = proof::readWholeFile(game.file("fonts/ARIBLK.TTF"));
-             font.resize((64u << 20) - 1, '\0');
-             game.write("fonts/ARIBLK.TTF", font);
-             return Loss{};
-         },
-         {},
-         {}},
+        fontJustUnderItsSizeLimit(),
         {"FontOverItsSizeLimit",
          [](const GameFolder& game) {
              // A whole, valid font followed by padding: 160 MiB that must not be read.
@@ -933,6 +1062,8 @@ const std::vector<FaultCase>& faultCases() {
          },
          {},
          {kNoFont}},
+        victorySongOfPagesThatFailTheirChecksum(),
+        mainMenuPictureLinkedToAFifoOutside(),
         {"NoAudioDevice",
          [](const GameFolder&) { return Loss{}; },
          {{"SDL_AUDIODRIVER", "no-such-driver"}},

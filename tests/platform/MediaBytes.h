@@ -163,6 +163,8 @@ class WaitingWriter {
 public:
     explicit WaitingWriter(std::string fifo) : fifo_(std::move(fifo)) {
         if (::mkfifo(fifo_.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed: " + fifo_);
+        // Kept, so that the writer can be let go even once the FIFO's name is gone.
+        handle_ = ::open(fifo_.c_str(), O_PATH | O_CLOEXEC);
         thread_ = std::thread([this] {
             thread_id_ = static_cast<pid_t>(::syscall(SYS_gettid));
             const int fd = ::open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
@@ -178,9 +180,11 @@ public:
     }
     ~WaitingWriter() {
         // A reader of its own lets the writer go.
-        const int reader = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int reader =
+            ::open(("/proc/self/fd/" + std::to_string(handle_)).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         thread_.join();
         if (reader >= 0) ::close(reader);
+        ::close(handle_);
     }
     WaitingWriter(const WaitingWriter&) = delete;
     WaitingWriter& operator=(const WaitingWriter&) = delete;
@@ -199,6 +203,7 @@ public:
 
 private:
     std::string fifo_;
+    int handle_ = -1;
     std::atomic<pid_t> thread_id_{0};
     std::atomic<bool> opened_{false};
     std::thread thread_;
