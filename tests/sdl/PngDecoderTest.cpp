@@ -440,4 +440,29 @@ TEST_F(PngDecoding, SkipsTextChunksUnread) {
         << "without the chunks " << reference * 1000 << " ms, with them " << withText * 1000 << " ms";
 }
 
+TEST_F(PngDecoding, SkipsTheChunksLibpngKnowsAsThoseItDoesNot) {
+    // 20 MB of scale chunks whose width has 60000 digits: libpng would check every digit of
+    // each (and, the chunk refused, of the next). Skipped, they cost what as many bytes of a
+    // chunk nobody knows cost: their CRC.
+    const Bytes good = handMadeRgb(16, 8);
+    auto bloatedWith = [&](const std::string& name) {
+        Bytes scale{1};  // metres, then the width
+        scale.insert(scale.end(), 60000, '1');
+        const Bytes one = chunk(name, scale);
+        Bytes many;
+        while (many.size() < (20u << 20)) many.insert(many.end(), one.begin(), one.end());
+        return withAfterHeader(good, many);
+    };
+    const Bytes scales = bloatedWith("sCAL");
+    const Bytes unknown = bloatedWith("unKn");
+    const Bytes plain = decodePng(good.data(), good.size(), 16, 8);
+    ASSERT_FALSE(plain.empty());
+    Bytes fromScales;
+    const double reference = fastest([&] { EXPECT_TRUE(decodePng(unknown.data(), unknown.size(), 16, 8) == plain); });
+    const double withScales = fastest([&] { fromScales = decodePng(scales.data(), scales.size(), 16, 8); });
+    EXPECT_TRUE(fromScales == plain);
+    EXPECT_LT(withScales, reference * 2) << "with chunks of no known kind " << reference * 1000
+                                         << " ms, with scale chunks " << withScales * 1000 << " ms";
+}
+
 }  // namespace
