@@ -624,4 +624,23 @@ TEST_F(SdlDecoding, AFontInUseIsSharedUntilItsFileChanges) {
     EXPECT_NE(decoders.loadFont(MediaFile::unconfined(dir.file("copy.ttf")), kSample), changed);
 }
 
+TEST_F(SdlDecoding, AFontIsReadThroughItsDoorAndDrawsTheCallersText) {
+    const auto bytes = sdltest::readBytes("fonts/ARIBLK.TTF");
+    ASSERT_FALSE(bytes.empty());
+    // The program's folder, with the font inside it and a link to one outside it.
+    const std::string folder = dir.file("game");
+    std::filesystem::create_directories(folder);
+    sdltest::writeBytes(folder + "/inside.ttf", bytes);
+    sdltest::writeBytes(dir.file("outside.ttf"), bytes);
+    std::filesystem::create_symlink(dir.file("outside.ttf"), folder + "/link.ttf");
+    SdlDecoders decoders{ownSoundBudget()};
+    LogLines log;
+    EXPECT_NE(decoders.loadFont(MediaFile::inside(folder, "inside.ttf"), kSample), nullptr);
+    EXPECT_EQ(decoders.loadFont(MediaFile::inside(folder, "link.ttf"), kSample), nullptr);
+    EXPECT_EQ(log.take(),
+              std::vector<std::string>{"[SdlText] INFO: \"" + folder + "/link.ttf\" leads outside the game's folder"});
+    // The check draws what the caller writes, and only that: blanks show nothing.
+    EXPECT_EQ(decoders.loadFont(MediaFile::inside(folder, "inside.ttf"), "   "), nullptr);
+}
+
 }  // namespace
