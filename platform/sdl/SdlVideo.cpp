@@ -13,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/ProcessEnd.h"
 
@@ -169,6 +170,7 @@ void SdlVideo::open(const WindowConfig& config) {
         window_.reset();
         throw Error("Could not open the window: no renderer (" + why + ")");
     }
+    SdlSystem::watchWindow(window_);
     if (!text_) {
         ownText_ = std::make_unique<SdlText>();
         text_ = ownText_.get();
