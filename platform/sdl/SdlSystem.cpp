@@ -66,19 +66,17 @@ const LogPosition HERE{"SdlSystem", "window"};
 
 // The game's window on its X server (0: none yet).
 std::atomic<unsigned long> gameWindow{0};
-std::atomic<bool> windowLost{false};
 
 // Xlib's own handler would end the process with exit(), whose static destructors pull the
 // game from under its threads. An error on the game's window means the window is gone
-// (another program destroyed it): the game ends as on a close, and the errors that follow
-// from the loss are expected. Others are told and passed over: Xlib reports them after the
-// fact, the request is simply lost.
+// (another program destroyed it): the game ends at once, as the watchdog ends it, with the
+// status a close gives; SDL, which takes its requests on the window to have worked, is not
+// called again. Other errors are told and passed over: the request is simply lost.
 int onXError(Display*, XErrorEvent* error) {
-    if (error->resourceid != 0 && error->resourceid == gameWindow.load() && !windowLost.exchange(true)) {
+    if (error->resourceid != 0 && error->resourceid == gameWindow.load()) {
         Log::info("The window is gone; the game ends", HERE);
-        ProcessEnd::requestEnd();
+        ProcessEnd::endNow();
     }
-    if (windowLost.load()) return 0;
     Log::warn("X error " + std::to_string(error->error_code) + " on request " + std::to_string(error->request_code) +
                   "; passed over",
               HERE);

@@ -143,6 +143,7 @@ void SdlVideo::open(const WindowConfig& config) {
     const int y = config.y.value_or(int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)));
     auto makeWindow = [&](Uint32 extra) {
         window_ = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags | extra);
+        SdlSystem::watchWindow(window_);
     };
 
     // The window is made once, with what its renderer needs: were it not, SDL would make it
@@ -170,7 +171,6 @@ void SdlVideo::open(const WindowConfig& config) {
         window_.reset();
         throw Error("Could not open the window: no renderer (" + why + ")");
     }
-    SdlSystem::watchWindow(window_);
     if (!text_) {
         ownText_ = std::make_unique<SdlText>();
         text_ = ownText_.get();

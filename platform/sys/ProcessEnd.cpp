@@ -32,7 +32,11 @@ pid_t mainThread = 0;
 
 void onEndSignal(int) {
     const int saved = errno;
-    ProcessEnd::requestEnd();
+    endWasRequested.store(true);
+    const char byte = 1;
+    if (::write(noticeWrite, &byte, 1) < 0) {
+        // Full pipe: the notice is readable already.
+    }
     errno = saved;
 }
 
@@ -106,14 +110,6 @@ void ProcessEnd::catchEndRequests() {
         sigaction(SIGTERM, &action, nullptr);
         sigaction(SIGINT, &action, nullptr);
     });
-}
-
-void ProcessEnd::requestEnd() {
-    endWasRequested.store(true);
-    const char byte = 1;
-    if (noticeWrite >= 0 && ::write(noticeWrite, &byte, 1) < 0) {
-        // Full pipe: the notice is readable already.
-    }
 }
 
 bool ProcessEnd::endRequested() { return endWasRequested.load(); }

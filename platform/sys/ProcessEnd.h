@@ -18,10 +18,7 @@ public:
     // (the main thread is busy or blocked, e.g. in start-up or under an error box), it is
     // taken off the screen and ends with the end code, its output flushed where possible.
     static void catchEndRequests();
-    // An end request from the program itself, as SIGTERM makes one (the game's window is
-    // gone). Async-signal-safe; nothing before catchEndRequests.
-    static void requestEnd();
-    // Whether an end request came.
+    // Whether SIGTERM or SIGINT came.
     static bool endRequested();
     // A descriptor that becomes readable at the first end request and stays so (it is never to
     // be read): whoever must wake a wait for the request polls it. -1 before catchEndRequests.
