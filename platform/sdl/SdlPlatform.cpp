@@ -8,6 +8,7 @@
 
 #include "platform/Error.h"
 #include "platform/assets/Limits.h"
+#include "platform/sys/ProcessEnd.h"
 
 namespace platform::sdl {
 
@@ -34,6 +35,7 @@ SdlPlatform::Startup::Startup() {
     // SIGTERM and SIGINT stay the process's (platform::ProcessEnd); SDL would take them over.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SdlSystem::sdlStarting();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("Could not start the video (is there a display?): ") + SDL_GetError());
     // Without a display SDL falls back to a driver that shows nothing, and the game would run
@@ -50,6 +52,7 @@ SdlPlatform::Startup::Startup() {
 
 SdlPlatform::Startup::~Startup() {
     SdlSystem::sdlEnding();
+    ProcessEnd::setScreenConnection(-1);
     SDL_Quit();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <string>
 
 #include "platform/app/Backend.h"
@@ -30,11 +32,20 @@ public:
     // off the screen and ends the process with the code.
     [[noreturn]] void exit(int code) override;
 
+    // Before SDL starts (SDL keeps the X error handler it finds, and puts it back when it
+    // quits): from here on an X error on the game's window (another program destroyed it) is
+    // an end request, and a thread whose X connection is broken ends the process at once, as
+    // the end's watchdog does. No exit path then runs the destructors of statics that other
+    // threads still use, as Xlib's own handlers would with exit().
+    static void sdlStarting();
     // SDL hears of end requests (platform::ProcessEnd's) as a quit only between these two
-    // calls, which bracket its life. From the first on, a thread whose X connection the end
-    // has broken waits for the process's exit instead of ending it with Xlib's status.
+    // calls, which bracket its life; a thread of its own tells it, so that the watchdog waits
+    // for nothing SDL holds.
     static void sdlStarted();
     static void sdlEnding();
+    // The game's window, whose X errors end the game; its display's connection is the one the
+    // end shuts down to take the game off the screen.
+    static void watchWindow(SDL_Window* window);
 
     // A modal error box with one OK button and no owner window; where none can be shown (no
     // display) the text goes to standard error as "caption: text". Needs no platform.

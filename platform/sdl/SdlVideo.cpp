@@ -13,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/ProcessEnd.h"
 
@@ -142,6 +143,7 @@ void SdlVideo::open(const WindowConfig& config) {
     const int y = config.y.value_or(int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)));
     auto makeWindow = [&](Uint32 extra) {
         window_ = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags | extra);
+        SdlSystem::watchWindow(window_);
     };
 
     // The window is made once, with what its renderer needs: were it not, SDL would make it

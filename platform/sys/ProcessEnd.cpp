@@ -1,13 +1,10 @@
 #include "platform/sys/ProcessEnd.h"
 
-#include <arpa/inet.h>
-#include <dirent.h>
 #include <fcntl.h>
-#include <netinet/in.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <string_view>
 #include <thread>
 
 namespace platform {
@@ -27,20 +23,19 @@ namespace {
 std::atomic<bool> endWasRequested{false};
 std::atomic<int> endCode{0};
 std::atomic<bool> leftTheScreen{false};
-// Written by the signal handler (async-signal-safe), read by the watchdog.
-int wakeWatchdog = -1;
+std::atomic<int> screenConnection{-1};
+// Written at every request (async-signal-safe, never blocking) and never read: readable from
+// the first request on, for the watchdog and for whoever wakes the loop.
+int noticeWrite = -1;
+int noticeRead = -1;
 pid_t mainThread = 0;
-
-// Held while the listener runs, so that clearing it waits for a call under way.
-std::mutex listenerMutex;
-void (*requestListener)() = nullptr;
 
 void onEndSignal(int) {
     const int saved = errno;
     endWasRequested.store(true);
     const char byte = 1;
-    if (::write(wakeWatchdog, &byte, 1) < 0) {
-        // Full pipe: a request is already waiting there.
+    if (::write(noticeWrite, &byte, 1) < 0) {
+        // Full pipe: the notice is readable already.
     }
     errno = saved;
 }
@@ -52,81 +47,47 @@ void flushIfFree(std::FILE* stream) {
     ::funlockfile(stream);
 }
 
-// Whether the socket is connected to an X server: its local socket, or a display's TCP port.
-bool toXServer(int fd) {
-    sockaddr_storage peer{};
-    socklen_t size = sizeof peer;
-    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return false;
-    if (peer.ss_family == AF_UNIX) {
-        const auto& local = reinterpret_cast<const sockaddr_un&>(peer);
-        const std::size_t length = size > offsetof(sockaddr_un, sun_path) ? size - offsetof(sockaddr_un, sun_path) : 0;
-        // Abstract names start with a NUL byte: the whole length counts.
-        return std::string_view(local.sun_path, length).find("/.X11-unix/X") != std::string_view::npos;
-    }
-    int port = -1;
-    if (peer.ss_family == AF_INET) port = ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port);
-    if (peer.ss_family == AF_INET6) port = ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port);
-    return port >= 6000 && port < 6100;
-}
-
-// Calls `each` with every number a /proc listing holds (file descriptors, or the pids of
-// children); reads with system calls only, as the main thread may hold any lock meanwhile.
+// The pids of the main thread's children that still run, from /proc, with system calls only:
+// the main thread may hold any lock meanwhile.
 template <class Each>
-void forEachNumberIn(const char* path, bool directory, Each each) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | (directory ? O_DIRECTORY : 0));
+void forEachChildOfTheMainThread(Each each) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/children", mainThread);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
+    // "12 345 ": numbers separated by spaces; a number cut by the buffer's end is read whole.
     char buffer[4096];
-    if (directory) {
-        for (long got; (got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
-            for (long at = 0; at < got;) {
-                const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
-                at += entry->d_reclen;
-                if (entry->d_name[0] >= '0' && entry->d_name[0] <= '9') each(std::atoi(entry->d_name));
+    long number = -1;
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t i = 0; i < got; ++i) {
+            if (buffer[i] >= '0' && buffer[i] <= '9') {
+                number = (number < 0 ? 0 : number * 10) + (buffer[i] - '0');
+            } else if (number >= 0) {
+                each(static_cast<int>(number));
+                number = -1;
             }
         }
-    } else {
-        // "12 345 ": numbers separated by spaces; a number cut by the buffer's end is read whole.
-        long number = -1;
-        for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t i = 0; i < got; ++i) {
-                if (buffer[i] >= '0' && buffer[i] <= '9') {
-                    number = (number < 0 ? 0 : number * 10) + (buffer[i] - '0');
-                } else if (number >= 0) {
-                    each(static_cast<int>(number));
-                    number = -1;
-                }
-            }
-        }
-        if (number >= 0) each(static_cast<int>(number));
     }
+    if (number >= 0) each(static_cast<int>(number));
     ::close(fd);
 }
 
 // The processes the main thread started that still run: the error box, which SDL shows from a
 // process of its own, is one. They would otherwise outlive the game, the box on the screen.
 void endMainThreadsChildren() {
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/self/task/%d/children", mainThread);
-    forEachNumberIn(path, false, [](int child) { ::kill(child, SIGKILL); });
+    forEachChildOfTheMainThread([](int child) { ::kill(child, SIGKILL); });
 }
 
-void watchdog(int wake) {
+// Calls nothing but the kernel before its deadline: whatever the other threads hold (SDL's
+// locks, a blocked X socket), it ends the process in time. The loop hears of the request on
+// its own, from the notice.
+void watchdog(int notice) {
     pthread_setname_np(pthread_self(), "end watch");
-    char byte = 0;
-    while (::read(wake, &byte, 1) < 0 && errno == EINTR) {
+    pollfd wait{notice, POLLIN, 0};
+    while (::poll(&wait, 1, -1) < 0 && errno == EINTR) {
     }
-    const auto deadline = std::chrono::steady_clock::now() + END_GRACE;
-    {
-        // The usual end, where someone listens: the loop, when it runs, ends the game its way.
-        std::lock_guard lock(listenerMutex);
-        if (requestListener) requestListener();
-    }
-    std::this_thread::sleep_until(deadline);
-    flushIfFree(stdout);
-    flushIfFree(stderr);
-    endMainThreadsChildren();
-    ProcessEnd::leaveTheScreen();
-    ::_exit(endCode.load());
+    std::this_thread::sleep_until(std::chrono::steady_clock::now() + END_GRACE);
+    ProcessEnd::endNow();
 }
 
 }  // namespace
@@ -137,10 +98,11 @@ void ProcessEnd::catchEndRequests() {
         mainThread = static_cast<pid_t>(::syscall(SYS_gettid));
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) return;
-        // The handler must never block on a full pipe.
+        // A request must never block on a full pipe (it is then readable already).
         ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
-        wakeWatchdog = ends[1];
-        std::thread(watchdog, ends[0]).detach();
+        noticeRead = ends[0];
+        noticeWrite = ends[1];
+        std::thread(watchdog, noticeRead).detach();
         struct sigaction action {};
         action.sa_handler = onEndSignal;
         sigemptyset(&action.sa_mask);
@@ -152,20 +114,26 @@ void ProcessEnd::catchEndRequests() {
 
 bool ProcessEnd::endRequested() { return endWasRequested.load(); }
 
+int ProcessEnd::requestNotice() { return noticeRead; }
+
 void ProcessEnd::setEndCode(int code) { endCode.store(code); }
 
-void ProcessEnd::setListener(void (*listener)()) {
-    std::lock_guard lock(listenerMutex);
-    requestListener = listener;
+void ProcessEnd::endNow() {
+    flushIfFree(stdout);
+    flushIfFree(stderr);
+    endMainThreadsChildren();
+    leaveTheScreen();
+    ::_exit(endCode.load());
 }
+
+void ProcessEnd::setScreenConnection(int fd) { screenConnection.store(fd); }
 
 bool ProcessEnd::screenLeft() { return leftTheScreen.load(); }
 
 void ProcessEnd::leaveTheScreen() {
     leftTheScreen.store(true);
-    forEachNumberIn("/proc/self/fd", true, [](int fd) {
-        if (toXServer(fd)) ::shutdown(fd, SHUT_RDWR);
-    });
+    const int fd = screenConnection.load();
+    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
 }
 
 }  // namespace platform

@@ -2,11 +2,11 @@
 // closed (the WM_DELETE_WINDOW message a window manager sends), SIGTERM or SIGINT. Every request
 // must take the game off the screen about as fast as the same request does on the main menu,
 // and end it with status 0; one that arrives while its start-up is busy must not wait for that
-// work. Each run of the game has an X server of its own.
+// work, and none waits for what SDL holds. The window destroyed by another program ends the game
+// as a close does. Each run of the game has an X server of its own.
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -30,6 +30,7 @@
 #include "tests/platform/MediaBytes.h"
 #include "tests/window/support/GameFolder.h"
 #include "tests/window/support/GameRun.h"
+#include "tests/window/support/Process.h"
 
 namespace {
 
@@ -55,13 +56,6 @@ bool catches(pid_t pid, int signal) {
     return false;
 }
 
-// Whether the process's main thread sits in a futex wait (a condition or a future).
-bool inFutexWait(pid_t pid) {
-    std::ifstream call("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/syscall");
-    long number = -1;
-    return call >> number && number == SYS_futex;
-}
-
 // A run to the main menu, for reference: how long the request takes there to take the game off
 // the screen, with nothing else going on, and how long the start takes from the window's mapping
 // to the first frame (a close that comes meanwhile is only read once the loop runs).
@@ -78,7 +72,8 @@ Reference reference(const GameFolder& game, const std::function<void(GameRun&)>&
     if (!run.until([&] { return run.firstFrameShown(); }))
         throw std::runtime_error("the game never showed a frame\n" + run.outputs());
     result.windowToFrame = Clock::now() - mapped;
-    std::this_thread::sleep_for(1s);  // the menu settles; its loop idles
+    // The menu settles: what the start set going is done.
+    if (!run.waitForIdleWorker()) throw std::runtime_error("the game never settled\n" + run.outputs());
     const auto asked = Clock::now();
     request(run);
     const GameRun::End end = run.waitForEnd(asked);
@@ -148,6 +143,30 @@ TEST(GameWindow, IsMadeOnce) {
     // Past its first frame, it has its renderer: no other window comes.
     EXPECT_EQ(seen.size(), 1u) << "the game's window was made " << seen.size() << " times";
     run.terminate();
+}
+
+// Another program destroys the game's window (xdotool windowclose) once the game has shown it:
+// the game ends as on a close, with status 0 and one line in its log. Ten starts, the window
+// destroyed at its first frame and up to a second later (the menu's sounds and the pictures
+// made ready ahead of need start meanwhile).
+TEST(GameWindow, DestroyedByAnotherProgramEndsTheGameWithStatus0AndOneLine) {
+    GameFolder game;
+    for (int offset = 0; offset < 1000; offset += 100) {
+        GameRun run(game);
+        ASSERT_EQ(run.waitForFirstFrame(), "");
+        std::this_thread::sleep_for(Ms(offset));
+        const unsigned long window = run.x().gameWindow().id;
+        ASSERT_NE(window, 0u) << run.outputs();
+        const auto asked = Clock::now();
+        run.x().destroyWindow(window);
+        const GameRun::End end = run.waitForEnd(asked);
+        const std::string what = "destroyed " + std::to_string(offset) + " ms after the first frame";
+        ASSERT_NO_FATAL_FAILURE(proof::expectCleanEnd(end, run, what));
+        const std::string log = run.process().output();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << what << ": " << log;
+        EXPECT_NE(log.find("window"), std::string::npos) << what << ": " << log;
+        std::printf("[ timing   ] %s: reaped %lld ms later\n", what.c_str(), ms(end.reaped));
+    }
 }
 
 // --- signals ---------------------------------------------------------------------------------
@@ -233,10 +252,34 @@ TEST(EndSignal, WhileTheErrorBoxIsUpEndsWithStatus255WithinTheGrace) {
     printTimings("SIGTERM under the error box", end, ref);
 }
 
+// SDL's event queue takes no quit from the game (HoldQuit, loaded into it, holds every push of
+// one for good, as a lock held elsewhere or a full X socket would): the watchdog, which tells
+// nobody before its deadline, still ends the game with status 0 within the grace.
+TEST(EndSignal, WhileSdlHoldsItsEventsEndsWithStatus0WithinTheGrace) {
+    GameFolder game;
+    const auto ref = reference(game, sigterm, false);
+    proof::EnvChanges preload{{"LD_PRELOAD", std::string(MEWSTERRA_HOLD_QUIT)}};
+#if defined(__SANITIZE_ADDRESS__)
+    // The holder comes before the sanitizer's runtime; it has nothing to check.
+    preload["ASAN_OPTIONS"] = proof::gameEnv(std::nullopt)["ASAN_OPTIONS"].value_or("") + ":verify_asan_link_order=0";
+#endif
+    GameRun run(game, preload);
+    ASSERT_EQ(run.waitForFirstFrame(), "");
+    ASSERT_TRUE(run.waitForIdleWorker()) << run.outputs();
+    const auto asked = Clock::now();
+    sigterm(run);
+    const GameRun::End end = run.waitForEnd(asked);
+    ASSERT_NO_FATAL_FAILURE(proof::expectCleanEnd(end, run, "SIGTERM while SDL holds its events"));
+    EXPECT_LE(ms(end.offScreen), ms(END_GRACE + ref.offScreen + kMargin))
+        << "off the screen after " << ms(end.offScreen) << " ms, the main menu " << ms(ref.offScreen)
+        << " ms after SIGTERM";
+    printTimings("SIGTERM while SDL holds its events", end, ref);
+}
+
 // A picture within every limit that is slow to decode: the largest side allowed, 16 bits a
 // channel, interlaced, every row through the costliest filter; about a second to decode on a
-// fast machine, and 150 KB on disk. The menu's picture is decoded on the worker while the window
-// comes up; the main thread then waits for it before it can draw its first frame.
+// fast machine, and 150 KB on disk. The menu's picture is decoded on a worker while the window
+// comes up; the first frame waits for it.
 std::string slowPng() {
     constexpr std::uint32_t side = 4096;
     z_stream z{};
@@ -269,8 +312,8 @@ std::string slowPng() {
     return textOf(pngFile(side, side, {pngChunk("IDAT", bytesOf(idat))}, PngFormat{16, 6, 1}));
 }
 
-// An end request that comes while the start waits for the worker's decode, before its first
-// frame: SIGTERM, or a close through a window manager.
+// An end request that comes while the start waits for the first screen's picture, before its
+// first frame: SIGTERM, or a close through a window manager.
 struct BlockedCase {
     const char* name;
     std::function<void(GameRun&, unsigned long window)> request;
@@ -281,77 +324,43 @@ void PrintTo(const BlockedCase& c, std::ostream* out) { *out << c.name; }
 
 class EndWhileBlocked : public ::testing::TestWithParam<BlockedCase> {};
 
-// The worker's CPU time, in clock ticks (0 before it is seen).
-long long workerTicks(GameRun& run) {
-    const auto worker = proof::threadNamed(run.process().pid(), "worker");
-    return worker ? worker->cpuTicks : 0;
-}
-
-TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForASlowDecodeEndsWithoutWaitingForIt) {
+// The test holds the decode itself: once a worker is at the (slow) picture, every worker is
+// stopped where it stands, and so is the end's watchdog. The picture then never comes, and the
+// game can end only by its start taking the request; it must, about as fast as on the menu.
+TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingForIt) {
     const BlockedCase& blocked = GetParam();
     GameFolder game;
     const auto ref = reference(
         game, [&](GameRun& run) { blocked.request(run, run.waitForWindow()); }, blocked.windowManager);
-    // A busy main thread may add the game's grace to a normal end, no more (the end then skips
-    // the normal path's teardown, which the reference includes).
+    // The start's own end skips the menu's teardown; a look at the request may take a while.
     const auto allowed = ref.offScreen + END_GRACE;
 
     const std::string picture = slowPng();
     for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) game.write(file, picture);
-    // A button loaded after the menu's picture is missing: the game says so once it gets there.
-    for (const auto& file : GameFolder::everySet("buttons/PowerGreen.png")) game.remove(file);
-    const std::string laterLine = "buttons/PowerGreen.png";
-    auto cameToTheButton = [&](GameRun& run) { return run.process().output().find(laterLine) != std::string::npos; };
-    // Left alone, the game comes to the button once the picture (the worker's first job) is
-    // decoded. What the decode costs, however loaded the machine: the worker's CPU time as last
-    // seen while the main thread still waited for it.
-    long long decodeTicks = 0;
-    {
-        GameRun run(game, {}, {}, blocked.windowManager);
-        ASSERT_TRUE(run.until([&] {
-            const long long ticks = workerTicks(run);
-            if (inFutexWait(run.process().pid()) && !cameToTheButton(run)) decodeTicks = ticks;
-            return cameToTheButton(run);
-        })) << run.outputs();
-        run.terminate();
+    GameRun run(game, {}, {}, blocked.windowManager);
+    const unsigned long window = run.waitForWindow();
+    ASSERT_NE(window, 0u) << run.outputs();
+    const pid_t pid = run.process().pid();
+    ASSERT_TRUE(run.until([&] {
+        const auto workers = proof::threadsNamed(pid, "worker");
+        return workers && workers->state == 'R';
+    })) << "no worker was seen at the picture\n"
+        << run.outputs();
+    proof::HeldThreads held;
+    for (const char* name : {"worker", "end watch"}) {
+        for (const pid_t thread : proof::threadIds(pid, name)) ASSERT_TRUE(held.hold(thread)) << name << " " << thread;
     }
+    ASSERT_FALSE(run.firstFrameShown()) << "the picture came before the workers were held";
 
-    // The request comes while the main thread waits for the worker (in the kernel's futex wait),
-    // shortly before the decode is done: were the wait not to end on the request, the start
-    // would come to the button before the watchdog ended the game. Shortly: half the grace, or a
-    // quarter of the decode where that is less (the cost seen above may include a little of the
-    // worker's next job, more so on a loaded machine). A loaded machine may also hold the test
-    // up past that moment: the start is then tried again.
-    const long long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-    const long long requestTicks =
-        std::max(decodeTicks - ticksPerSecond * END_GRACE.count() / 2000, decodeTicks * 3 / 4);
-    std::unique_ptr<GameRun> requested;
-    Clock::time_point asked;
-    for (int attempt = 0; attempt < 5 && !requested; ++attempt) {
-        auto candidate =
-            std::make_unique<GameRun>(game, proof::EnvChanges{}, std::vector<std::string>{}, blocked.windowManager);
-        GameRun& run = *candidate;
-        const unsigned long window = run.waitForWindow();
-        ASSERT_NE(window, 0u) << run.outputs();
-        const pid_t pid = run.process().pid();
-        ASSERT_TRUE(run.until([&] {
-            return cameToTheButton(run) || (inFutexWait(pid) && workerTicks(run) >= requestTicks);
-        })) << run.outputs();
-        if (cameToTheButton(run)) continue;
-        asked = Clock::now();
-        blocked.request(run, window);
-        // Delivered only now: too late, where the start has come to the button meanwhile.
-        if (!cameToTheButton(run)) requested = std::move(candidate);
-    }
-    ASSERT_TRUE(requested) << "the start was never seen waiting for the decode shortly before its end (the decode: "
-                           << decodeTicks << " ticks)";
-    GameRun& run = *requested;
-    const GameRun::End end = run.waitForEnd(asked);
+    const auto asked = Clock::now();
+    blocked.request(run, window);
+    // Held threads are reaped as the game ends, or its end is never reported.
+    const GameRun::End end = run.waitForEnd(asked, "Mewsterra", [&] { held.reapEnded(); });
+    held.release();
     const std::string what = std::string(blocked.name) + " while the start waits for a decode";
     ASSERT_NO_FATAL_FAILURE(proof::expectCleanEnd(end, run, what));
     EXPECT_LE(ms(end.offScreen), ms(allowed))
         << "off the screen after " << ms(end.offScreen) << " ms, on the main menu " << ms(ref.offScreen) << " ms";
-    EXPECT_FALSE(cameToTheButton(run)) << "it went on with its start after the request\n" << run.outputs();
     printTimings(what, end, ref);
 }
 

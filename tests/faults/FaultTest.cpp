@@ -383,8 +383,8 @@ std::pair<int, int> onScreen(proof::GameRun& run, const platform::Rectangle& r) 
 bool clickAndWait(proof::GameRun& run, const platform::Rectangle& r) {
     const auto [x, y] = onScreen(run, r);
     run.x().moveMouse(x, y);
-    std::this_thread::sleep_for(200ms);
-    const proof::Picture before = run.x().screenshot();
+    // What the pointer lights up belongs to the screen before the click, not to its change.
+    const proof::Picture before = run.waitForStillScreen();
     run.x().click(x, y);
     const bool changed = run.until([&] { return run.x().screenshot().pixels != before.pixels; }, 10s);
     std::this_thread::sleep_for(300ms);

@@ -51,13 +51,27 @@ std::string GameRun::waitForFirstFrame() {
     return seen.str() + "\n" + outputs();
 }
 
+Picture GameRun::waitForStillScreen(std::chrono::milliseconds timeout) {
+    Picture last = x_.screenshot();
+    int same = 0;
+    waitUntil(
+        [&] {
+            Picture now = x_.screenshot();
+            same = now.pixels == last.pixels ? same + 1 : 0;
+            last = std::move(now);
+            return same >= 2 || !process_->running();
+        },
+        timeout, 20ms);
+    return last;
+}
+
 bool GameRun::waitForIdleWorker() {
     // Asleep (not runnable, not in a read) at every look over half a second, its time unchanged.
     std::optional<ThreadUse> last;
     int stillLooks = 0;
     return waitUntil(
                [&] {
-                   const auto now = threadNamed(process_->pid(), "worker");
+                   const auto now = threadsNamed(process_->pid(), "worker");
                    const bool still = now && last && now->state == 'S' && now->cpuTicks == last->cpuTicks;
                    stillLooks = still ? stillLooks + 1 : 0;
                    last = now;
@@ -67,7 +81,8 @@ bool GameRun::waitForIdleWorker() {
            process_->running();
 }
 
-GameRun::End GameRun::waitForEnd(Clock::time_point asked, const std::string& title) {
+GameRun::End GameRun::waitForEnd(Clock::time_point asked, const std::string& title,
+                                 const std::function<void()>& meanwhile) {
     End end;
     // Looked for until the process is gone (a window may still come after the request) and
     // the window too (a process of its own may keep one up).
@@ -75,6 +90,7 @@ GameRun::End GameRun::waitForEnd(Clock::time_point asked, const std::string& tit
     std::optional<Clock::time_point> reapedAt;
     waitUntil(
         [&] {
+            if (meanwhile) meanwhile();
             const auto look = Clock::now();
             if (!reapedAt && !process_->running()) reapedAt = look;
             if (x_.windowTitled(title).id != 0) {

@@ -39,21 +39,28 @@ public:
     unsigned long waitForWindow();
     // Whether the first frame is on the screen: the middle of the window is no longer black.
     bool firstFrameShown();
+    // Waits until the screen stands still: the same in three screenshots in a row, a frame
+    // or more apart, so that whatever the game was still drawing (a button lit under the
+    // pointer) is drawn. Answers that screen (the last one seen when it never stood still).
+    Picture waitForStillScreen(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Waits for the first frame; empty when it came, else what was seen instead.
     std::string waitForFirstFrame();
-    // Waits until the game's worker has nothing left to do: it sleeps, and its CPU time stands
-    // still a while. False when the game ended first, or the worker never idled.
+    // Waits until the game's workers (its threads named "worker...") have nothing left to do:
+    // they sleep, and their CPU time stands still a while. False when the game ended first, or
+    // the workers never idled.
     bool waitForIdleWorker();
 
     // How the game ended after a request made at `asked`: when the last of its windows with
     // that title left the screen (none shown after the request: at once; still shown: not
     // within kEndDeadline), and when the process was reaped (status empty: not within it).
+    // `meanwhile` runs at every look (threads the test holds are reaped there).
     struct End {
         std::optional<ExitStatus> status;
         Clock::duration offScreen{};
         Clock::duration reaped{};
     };
-    End waitForEnd(Clock::time_point asked, const std::string& title = "Mewsterra");
+    End waitForEnd(Clock::time_point asked, const std::string& title = "Mewsterra",
+                   const std::function<void()>& meanwhile = {});
     // SIGTERM, then the end.
     End terminate();
 

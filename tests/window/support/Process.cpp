@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,28 +156,77 @@ std::string readWholeFile(const std::string& path) {
     return text.str();
 }
 
-std::optional<ThreadUse> threadNamed(pid_t pid, const std::string& name) {
+namespace {
+
+// Calls `each` with the folder and the stat line of every thread whose name starts with the prefix.
+template <class Each>
+void forEachThread(pid_t pid, const std::string& prefix, Each each) {
     std::error_code error;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::string comm = readWholeFile(task.path() / "comm");
-        if (!comm.empty() && comm.back() == '\n') comm.pop_back();
-        if (comm != name) continue;
+        const std::string comm = readWholeFile(task.path() / "comm");
+        if (comm.rfind(prefix, 0) != 0) continue;
+        each(task.path(), readWholeFile(task.path() / "stat"));
+    }
+}
+
+}  // namespace
+
+std::optional<ThreadUse> threadsNamed(pid_t pid, const std::string& prefix) {
+    std::optional<ThreadUse> all;
+    forEachThread(pid, prefix, [&](const std::filesystem::path&, const std::string& stat) {
         // After the name in parentheses: state, then 11 fields to utime and stime.
-        const std::string stat = readWholeFile(task.path() / "stat");
         const auto close = stat.rfind(')');
-        if (close == std::string::npos) return std::nullopt;
+        if (close == std::string::npos) return;
         std::istringstream fields(stat.substr(close + 1));
-        ThreadUse use;
+        char state = '?';
         std::string skip;
         long long user = 0, system = 0;
-        fields >> use.state;
+        fields >> state;
         for (int i = 0; i < 10; ++i) fields >> skip;
-        if (!(fields >> user >> system)) return std::nullopt;
-        use.cpuTicks = user + system;
-        return use;
+        if (!(fields >> user >> system)) return;
+        if (!all) all = ThreadUse{'S', 0};
+        if (all->state == 'S') all->state = state;
+        all->cpuTicks += user + system;
+    });
+    return all;
+}
+
+std::vector<pid_t> threadIds(pid_t pid, const std::string& prefix) {
+    std::vector<pid_t> ids;
+    forEachThread(pid, prefix, [&](const std::filesystem::path& task, const std::string&) {
+        ids.push_back(static_cast<pid_t>(std::stol(task.filename().string())));
+    });
+    return ids;
+}
+
+bool HeldThreads::hold(pid_t thread) {
+    if (::ptrace(PTRACE_SEIZE, thread, nullptr, nullptr) != 0) return false;
+    held_.push_back(thread);
+    if (::ptrace(PTRACE_INTERRUPT, thread, nullptr, nullptr) != 0) return false;
+    // Its stop, or its end where it was ending.
+    int status = 0;
+    const bool stands = ::waitpid(thread, &status, __WALL) == thread && WIFSTOPPED(status);
+    if (!stands) std::erase(held_, thread);
+    return stands;
+}
+
+void HeldThreads::reapEnded() {
+    std::erase_if(held_, [](pid_t thread) {
+        int status = 0;
+        return ::waitpid(thread, &status, __WALL | WNOHANG) == thread && (WIFEXITED(status) || WIFSIGNALED(status));
+    });
+}
+
+void HeldThreads::release() {
+    for (pid_t thread : held_) {
+        // A thread that was ended meanwhile cannot be let go, only reaped.
+        if (::ptrace(PTRACE_DETACH, thread, nullptr, nullptr) != 0) {
+            int status = 0;
+            ::waitpid(thread, &status, __WALL);
+        }
     }
-    return std::nullopt;
+    held_.clear();
 }
 
 long peakMemoryKb(pid_t pid) {

@@ -60,14 +60,39 @@ ExitStatus runToEnd(const std::vector<std::string>& argv, const EnvChanges& env,
 
 std::string readWholeFile(const std::string& path);
 
-// One thread of a process as /proc tells it: its state ('R' running, 'S' sleeping, ...) and
-// the CPU time it has used, in clock ticks.
+// Threads of a process as /proc tells them: their state ('R' running, 'S' sleeping, ...; the
+// first that is not asleep, else 'S') and the CPU time they have used, in clock ticks.
 struct ThreadUse {
     char state = '?';
     long long cpuTicks = 0;
 };
-// The process's thread of that name; nullopt when it has none (or has ended).
-std::optional<ThreadUse> threadNamed(pid_t pid, const std::string& name);
+// The process's threads whose name starts with `prefix`, taken together; nullopt when it has
+// none (or has ended).
+std::optional<ThreadUse> threadsNamed(pid_t pid, const std::string& prefix);
+// The ids of those threads.
+std::vector<pid_t> threadIds(pid_t pid, const std::string& prefix);
+
+// Threads of another process held where they stand (ptrace), so that a test decides when
+// they go on; let go again by release() or the destructor. The test must be allowed to trace
+// them (root, or no Yama restriction). While one is held, the process's end is reported only
+// once the held threads have been reaped: reapEnded() does that as they end.
+class HeldThreads {
+public:
+    HeldThreads() = default;
+    ~HeldThreads() { release(); }
+    HeldThreads(const HeldThreads&) = delete;
+    HeldThreads& operator=(const HeldThreads&) = delete;
+
+    // Stops the thread and waits until it stands; false when it cannot be traced (or is gone).
+    bool hold(pid_t thread);
+    void reapEnded();
+    // Lets every held thread go on (or reaps it, where it has ended meanwhile).
+    void release();
+    bool empty() const { return held_.empty(); }
+
+private:
+    std::vector<pid_t> held_;
+};
 
 // The most memory the running process has held so far (its resident high-water mark), in
 // kilobytes; 0 when it is not running.

@@ -244,6 +244,8 @@ void XServer::keyTo(unsigned long window, const std::string& keys) const {
     xdotool({"key", "--window", std::to_string(window), keys});
 }
 
+void XServer::destroyWindow(unsigned long window) const { xdotool({"windowclose", std::to_string(window)}); }
+
 void XServer::closeWindow(unsigned long window) const {
     Display* x = XOpenDisplay(display_.c_str());
     if (!x) throw std::runtime_error("cannot open display " + display_);

@@ -80,6 +80,8 @@ public:
     void keyTo(unsigned long window, const std::string& keys) const;
     // The message a window manager sends when the window's close button is pressed.
     void closeWindow(unsigned long window) const;
+    // Another client destroys the window (xdotool windowclose).
+    void destroyWindow(unsigned long window) const;
     // The game's window: its id, position and size (0 when none is mapped).
     struct Window {
         unsigned long id = 0;
