@@ -8,6 +8,7 @@
 #include <ogg/ogg.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -1373,20 +1374,23 @@ struct HighSetRun {
     std::string failure;  // empty when every step came
 };
 
-HighSetRun runAtTheHighSet(const GameFolder& game, const std::function<bool(const proof::Picture&)>& startMenuShown) {
+using ScreenCheck = std::function<bool(const proof::Picture&)>;
+
+HighSetRun runAtTheHighSet(const GameFolder& game, const ScreenCheck& mainMenuShown,
+                           const ScreenCheck& startMenuShown) {
     HighSetRun result;
     proof::XServer x(1920, 1080);
     auto process = game.start(gameEnv(x.display()));
-    auto firstFrame = [&] {
-        const auto window = x.gameWindow();
-        if (window.id == 0) return false;
-        const proof::Rgba middle = x.screenshot().at(window.x + window.width / 2, window.y + window.height / 2);
-        return middle.r + middle.g + middle.b > 0;
-    };
-    if (!proof::waitUntil([&] { return !process->running() || firstFrame(); }, kStartDeadline) || !process->running()) {
-        result.failure = "no first frame\n" + process->output() + process->errors();
+    auto failed = [&](const std::string& what) {
+        const std::string kept = ::testing::TempDir() + "mewsterra-high-set-" + std::to_string(::getpid()) + ".png";
+        proof::savePng(x.screenshot().halved(), kept);
+        result.failure = what + " (screenshot " + kept + ")\n" + process->output() + process->errors();
         return result;
-    }
+    };
+    // The main menu awaited first: a click on a screen not yet shown is dropped.
+    if (!proof::waitUntil([&] { return !process->running() || mainMenuShown(x.screenshot()); }, kStartDeadline) ||
+        !process->running())
+        return failed("no main menu");
     const auto window = x.gameWindow();
     const auto start = globals::menuGlobals::MainMenuGlobals::mainMenuButtonSpots(kHigh)[0];
     x.moveMouse(window.x + static_cast<int>(start.x + start.width / 2),
@@ -1396,10 +1400,8 @@ HighSetRun runAtTheHighSet(const GameFolder& game, const std::function<bool(cons
     x.click(window.x + static_cast<int>(start.x + start.width / 2),
             window.y + static_cast<int>(start.y + start.height / 2));
     if (!proof::waitUntil([&] { return !process->running() || startMenuShown(x.screenshot()); }, kStartDeadline) ||
-        !process->running()) {
-        result.failure = "no start menu after the click on Start\n" + process->output() + process->errors();
-        return result;
-    }
+        !process->running())
+        return failed("no start menu after the click on Start");
     result.startMenuS = std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
     // Settled: the worker asleep at every look over half a second, its time unchanged.
     std::optional<proof::ThreadUse> last;
@@ -1418,10 +1420,12 @@ HighSetRun runAtTheHighSet(const GameFolder& game, const std::function<bool(cons
 }
 
 TEST(HighSet, menusButtonsCatsAndNamesOf4096SquaredKeepMemoryAndTheStartMenuComes) {
+    const proof::Picture mainMenu = proof::loadPng(proof::builtGameFolder() + "/high_menus/MainMenu.png");
     const proof::Picture startMenu = proof::loadPng(proof::builtGameFolder() + "/high_menus/PlayMenu.png");
     GameFolder intactGame;
     const HighSetRun intact = runAtTheHighSet(
-        intactGame, [&](const proof::Picture& screen) { return proof::agreement(screen, startMenu, {}) > 0.7; });
+        intactGame, [&](const proof::Picture& screen) { return proof::agreement(screen, mainMenu, {}) > 0.8; },
+        [&](const proof::Picture& screen) { return proof::agreement(screen, startMenu, {}) > 0.7; });
     ASSERT_TRUE(intact.failure.empty()) << "the intact game: " << intact.failure;
 
     // Each transparent; the main menu and the start menu each with a square of a colour of its
@@ -1443,15 +1447,18 @@ TEST(HighSet, menusButtonsCatsAndNamesOf4096SquaredKeepMemoryAndTheStartMenuCome
         const std::string bytes = transparent4096Png(colour);
         for (const auto& path : GameFolder::everySet(std::string("menus/") + menu + ".png")) game.write(path, bytes);
     }
-    const HighSetRun damaged = runAtTheHighSet(game, [&](const proof::Picture& screen) {
-        // The middle fifth of the design area, which fills the screen.
-        for (int y = 460; y < 640; y += 45) {
-            for (int x = 800; x < 1120; x += 80) {
-                if (!proof::near(screen.at(x, y), kStartMenu, 8)) return false;
+    // The middle fifth of the design area (which fills the screen) in the menu's colour.
+    auto middleIn = [](proof::Rgba colour) {
+        return [colour](const proof::Picture& screen) {
+            for (int y = 460; y < 640; y += 45) {
+                for (int x = 800; x < 1120; x += 80) {
+                    if (!proof::near(screen.at(x, y), colour, 8)) return false;
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        };
+    };
+    const HighSetRun damaged = runAtTheHighSet(game, middleIn(kMainMenu), middleIn(kStartMenu));
     ASSERT_TRUE(damaged.failure.empty()) << damaged.failure;
     std::cout << "start menu after " << damaged.startMenuS << " s (the intact game's: " << intact.startMenuS
               << " s), peak " << damaged.peakKb / 1024 << " MB (the intact game's: " << intact.peakKb / 1024
