@@ -873,8 +873,10 @@ public:
     // Once stopped.
     const std::vector<Frame>& frames() const { return frames_; }
     const std::string& failure() const { return failure_; }
-    int looks() const { return looks_; }
-    double longestGapMs() const { return longestGapMs_; }
+    int looks() const { return static_cast<int>(gapsMs_.size()); }
+    // Between looks: the median and the longest.
+    double medianGapMs() const { return median(gapsMs_); }
+    double longestGapMs() const { return gapsMs_.empty() ? 0 : *std::max_element(gapsMs_.begin(), gapsMs_.end()); }
 
 private:
     // The game's window, mapped (0: none yet); with no window manager it is the root's child.
@@ -929,9 +931,8 @@ private:
             XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &wx, &wy, &child);
             if (!XShmGetImage(x, DefaultRootWindow(x), image, 0, 0, AllPlanes)) continue;
             const auto now = Clock::now();
-            if (last) longestGapMs_ = std::max(longestGapMs_, msSince(*last, now));
+            if (last) gapsMs_.push_back(msSince(*last, now));
             last = now;
-            ++looks_;
             Frame frame{{}, attributes.width, attributes.height, msSince(began, now)};
             frame.picture.width = std::max(0, std::min(attributes.width, width_ - wx) / 4);
             frame.picture.height = std::max(0, std::min(attributes.height, height_ - wy) / 4);
@@ -964,8 +965,7 @@ private:
     std::atomic<bool> stop_{false};
     std::vector<Frame> frames_;
     std::string failure_;
-    int looks_ = 0;
-    double longestGapMs_ = 0;
+    std::vector<double> gapsMs_;
     std::thread thread_;
 };
 
@@ -1024,8 +1024,8 @@ TEST_F(RealWindow, everyFrameFromTheWindowsFirstMomentIsTheStageOrAWholeScreen) 
     sampler.stop();
     ASSERT_TRUE(walked);
     ASSERT_TRUE(sampler.failure().empty()) << sampler.failure();
-    std::cout << sampler.looks() << " looks, " << sampler.frames().size() << " different frames, at most "
-              << sampler.longestGapMs() << " ms apart\n";
+    std::cout << sampler.looks() << " looks, " << sampler.frames().size() << " different frames; looks "
+              << sampler.medianGapMs() << " ms apart (median), at most " << sampler.longestGapMs() << " ms\n";
 
     std::set<std::string> screens;
     int wrong = 0;
