@@ -406,14 +406,18 @@ std::string largestNoisePng() {
     return png;
 }
 
-// A picture of 4096² (64 MiB decoded, a few hundred KB on disk), transparent but for a square
-// of one colour over its middle fifth, when one is given.
+// Where a marked picture of 4096² has its colour: a part of the design area of the high set.
+// The game draws a picture at its own size, from the top-left corner of its place, so a menu
+// of 4096² shows its top-left 1920 × 1080 pixels.
+constexpr std::uint32_t kMarkLeft = 800, kMarkTop = 460, kMarkRight = 1120, kMarkBottom = 640;
+
+// A picture of 4096² (64 MiB decoded, a few hundred KB on disk), transparent but for the mark
+// in one colour, when one is given.
 std::string transparent4096Png(std::optional<proof::Rgba> colour) {
-    constexpr std::uint32_t kSide = 4096, kFrom = kSide * 2 / 5, kTo = kSide * 3 / 5;
-    return rgbaPng(kSide, kSide, 1, [&](std::uint32_t y, std::string& row) {
+    return rgbaPng(4096, 4096, 1, [&](std::uint32_t y, std::string& row) {
         std::fill(row.begin(), row.end(), '\0');
-        if (!colour || y < kFrom || y >= kTo) return;
-        for (std::uint32_t x = kFrom; x < kTo; ++x) {
+        if (!colour || y < kMarkTop || y >= kMarkBottom) return;
+        for (std::uint32_t x = kMarkLeft; x < kMarkRight; ++x) {
             row[1 + 4 * x] = static_cast<char>(colour->r);
             row[2 + 4 * x] = static_cast<char>(colour->g);
             row[3 + 4 * x] = static_cast<char>(colour->b);
@@ -1428,8 +1432,8 @@ TEST(HighSet, menusButtonsCatsAndNamesOf4096SquaredKeepMemoryAndTheStartMenuCome
         [&](const proof::Picture& screen) { return proof::agreement(screen, startMenu, {}) > 0.7; });
     ASSERT_TRUE(intact.failure.empty()) << "the intact game: " << intact.failure;
 
-    // Each transparent; the main menu and the start menu each with a square of a colour of its
-    // own in its middle, so the screen tells them apart.
+    // Each transparent; the main menu and the start menu each marked in a colour of its own,
+    // so the screen tells them apart.
     constexpr proof::Rgba kMainMenu{200, 30, 60}, kStartMenu{20, 160, 220};
     GameFolder game;
     std::vector<std::string> transparent;
@@ -1447,18 +1451,18 @@ TEST(HighSet, menusButtonsCatsAndNamesOf4096SquaredKeepMemoryAndTheStartMenuCome
         const std::string bytes = transparent4096Png(colour);
         for (const auto& path : GameFolder::everySet(std::string("menus/") + menu + ".png")) game.write(path, bytes);
     }
-    // The middle fifth of the design area (which fills the screen) in the menu's colour.
-    auto middleIn = [](proof::Rgba colour) {
+    // The mark in the menu's colour (the design area fills the screen, unscaled).
+    auto markIn = [](proof::Rgba colour) {
         return [colour](const proof::Picture& screen) {
-            for (int y = 460; y < 640; y += 45) {
-                for (int x = 800; x < 1120; x += 80) {
+            for (int y = kMarkTop + 10; y < int(kMarkBottom); y += 40) {
+                for (int x = kMarkLeft + 10; x < int(kMarkRight); x += 60) {
                     if (!proof::near(screen.at(x, y), colour, 8)) return false;
                 }
             }
             return true;
         };
     };
-    const HighSetRun damaged = runAtTheHighSet(game, middleIn(kMainMenu), middleIn(kStartMenu));
+    const HighSetRun damaged = runAtTheHighSet(game, markIn(kMainMenu), markIn(kStartMenu));
     ASSERT_TRUE(damaged.failure.empty()) << damaged.failure;
     std::cout << "start menu after " << damaged.startMenuS << " s (the intact game's: " << intact.startMenuS
               << " s), peak " << damaged.peakKb / 1024 << " MB (the intact game's: " << intact.peakKb / 1024
