@@ -6,6 +6,8 @@
 //             game's own work on the critical path, which a GPU's quick context would leave);
 //   idle      CPU time over 10 s while the main menu stands still;
 //   click     a real X click (xdotool) -> the next screen on screen;
+//   first     at the high set, Start clicked as the main menu first shows and Play as the start
+//             menu shows, each against the same click once the main menu has stood 8 s;
 //   memory    peak resident memory at the high set after the main menu, start menu, a room and
 //             the hint menu, against the decoded pixel bytes of the pictures;
 //   frame     the in-process frame benchmark (mewsterra_frame_bench), passed through;
@@ -717,6 +719,75 @@ struct Runner {
         std::printf("\nEach visit in walk order, ms (* a first visit):\n\n```\n%s```\n\n", details.c_str());
     }
 
+    // Clicks at the point the moment the screen before shows, and times the click to the probes
+    // of the next screen on screen (-1: the screen before, or the next, not within 20 s).
+    static double clickAsShown(Display* d, Pointer& pointer, const std::vector<ProbePoint>& before,
+                               std::pair<int, int> at, const std::vector<ProbePoint>& next, double share) {
+        pointer.moveTo(at.first, at.second);
+        if (!waitShowing(d, before, 20000, share)) return -1;
+        const double sent = pointer.click();
+        while (wallMs() - sent < 20000) {
+            if (showing(d, next, share)) return wallMs() - sent;
+            std::this_thread::sleep_for(200us);
+        }
+        return -1;
+    }
+
+    // At the high set, in a fresh game each time: Start clicked the moment the main menu first
+    // shows and Play the moment the start menu shows, against the same two clicks in a game
+    // whose main menu has stood 8 s first (its pictures made ready ahead by then). Runs
+    // alternate which goes first.
+    void firstClicks() {
+        using namespace globals::menuGlobals;
+        const Set& set = kSets[0];
+        const Picture& mainMenu = picture("high_menus/MainMenu.png");
+        const Picture& startMenu = picture("high_menus/PlayMenu.png");
+        const Picture& hall = picture("high_rooms/MainHall.png");
+        const auto start = centreOf(MainMenuGlobals::mainMenuButtonSpots(set.artRes)[0]);
+        const auto play = centreOf(StartMenuGlobals::startMenuButtonSpots(set.artRes)[9]);
+        auto once = [&](bool late, double& toStartMenu, double& toHallway) {
+            proof::XServer x(set.width, set.height);
+            Display* d = XOpenDisplay(x.display().c_str());
+            Pointer pointer(d);
+            proof::Process process({game.program()}, game.path(), envFor(x), game.outside() + "/first");
+            const auto shown = probesOf(mainMenu, {});
+            if (late && waitShowing(d, shown, 20000)) std::this_thread::sleep_for(8s);
+            // Where the menus differ: the start menu's own pictures cover some of its points.
+            toStartMenu = clickAsShown(d, pointer, shown, start, probesOf(startMenu, {}, &mainMenu), 0.7);
+            toHallway = toStartMenu < 0 ? -1
+                                        : clickAsShown(d, pointer, probesOf(startMenu, {}, &mainMenu), play,
+                                                       roomProbes(hall, &startMenu), 0.7);
+            process.terminate();
+            XCloseDisplay(d);
+        };
+        std::vector<double> early[2], later[2];  // [start menu, Main Hallway]
+        for (int r = 0; r < 5; ++r) {
+            for (int k = 0; k < 2; ++k) {
+                const bool late = (r % 2 == 0) == (k == 1);
+                double s = -1, h = -1;
+                once(late, s, h);
+                if (s < 0 || h < 0)
+                    std::fprintf(stderr, "first: a screen never came (%s run)\n", late ? "later" : "early");
+                if (s >= 0) (late ? later : early)[0].push_back(s);
+                if (h >= 0) (late ? later : early)[1].push_back(h);
+            }
+        }
+        std::printf(
+            "## The first clicks (high set, 1920x1080): each clicked the moment the screen before shows, in a fresh "
+            "game, against the same click once the main menu has stood 8 s (5 runs each, alternating)\n\n");
+        std::printf(
+            "| click -> screen | first median ms | 8 s later median ms | first / later | first runs | later runs "
+            "|\n|---|---|---|---|---|---|\n");
+        const char* names[2] = {"Start -> the start menu", "Play -> the Main Hallway"};
+        for (int i = 0; i < 2; ++i) {
+            const double f = median(early[i]), l = median(later[i]);
+            std::printf("| %s | %.1f | %.1f | %.2f | %s | %s |\n", names[i], f, l, l > 0 ? f / l : 0.0,
+                        runList(early[i]).c_str(), runList(later[i]).c_str());
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+
     void frames() {
         std::printf("## Frames (in the game's process, real SDL renderer, high set)\n\n```\n");
         std::fflush(stdout);
@@ -744,7 +815,7 @@ int main(int argc, char** argv) {
     // The programs run in the game's folder: their paths must not depend on ours.
     Runner runner{
         fs::absolute(argv[1]).string(), fs::absolute(argv[2]).string(), argc > 3 ? std::atoi(argv[3]) : 7, {}};
-    const char* only = std::getenv("MEWSTERRA_BENCH_ONLY");  // startup, idle, click, frames, walk
+    const char* only = std::getenv("MEWSTERRA_BENCH_ONLY");  // startup, idle, click, first, frames, walk
     auto want = [&](const char* part) { return !only || std::string(only).find(part) != std::string::npos; };
     if (want("startup")) {
         runner.startUps();
@@ -752,6 +823,7 @@ int main(int argc, char** argv) {
     }
     if (want("idle")) runner.idle();
     if (want("click")) runner.clicksAndMemory();
+    if (want("first")) runner.firstClicks();
     if (want("frames")) runner.frames();
     if (want("walk")) {
         const char* walks = std::getenv("MEWSTERRA_BENCH_WALKS");

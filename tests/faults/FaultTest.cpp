@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <ogg/ogg.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -33,6 +35,8 @@
 
 #include "core/globals/ArtGlobals.h"
 #include "core/globals/SoundGlobals.h"
+#include "menus/globals/menuGlobals/FoundMenuGlobals.h"
+#include "menus/globals/menuGlobals/GameOverGlobals.h"
 #include "menus/globals/menuGlobals/MainMenuGlobals.h"
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "rooms/globals/RoomGlobals.h"
@@ -361,6 +365,67 @@ std::string solidPng(std::uint32_t width, std::uint32_t height, std::uint8_t r, 
 std::string oggWithHugeCodebook() {
     const auto bytes = sdltest::oggWithHugeCodebook();
     return {bytes.begin(), bytes.end()};
+}
+
+// --- large pictures, whole and valid -----------------------------------------------------------
+
+// A PNG of 8-bit RGBA whose rows (each with its filter byte first) are made one at a time and
+// compressed at `level` (0: stored, as large as its pixels).
+std::string rgbaPng(std::uint32_t width, std::uint32_t height, int level,
+                    const std::function<void(std::uint32_t, std::string&)>& makeRow) {
+    z_stream z{};
+    if (deflateInit(&z, level) != Z_OK) throw std::runtime_error("zlib");
+    std::string row(1 + 4 * std::size_t(width), '\0'), out(1 << 20, '\0'), stream;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        makeRow(y, row);
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = static_cast<uInt>(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = static_cast<uInt>(out.size());
+            deflate(&z, y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
+            stream.append(out.data(), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    return "\x89PNG\r\n\x1a\n" + pngChunkOf("IHDR", header) + pngChunkOf("IDAT", stream) + pngChunkOf("IEND", "");
+}
+
+// Noise of 4096 × 4090, stored: just under the largest a picture file may be (64 MiB), so all
+// of it is read and every pixel decoded.
+std::string largestNoisePng() {
+    std::uint32_t state = 2463534242u;
+    std::string png = rgbaPng(4096, 4090, 0, [&](std::uint32_t, std::string& row) {
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            row[i] = static_cast<char>(state);
+        }
+    });
+    if (png.size() >= (64u << 20) || png.size() < (63u << 20)) throw std::logic_error("not just under 64 MiB");
+    return png;
+}
+
+// Where a marked picture of 4096² has its colour: a part of the design area of the high set.
+// The game draws a picture at its own size, from the top-left corner of its place, so a menu
+// of 4096² shows its top-left 1920 × 1080 pixels.
+constexpr std::uint32_t kMarkLeft = 800, kMarkTop = 460, kMarkRight = 1120, kMarkBottom = 640;
+
+// A picture of 4096² (64 MiB decoded, a few hundred KB on disk), transparent but for the mark
+// in one colour, when one is given.
+std::string transparent4096Png(std::optional<proof::Rgba> colour) {
+    return rgbaPng(4096, 4096, 1, [&](std::uint32_t y, std::string& row) {
+        std::fill(row.begin(), row.end(), '\0');
+        if (!colour || y < kMarkTop || y >= kMarkBottom) return;
+        for (std::uint32_t x = kMarkLeft; x < kMarkRight; ++x) {
+            row[1 + 4 * x] = static_cast<char>(colour->r);
+            row[2 + 4 * x] = static_cast<char>(colour->g);
+            row[3 + 4 * x] = static_cast<char>(colour->b);
+            row[4 + 4 * x] = static_cast<char>(255);
+        }
+    });
 }
 
 // --- play after the first frame -------------------------------------------------------------
@@ -702,6 +767,50 @@ FaultCase mainMenuPictureLinkedToAFifoOutside() {
                 EXPECT_TRUE((*writer)->stillWaiting()) << "the game opened the FIFO outside its folder";
                 writer->reset();
             }};
+}
+
+// Puts a hard link to `file` at each path (one file on disk, however many records name it).
+void linkEach(const std::string& file, const std::vector<std::string>& paths) {
+    for (const auto& path : paths) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::remove(path);
+        std::filesystem::create_hard_link(file, path);
+    }
+}
+
+// Every picture the manifest names (every set) replaced by a hard link to one file made of
+// `bytes`; the game may lose them all.
+Loss everyPictureReplacedBy(const GameFolder& game, const std::string& bytes) {
+    game.write("../one.png", bytes);
+    Loss loss{{}, false};
+    std::vector<std::string> paths;
+    for (const auto& record : game.manifest()) {
+        if (record["type"] != "IMAGE") continue;
+        loss.ids.push_back(record["id"]);
+        paths.push_back(game.file(record["path"]));
+    }
+    linkEach(game.outside() + "/one.png", paths);
+    return loss;
+}
+
+// 300 more records, each an id of the set in use, half sorting before the game's ids and half
+// after, all naming (hard links to) one picture as large as a picture file may be.
+Loss threeHundredLargestExtraRecords(const GameFolder& game) {
+    game.write("extra/one.png", largestNoisePng());
+    const std::string set = globals::ArtGlobals::ofArtResolution(globals::ArtGlobals::texturePathList, kMedium);
+    auto records = game.manifest();
+    Loss loss{{}, false};
+    std::vector<std::string> paths;
+    for (int i = 0; i < 300; ++i) {
+        const std::string id = set + (i % 2 ? "aaExtra/" : "zzExtra/") + std::to_string(i) + ".png";
+        const std::string path = "extra/" + std::to_string(i) + ".png";
+        records.push_back({{"id", id}, {"path", path}, {"type", "IMAGE"}});
+        loss.ids.push_back(id);
+        paths.push_back(game.file(path));
+    }
+    linkEach(game.file("extra/one.png"), paths);
+    game.setManifest(records);
+    return loss;
 }
 
 const std::vector<FaultCase>& faultCases() {
@@ -1068,6 +1177,21 @@ const std::vector<FaultCase>& faultCases() {
          [](const GameFolder&) { return Loss{}; },
          {{"SDL_AUDIODRIVER", "no-such-driver"}},
          {R"(\[SdlAudio\] INFO: No audio device.*)"}},
+        // Start-up waits for the main menu alone: records it does not show cost it nothing.
+        {"ThreeHundredExtraRecordsOfTheLargestPictureLeaveTheFirstFrameOnTime",
+         threeHundredLargestExtraRecords,
+         {},
+         {},
+         nullptr,
+         false,
+         true},
+        {"EveryPictureTheLargestAPictureFileMayBeLeavesTheFirstFrameOnTime",
+         [](const GameFolder& game) { return everyPictureReplacedBy(game, largestNoisePng()); },
+         {},
+         {},
+         nullptr,
+         false,
+         true},
     };
     return cases;
 }
@@ -1220,6 +1344,264 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
 
 INSTANTIATE_TEST_SUITE_P(Damage, FaultTest, ::testing::ValuesIn(faultCases()),
                          [](const ::testing::TestParamInfo<FaultCase>& paramInfo) { return paramInfo.param.name; });
+
+// --- a damaged room picture put back --------------------------------------------------------
+
+// How well the screen shows a full-screen picture of the medium set right now, away from
+// where the game draws over it.
+double screenShows(proof::GameRun& run, const std::string& picture, const std::vector<proof::Area>& skip = {}) {
+    static std::map<std::string, proof::Picture> pictures;
+    auto it = pictures.find(picture);
+    if (it == pictures.end())
+        it = pictures.emplace(picture, proof::loadPng(proof::builtGameFolder() + "/" + picture)).first;
+    const auto window = run.x().gameWindow();
+    const double scale = std::min(window.width / double(globals::ArtGlobals::sizeWidthMinimum[kMedium]),
+                                  window.height / double(globals::ArtGlobals::sizeHeightMinimum[kMedium]));
+    return proof::agreement(run.x().screenshot(), it->second, {double(window.x), double(window.y), scale}, 12, 23,
+                            skip);
+}
+
+std::string roomPicture(int room) {
+    return "med_rooms/" + globals::ArtGlobals::roomFileNames[static_cast<std::size_t>(room)] + ".png";
+}
+
+struct PutBackCase {
+    const char* name;
+    std::function<void(const GameFolder&, const std::string&)> damage;
+};
+
+void PrintTo(const PutBackCase& c, std::ostream* out) { *out << c.name; }
+
+class PutBack : public ::testing::TestWithParam<PutBackCase> {};
+
+// The kitchen's picture is broken when first needed and whole again when next needed: its
+// failure is not kept for the rest of the run.
+TEST_P(PutBack, aDamagedRoomPicturePutBackShowsOnTheNextVisit) {
+    const int hall = RoomGlobals::MainHallay, kitchen = RoomGlobals::Kitchen;
+    GameFolder game;
+    const std::string file = roomPicture(kitchen);
+    const std::string whole = proof::readWholeFile(game.file(file));
+    // Damaged before the game starts, so that no picture made ready ahead comes before it.
+    GetParam().damage(game, file);
+    proof::GameRun running(game);
+    const std::string seen = running.waitForFirstFrame();
+    ASSERT_TRUE(seen.empty()) << seen;
+    ASSERT_TRUE(intoTheHouse(running)) << "the Main Hallway never showed";
+    ASSERT_TRUE(clickAndWait(running, doorBetween(hall, kitchen))) << "the kitchen never came";
+    EXPECT_LT(screenShows(running, file), 0.5) << "the damaged picture showed";
+    ASSERT_TRUE(clickAndWait(running, doorBetween(kitchen, hall))) << "the Main Hallway never came back";
+
+    std::filesystem::remove(game.file(file));
+    game.write(file, whole);
+    ASSERT_TRUE(clickAndWait(running, doorBetween(hall, kitchen))) << "the kitchen never came again";
+    double shown = 0;
+    running.until([&] { return (shown = screenShows(running, file)) > 0.8; }, 10s);
+    EXPECT_GT(shown, 0.8) << "the kitchen's picture, put back, did not show\n" << running.outputs();
+    proof::expectCleanEnd(running.terminate(), running, "asked to end");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Room, PutBack,
+    ::testing::Values(PutBackCase{"CutShort", [](const GameFolder& game, const std::string& f) { game.truncate(f); }},
+                      PutBackCase{"Deleted", [](const GameFolder& game, const std::string& f) { game.remove(f); }},
+                      PutBackCase{"MadeAFifo",
+                                  [](const GameFolder& game, const std::string& f) {
+                                      game.remove(f);
+                                      makeFifo(game, f);
+                                  }}),
+    [](const ::testing::TestParamInfo<PutBackCase>& paramInfo) { return std::string(paramInfo.param.name); });
+
+// --- no picture opened on the main thread ---------------------------------------------------
+
+// A whole game at the medium set as a player plays it: Start, one cat only (four guesses),
+// Play, then searches (the Main Hallway's plant, the kitchen's table, stove and fridge), each
+// found cat's box closed with its OK, until the game-over menu shows. False when it never did.
+bool playAWholeGame(proof::GameRun& run) {
+    using namespace globals::menuGlobals;
+    const int hall = RoomGlobals::MainHallay, kitchen = RoomGlobals::Kitchen;
+    if (!clickAndWait(run, MainMenuGlobals::mainMenuButtonSpots(kMedium)[0])) return false;
+    for (std::size_t cat = 1; cat <= 4; ++cat) clickAndWait(run, StartMenuGlobals::startMenuButtonSpots(kMedium)[cat]);
+    if (!clickAndWait(run, StartMenuGlobals::startMenuButtonSpots(kMedium)[9])) return false;
+    auto spot = [](int room, const std::string& name) {
+        const auto& names = RoomGlobals::hiddingSpotNames(room);
+        const auto at = std::find(names.begin(), names.end(), name) - names.begin();
+        return RoomGlobals::hiddingSpotPositions(room, kMedium).at(static_cast<std::size_t>(at));
+    };
+    const std::vector<std::pair<int, platform::Rectangle>> road = {{hall, spot(hall, "Plant")},
+                                                                   {hall, doorBetween(hall, kitchen)},
+                                                                   {kitchen, spot(kitchen, "Table")},
+                                                                   {kitchen, spot(kitchen, "Stove")},
+                                                                   {kitchen, spot(kitchen, "Fridge")}};
+    // The game-over menu but where the game draws the cats and its banner over it.
+    std::vector<proof::Area> drawnOver;
+    for (const auto& r : StartMenuGlobals::startMenuPictureSpots(kMedium))
+        drawnOver.push_back({r.x, r.y, r.width, r.height});
+    const auto banner = GameOverGlobals::gameOverMenuCongratsSpot(kMedium);
+    drawnOver.push_back({banner.x, banner.y, banner.width, banner.height});
+    auto over = [&] { return screenShows(run, "med_menus/GameOverMenu.png", drawnOver) > 0.7; };
+    std::size_t next = 0;
+    for (int look = 0; look < 12; ++look) {
+        if (over()) return true;
+        if (next < road.size() && screenShows(run, roomPicture(road[next].first)) > 0.7) {
+            clickAndWait(run, road[next++].second);
+            continue;
+        }
+        if (next == road.size() && run.until(over, 5s)) return true;
+        clickAndWait(run, FoundMenuGlobals::foundMenuButtonSpots(kMedium)[0]);  // a found cat's box
+    }
+    return over();
+}
+
+// The program in the folder swapped for a script that runs it under strace, which writes
+// every open of a file, with the thread that made it, to the answered log.
+std::string tracedOpens(const GameFolder& game) {
+    const std::string log = game.outside() + "/opens";
+    std::filesystem::rename(game.program(), game.program() + ".traced");
+    game.write("Mewsterra", "#!/bin/sh\nexec strace -f -qq --seccomp-bpf -e trace=open,openat,openat2 -o '" + log +
+                                "' \"$0.traced\" \"$@\"\n");
+    std::filesystem::permissions(game.program(), std::filesystem::perms::owner_all);
+    return log;
+}
+
+TEST(MainThread, opensNoPictureOverAWholeGame) {
+    GameFolder game;
+    const std::string log = tracedOpens(game);
+    proof::GameRun running(game);
+    const std::string seen = running.waitForFirstFrame();
+    ASSERT_TRUE(seen.empty()) << seen;
+    EXPECT_TRUE(playAWholeGame(running)) << "the game-over menu never showed";
+
+    // The loader opens the program's libraries on its main thread before any other thread
+    // exists: the first line's thread is the main one (its id is the process's).
+    std::ifstream in(log);
+    std::string line, mainThread, openedByMain;
+    int openedByOthers = 0;
+    static const std::regex open(R"re(^(\d+) +open\w*\((?:[^,]+, )?"([^"]*\.png)")re");
+    while (std::getline(in, line)) {
+        const std::string thread = line.substr(0, line.find(' '));
+        if (mainThread.empty()) mainThread = thread;
+        std::smatch match;
+        if (!std::regex_search(line, match, open)) continue;
+        if (match[1] == mainThread) {
+            openedByMain += match[2].str() + "\n";
+        } else {
+            ++openedByOthers;
+        }
+    }
+    ASSERT_FALSE(mainThread.empty()) << "nothing traced\n" << running.outputs();
+    // The trace sees the pictures at all (the workers read them).
+    EXPECT_GT(openedByOthers, 0) << "no picture opened by any thread";
+    EXPECT_TRUE(openedByMain.empty()) << "pictures opened by the main thread:\n" << openedByMain;
+    ::kill(std::stoi(mainThread), SIGTERM);
+    EXPECT_TRUE(running.process().waitFor(proof::kEndDeadline)) << "still running when asked to end";
+}
+
+// --- the high set: every menu, button, cat and name picture of 4096² ------------------------
+
+constexpr int kHigh = globals::ArtGlobals::highSizeDef;
+
+// One run at the high set (a screen of 1920 × 1080): the first frame, a click on Start, the
+// start menu on screen, and the peak memory once the worker has settled.
+struct HighSetRun {
+    double startMenuS = 0;  // click -> the start menu on screen
+    long peakKb = 0;
+    std::string failure;  // empty when every step came
+};
+
+using ScreenCheck = std::function<bool(const proof::Picture&)>;
+
+HighSetRun runAtTheHighSet(const GameFolder& game, const ScreenCheck& mainMenuShown,
+                           const ScreenCheck& startMenuShown) {
+    HighSetRun result;
+    proof::XServer x(1920, 1080);
+    auto process = game.start(gameEnv(x.display()));
+    auto failed = [&](const std::string& what) {
+        const std::string kept = ::testing::TempDir() + "mewsterra-high-set-" + std::to_string(::getpid()) + ".png";
+        proof::savePng(x.screenshot().halved(), kept);
+        result.failure = what + " (screenshot " + kept + ")\n" + process->output() + process->errors();
+        return result;
+    };
+    // The main menu awaited first: a click on a screen not yet shown is dropped.
+    if (!proof::waitUntil([&] { return !process->running() || mainMenuShown(x.screenshot()); }, kStartDeadline) ||
+        !process->running())
+        return failed("no main menu");
+    const auto window = x.gameWindow();
+    const auto start = globals::menuGlobals::MainMenuGlobals::mainMenuButtonSpots(kHigh)[0];
+    x.moveMouse(window.x + static_cast<int>(start.x + start.width / 2),
+                window.y + static_cast<int>(start.y + start.height / 2));
+    std::this_thread::sleep_for(200ms);
+    const auto clicked = std::chrono::steady_clock::now();
+    x.click(window.x + static_cast<int>(start.x + start.width / 2),
+            window.y + static_cast<int>(start.y + start.height / 2));
+    if (!proof::waitUntil([&] { return !process->running() || startMenuShown(x.screenshot()); }, kStartDeadline) ||
+        !process->running())
+        return failed("no start menu after the click on Start");
+    result.startMenuS = std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
+    // Settled: the worker asleep at every look over half a second, its time unchanged.
+    std::optional<proof::ThreadUse> last;
+    int still = 0;
+    proof::waitUntil(
+        [&] {
+            const auto now = proof::threadNamed(process->pid(), "worker");
+            still = now && last && now->state == 'S' && now->cpuTicks == last->cpuTicks ? still + 1 : 0;
+            last = now;
+            return still >= 5 || !process->running();
+        },
+        kStartDeadline, 100ms);
+    result.peakKb = proof::peakMemoryKb(process->pid());
+    process->terminate();
+    return result;
+}
+
+TEST(HighSet, menusButtonsCatsAndNamesOf4096SquaredKeepMemoryAndTheStartMenuComes) {
+    const proof::Picture mainMenu = proof::loadPng(proof::builtGameFolder() + "/high_menus/MainMenu.png");
+    const proof::Picture startMenu = proof::loadPng(proof::builtGameFolder() + "/high_menus/PlayMenu.png");
+    GameFolder intactGame;
+    const HighSetRun intact = runAtTheHighSet(
+        intactGame, [&](const proof::Picture& screen) { return proof::agreement(screen, mainMenu, {}) > 0.8; },
+        [&](const proof::Picture& screen) { return proof::agreement(screen, startMenu, {}) > 0.7; });
+    ASSERT_TRUE(intact.failure.empty()) << "the intact game: " << intact.failure;
+
+    // Each transparent; the main menu and the start menu each marked in a colour of its own,
+    // so the screen tells them apart.
+    constexpr proof::Rgba kMainMenu{200, 30, 60}, kStartMenu{20, 160, 220};
+    GameFolder game;
+    std::vector<std::string> transparent;
+    for (const auto& record : game.manifest()) {
+        const std::string path = record["path"];
+        if (record["type"] != "IMAGE" || path.ends_with("_menus/MainMenu.png") || path.ends_with("_menus/PlayMenu.png"))
+            continue;
+        for (const char* folder : {"_menus/", "_buttons/", "_cats/", "_catNames/"}) {
+            if (path.find(folder) != std::string::npos) transparent.push_back(game.file(path));
+        }
+    }
+    game.write("../transparent.png", transparent4096Png(std::nullopt));
+    linkEach(game.outside() + "/transparent.png", transparent);
+    for (const auto& [menu, colour] : {std::pair{"MainMenu", kMainMenu}, std::pair{"PlayMenu", kStartMenu}}) {
+        const std::string bytes = transparent4096Png(colour);
+        for (const auto& path : GameFolder::everySet(std::string("menus/") + menu + ".png")) game.write(path, bytes);
+    }
+    // The mark in the menu's colour (the design area fills the screen, unscaled).
+    auto markIn = [](proof::Rgba colour) {
+        return [colour](const proof::Picture& screen) {
+            for (int y = kMarkTop + 10; y < int(kMarkBottom); y += 40) {
+                for (int x = kMarkLeft + 10; x < int(kMarkRight); x += 60) {
+                    if (!proof::near(screen.at(x, y), colour, 8)) return false;
+                }
+            }
+            return true;
+        };
+    };
+    const HighSetRun damaged = runAtTheHighSet(game, markIn(kMainMenu), markIn(kStartMenu));
+    ASSERT_TRUE(damaged.failure.empty()) << damaged.failure;
+    std::cout << "start menu after " << damaged.startMenuS << " s (the intact game's: " << intact.startMenuS
+              << " s), peak " << damaged.peakKb / 1024 << " MB (the intact game's: " << intact.peakKb / 1024
+              << " MB)\n";
+    EXPECT_LT(damaged.startMenuS, 2 * intact.startMenuS + 3)
+        << "the intact game's start menu came " << intact.startMenuS << " s after the click";
+    EXPECT_LT(damaged.peakKb, intact.peakKb + kMemoryMarginKb)
+        << "peak memory in KB, against the intact game's " << intact.peakKb;
+}
 
 TEST(LiveReload, AManifestSwappedForAFifoIsNotWaitedFor) {
     GameFolder game;

@@ -4,9 +4,13 @@
 // screenshots of the main menu, a room and the game-over menu there.
 
 #include <gtest/gtest.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -14,7 +18,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/globals/ArtGlobals.h"
@@ -27,6 +35,14 @@
 #include "rooms/globals/RoomGlobals.h"
 #include "tests/window/support/GameFolder.h"
 #include "tests/window/support/Screen.h"
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+// clang-format off
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
+// clang-format on
 
 namespace {
 
@@ -557,6 +573,479 @@ TEST_F(RealWindow, aFailureAtStartUpShowsTheErrorBoxAndEndsWith255) {
     ASSERT_TRUE(end) << "still running after the box's OK";
     EXPECT_FALSE(end->signalled) << end->describe();
     EXPECT_EQ(end->code, 255);
+}
+
+// --- the first clicks, and clicks that come before their screen -------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A screen point and the colour a picture puts there.
+struct Probe {
+    int x, y;
+    proof::Rgba colour;
+};
+
+// Up to 40 points, spread evenly, where a full-screen picture differs clearly from another
+// and from the stage colour, outside the areas the game draws over.
+std::vector<Probe> probesWhere(const std::string& id, const std::string& other, const Place& design,
+                               const std::vector<proof::Area>& skip = {}) {
+    const Picture& shown = picture(id);
+    const Picture& unlike = picture(other);
+    std::vector<Probe> all, some;
+    for (int y = 20; y < shown.height; y += 40) {
+        for (int x = 20; x < shown.width; x += 40) {
+            const auto c = shown.at(x, y);
+            if (c.a < 255 || proof::near(c, {0xFF, 0xBE, 0x8D}, 40) || proof::near(c, unlike.at(x, y), 60)) continue;
+            if (std::any_of(skip.begin(), skip.end(), [&](const proof::Area& a) { return a.contains(x, y); })) continue;
+            all.push_back({static_cast<int>(design.screenX(x + 0.5)), static_cast<int>(design.screenY(y + 0.5)), c});
+        }
+    }
+    const std::size_t step = std::max<std::size_t>(1, (all.size() + 39) / 40);
+    for (std::size_t i = 0; i < all.size(); i += step) some.push_back(all[i]);
+    return some;
+}
+
+// The screen seen through an X connection of the test's own, a few pixels at a time (cheap
+// enough to look every millisecond), and clicks through XTEST, timed to the moment the button's
+// release (which completes the click) goes to the server. xdotool sends its click somewhere in
+// its own run of a hundred milliseconds, too coarse to time a click to the screen.
+class Eye {
+public:
+    explicit Eye(const std::string& display) : x_(XOpenDisplay(display.c_str())) {
+        if (!x_) throw std::runtime_error("cannot open display " + display);
+    }
+    ~Eye() { XCloseDisplay(x_); }
+    Eye(const Eye&) = delete;
+    Eye& operator=(const Eye&) = delete;
+
+    // Whether nine in ten probes show their colour.
+    bool shows(const std::vector<Probe>& probes) {
+        std::size_t agreeing = 0;
+        for (const auto& p : probes) {
+            XImage* image = XGetImage(x_, DefaultRootWindow(x_), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
+            if (!image) continue;
+            const unsigned long v = XGetPixel(image, 0, 0);
+            XDestroyImage(image);
+            const proof::Rgba c{static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF),
+                                static_cast<int>(v & 0xFF)};
+            if (proof::near(c, p.colour, 16)) ++agreeing;
+        }
+        return !probes.empty() && agreeing * 10 >= probes.size() * 9;
+    }
+    // When the probes showed (nullopt: not within the timeout).
+    std::optional<Clock::time_point> waitFor(const std::vector<Probe>& probes, std::chrono::milliseconds timeout) {
+        const auto end = Clock::now() + timeout;
+        while (Clock::now() < end) {
+            if (shows(probes)) return Clock::now();
+            std::this_thread::sleep_for(200us);
+        }
+        return std::nullopt;
+    }
+    void press(int x, int y, bool down) {
+        XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(x_, 1, down ? True : False, CurrentTime);
+    }
+    // A click at the point; when its release was sent.
+    Clock::time_point click(int x, int y) {
+        press(x, y, true);
+        XSync(x_, False);
+        const auto sent = Clock::now();
+        press(x, y, false);
+        XSync(x_, False);
+        return sent;
+    }
+    // Clicks at each point, all sent at once: they reach the game together.
+    void clicksTogether(const std::vector<std::pair<int, int>>& points) {
+        for (const auto& [x, y] : points) {
+            press(x, y, true);
+            press(x, y, false);
+        }
+        XSync(x_, False);
+    }
+
+private:
+    Display* x_;
+};
+
+// Room over a later visit's time for a machine kept busy by other work; the bench holds the
+// first clicks to the strict bar (scripts/bench, MEWSTERRA_BENCH_ONLY=first).
+constexpr double kFirstClickAllowanceMs = 50;
+
+// Start clicked the moment the main menu first shows and Play the moment the start menu
+// shows: each screen comes about as soon as the same click brings it once the game has
+// settled (its pictures made ready ahead), not after pictures it could have had ready.
+TEST_F(RealWindow, theFirstClicksShowTheirScreensAsSoonAsLaterOnes) {
+    ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080));
+    Eye eye(x_->display());
+    const std::string hall = roomPicture(ArtGlobals::roomFileNames[RoomGlobals::defaultStartingRoom]);
+    const auto mainMenu = probesWhere(menuPicture("MainMenu"), menuPicture("PlayMenu"), design_);
+    const auto startMenu =
+        probesWhere(menuPicture("PlayMenu"), menuPicture("MainMenu"), design_, drawnOver("PlayMenu"));
+    // Not the top band, where the guesses left and the room's buttons are drawn over it.
+    const auto hallway = probesWhere(hall, menuPicture("PlayMenu"), design_, {{0, 0, 1920, 200}});
+    auto screenPoint = [&](const platform::Rectangle& r) {
+        const auto c = centre(r);
+        return std::pair{static_cast<int>(design_.screenX(c.x)), static_cast<int>(design_.screenY(c.y))};
+    };
+    const auto start = screenPoint(named(mainNames(), mainSpots(), "Start"));
+    const auto play = screenPoint(named(startNames(), startSpots(), "Play"));
+    // The main menu awaited, then Start and Play each clicked the moment the screen before
+    // shows: ms from each click to its screen (negative: it never came).
+    auto startThenPlay = [&](std::chrono::milliseconds mainMenuTimeout) -> std::pair<double, double> {
+        if (!eye.waitFor(mainMenu, mainMenuTimeout)) return {-1, -1};
+        const auto startSent = eye.click(start.first, start.second);
+        const auto started = eye.waitFor(startMenu, 20000ms);
+        if (!started) return {-1, -1};
+        const auto playSent = eye.click(play.first, play.second);
+        const auto inside = eye.waitFor(hallway, 20000ms);
+        return {msSince(startSent, *started), inside ? msSince(playSent, *inside) : -1};
+    };
+    const auto [firstStart, firstPlay] = startThenPlay(kScreenDeadline);
+    ASSERT_GE(firstStart, 0) << "the start menu never came after the first Start";
+    ASSERT_GE(firstPlay, 0) << "the Main Hallway never came after the first Play";
+
+    std::vector<double> laterStart, laterPlay;
+    for (int visit = 0; visit < 3; ++visit) {
+        // Back to the main menu through the hint menu's Quit Game.
+        x_->key("Escape");
+        ASSERT_TRUE(shows("HintMenu"));
+        clickDesign(
+            named(HintMenuGlobals::hintMenuButtonNames, HintMenuGlobals::hintMenuButtonSpots(kHigh), "Quit Game"));
+        ASSERT_TRUE(shows("MainMenu"));
+        // Later: once the worker has had what it makes ready ahead done, a still while.
+        proof::waitUntil(
+            [&] {
+                const auto a = proof::threadNamed(process_->pid(), "worker");
+                std::this_thread::sleep_for(500ms);
+                const auto b = proof::threadNamed(process_->pid(), "worker");
+                return !a || !b || (b->state == 'S' && a->cpuTicks == b->cpuTicks);
+            },
+            kScreenDeadline, 0ms);
+        const auto [s, p] = startThenPlay(10000ms);
+        ASSERT_GE(s, 0) << "the start menu never came on a later visit";
+        ASSERT_GE(p, 0) << "the Main Hallway never came on a later visit";
+        laterStart.push_back(s);
+        laterPlay.push_back(p);
+    }
+    std::cout << "Start -> the start menu: first " << firstStart << " ms, later (median of 3) " << median(laterStart)
+              << " ms; Play -> the Main Hallway: first " << firstPlay << " ms, later " << median(laterPlay) << " ms\n";
+    EXPECT_LT(firstStart, 2.5 * median(laterStart) + kFirstClickAllowanceMs)
+        << "the first Start's screen came late; later ones in " << median(laterStart) << " ms";
+    EXPECT_LT(firstPlay, 2.5 * median(laterPlay) + kFirstClickAllowanceMs)
+        << "the first Play's screen came late; later ones in " << median(laterPlay) << " ms";
+}
+
+// A picture of one colour, whole and valid, slow to decode: 4096 × 2304 (the widest side a
+// picture may have, 36 MiB decoded, well inside the high set's budget), every row through the
+// Paeth filter, stored uncompressed (a file of as many bytes).
+std::string slowSolidPng(proof::Rgba colour) {
+    constexpr std::uint32_t kWidth = 4096, kHeight = 2304;
+    auto bigEndian = [](std::uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string typed = type + data;
+        const auto crc =
+            crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + typed + bigEndian(static_cast<std::uint32_t>(crc));
+    };
+    // Paeth: the first row predicts from the left alone (its first pixel from nothing), every
+    // later row from above, where the same colour already stands.
+    std::string raw;
+    raw.reserve((1 + 4 * std::size_t(kWidth)) * kHeight);
+    for (std::uint32_t y = 0; y < kHeight; ++y) {
+        raw += '\x04';
+        std::string row(4 * std::size_t(kWidth), '\0');
+        if (y == 0) {
+            row[0] = static_cast<char>(colour.r);
+            row[1] = static_cast<char>(colour.g);
+            row[2] = static_cast<char>(colour.b);
+            row[3] = static_cast<char>(255);
+        }
+        raw += row;
+    }
+    uLongf size = compressBound(raw.size());
+    std::string data(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(data.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size(), 0);
+    data.resize(size);
+    const std::string header = bigEndian(kWidth) + bigEndian(kHeight) + std::string("\x08\x06\x00\x00\x00", 5);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
+}
+
+// Play and then a click where the Main Hallway's kitchen door is, both sent at once the moment
+// the start menu shows, while the hall's picture (made slow to decode) cannot be ready: the
+// second click came before the hall was ever on screen, so it must not take the player
+// through that door. The hall shows, and stays.
+TEST_F(RealWindow, aClickThatComesBeforeItsScreenShowsDoesNotActOnIt) {
+    const proof::Rgba kHall{30, 200, 90};
+    const int hall = RoomGlobals::defaultStartingRoom, kitchen = RoomGlobals::Kitchen;
+    ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080, [&](const proof::GameFolder& game) {
+        const std::string slow = slowSolidPng(kHall);
+        for (const auto& file : proof::GameFolder::everySet("rooms/" + ArtGlobals::roomFileNames[hall] + ".png"))
+            game.write(file, slow);
+    }));
+    Eye eye(x_->display());
+    const auto startMenu =
+        probesWhere(menuPicture("PlayMenu"), menuPicture("MainMenu"), design_, drawnOver("PlayMenu"));
+    ASSERT_TRUE(shows("MainMenu"));
+    clickDesign(named(mainNames(), mainSpots(), "Start"));
+    ASSERT_TRUE(eye.waitFor(startMenu, kScreenDeadline)) << "the start menu never came";
+    auto screenPoint = [&](const platform::Rectangle& r) {
+        const auto c = centre(r);
+        return std::pair{static_cast<int>(design_.screenX(c.x)), static_cast<int>(design_.screenY(c.y))};
+    };
+    eye.clicksTogether(
+        {screenPoint(named(startNames(), startSpots(), "Play")), screenPoint(roomDoor(hall, "HallwayKitchenDoor"))});
+
+    // The hall's colour below the top band, where nothing is drawn over it but its doors'
+    // hit areas (which draw nothing).
+    std::vector<Probe> hallway;
+    for (int y = 300; y < 1000; y += 140) {
+        for (int x = 100; x < 1900; x += 200)
+            hallway.push_back({static_cast<int>(design_.screenX(x)), static_cast<int>(design_.screenY(y)), kHall});
+    }
+    const auto inKitchen = [&] { return pictureAt(roomPicture(ArtGlobals::roomFileNames[kitchen]), 0, 0) > 0.8; };
+    bool hallShown = false, kitchenShown = false;
+    proof::waitUntil(
+        [&] {
+            hallShown = hallShown || eye.shows(hallway);
+            kitchenShown = kitchenShown || inKitchen();
+            return hallShown || kitchenShown || !process_->running();
+        },
+        kScreenDeadline, 5ms);
+    if (!hallShown) {
+        const std::string kept = ::testing::TempDir() + "mewsterra-no-hallway.png";
+        proof::savePng(x_->screenshot().halved(), kept);
+        ADD_FAILURE() << "the Main Hallway was never shown; screenshot " << kept << "\n" << process_->output();
+    }
+    EXPECT_FALSE(kitchenShown) << "the click on the unseen Main Hallway took the player to the kitchen";
+    // Dropped, not kept for later: the hall stays.
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(eye.shows(hallway)) << "the Main Hallway did not stay";
+    EXPECT_LT(pictureAt(roomPicture(ArtGlobals::roomFileNames[kitchen]), 0, 0), 0.8)
+        << "the click on the unseen Main Hallway took the player to the kitchen once it showed";
+}
+
+// --- every frame on screen, from the window's first moment ----------------------------------
+
+// What lies behind the game's window: the root filled with a colour that none of the game's
+// pictures has, so that the screen tells it from anything the game draws.
+constexpr std::uint32_t kBehind = 0x13F0A7;
+
+void fillTheRoot(const std::string& display, std::uint32_t colour) {
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x) throw std::runtime_error("cannot open display " + display);
+    XSetWindowBackground(x, DefaultRootWindow(x), colour);
+    XClearWindow(x, DefaultRootWindow(x));
+    XSync(x, False);
+    XCloseDisplay(x);
+}
+
+// Samples the game's window every few milliseconds from the moment it is mapped (the whole
+// screen through MIT-SHM, a millisecond or two a look) and keeps every frame that differs
+// from the one before, at a quarter of its size: the pixel in the middle of each 4 × 4 square.
+class FrameSampler {
+public:
+    struct Frame {
+        Picture picture;  // of the window
+        int windowWidth;  // the window's size then
+        int windowHeight;
+        double ms;  // since sampling began
+    };
+
+    FrameSampler(const std::string& display, int width, int height)
+        : display_(display), width_(width), height_(height), thread_([this] { run(); }) {}
+    ~FrameSampler() { stop(); }
+    FrameSampler(const FrameSampler&) = delete;
+    FrameSampler& operator=(const FrameSampler&) = delete;
+
+    void stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    // Once stopped.
+    const std::vector<Frame>& frames() const { return frames_; }
+    const std::string& failure() const { return failure_; }
+    int looks() const { return static_cast<int>(gapsMs_.size()); }
+    // Between looks: the median and the longest.
+    double medianGapMs() const { return median(gapsMs_); }
+    double longestGapMs() const { return gapsMs_.empty() ? 0 : *std::max_element(gapsMs_.begin(), gapsMs_.end()); }
+
+private:
+    // The game's window, mapped (0: none yet); with no window manager it is the root's child.
+    static ::Window gameWindow(Display* x) {
+        ::Window root, parent, *children = nullptr, found = 0;
+        unsigned int count = 0;
+        if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            char* name = nullptr;
+            XWindowAttributes attributes;
+            if (XFetchName(x, children[i], &name) && name && std::string(name) == "Mewsterra" &&
+                XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable)
+                found = children[i];
+            if (name) XFree(name);
+        }
+        if (children) XFree(children);
+        return found;
+    }
+
+    void run() {
+        Display* x = XOpenDisplay(display_.c_str());
+        if (!x || !XShmQueryExtension(x)) {
+            failure_ = "no MIT-SHM on " + display_;
+            if (x) XCloseDisplay(x);
+            return;
+        }
+        XShmSegmentInfo shm{};
+        XImage* image = XShmCreateImage(x, DefaultVisual(x, DefaultScreen(x)), DefaultDepth(x, DefaultScreen(x)),
+                                        ZPixmap, nullptr, &shm, width_, height_);
+        shm.shmid =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+        shm.shmaddr = image->data = static_cast<char*>(shmat(shm.shmid, nullptr, 0));
+        shm.readOnly = False;
+        XShmAttach(x, &shm);
+        XSync(x, False);
+        shmctl(shm.shmid, IPC_RMID, nullptr);  // gone once both sides let go
+        if (image->bits_per_pixel != 32 || image->red_mask != 0xFF0000 || image->blue_mask != 0xFF) {
+            failure_ = "a screen format other than 32-bit xRGB";
+        }
+        const auto began = Clock::now();
+        std::optional<Clock::time_point> last;
+        ::Window window = 0;
+        while (!stop_ && failure_.empty()) {
+            if (!window) window = gameWindow(x);
+            XWindowAttributes attributes;
+            if (!window || !XGetWindowAttributes(x, window, &attributes) || attributes.map_state != IsViewable) {
+                std::this_thread::sleep_for(1ms);
+                continue;
+            }
+            int wx = 0, wy = 0;
+            ::Window child;
+            XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &wx, &wy, &child);
+            if (!XShmGetImage(x, DefaultRootWindow(x), image, 0, 0, AllPlanes)) continue;
+            const auto now = Clock::now();
+            if (last) gapsMs_.push_back(msSince(*last, now));
+            last = now;
+            Frame frame{{}, attributes.width, attributes.height, msSince(began, now)};
+            frame.picture.width = std::max(0, std::min(attributes.width, width_ - wx) / 4);
+            frame.picture.height = std::max(0, std::min(attributes.height, height_ - wy) / 4);
+            frame.picture.pixels.resize(static_cast<std::size_t>(frame.picture.width) * frame.picture.height);
+            for (int j = 0; j < frame.picture.height; ++j) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    image->data + static_cast<std::size_t>(wy + 4 * j + 2) * image->bytes_per_line);
+                for (int i = 0; i < frame.picture.width; ++i)
+                    frame.picture.pixels[static_cast<std::size_t>(j) * frame.picture.width + i] =
+                        0xFF000000u | (row[wx + 4 * i + 2] & 0xFFFFFFu);
+            }
+            if (frames_.empty() || frames_.back().picture.pixels != frame.picture.pixels ||
+                frames_.back().windowWidth != frame.windowWidth || frames_.back().windowHeight != frame.windowHeight) {
+                if (frames_.size() >= 3000) {
+                    failure_ = "more than 3000 different frames";
+                    break;
+                }
+                frames_.push_back(std::move(frame));
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        XShmDetach(x, &shm);
+        XDestroyImage(image);
+        shmdt(shm.shmaddr);
+        XCloseDisplay(x);
+    }
+
+    std::string display_;
+    int width_, height_;
+    std::atomic<bool> stop_{false};
+    std::vector<Frame> frames_;
+    std::string failure_;
+    std::vector<double> gapsMs_;
+    std::thread thread_;
+};
+
+// What is wrong with a frame of the window (empty when nothing): what lies behind the window
+// showing through, one colour other than the stage colour (nothing drawn but a clear), or
+// neither the stage colour alone nor one of the game's screens whole (half-drawn).
+std::string wrongWith(const FrameSampler::Frame& frame) {
+    const auto& pixels = frame.picture.pixels;
+    if (pixels.empty()) return {};
+    const auto behind =
+        std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p & 0xFFFFFFu) == kBehind; });
+    if (behind * 100 > static_cast<long>(pixels.size())) return "what lies behind the window shows";
+    const proof::Rgba first = frame.picture.at(0, 0);
+    const bool oneColour = std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) {
+        return proof::near({int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}, first, 2);
+    });
+    if (oneColour) return proof::near(first, {0xFF, 0xBE, 0x8D}, 2) ? "" : "empty: one colour, not the stage's";
+    // The design area in the window, at a quarter of the size (each kept pixel the middle of
+    // its square).
+    const Place design = designInStage(frame.windowWidth, frame.windowHeight);
+    const Seen seen = whatIsShown(frame.picture, {design.x / 4, design.y / 4, design.scale / 4});
+    return seen.name.empty() ? "no screen whole: " + seen.describe() : "";
+}
+
+// From the window's first moment, through the start and a walk from the Main Hallway to the
+// kitchen and back, no frame on screen shows what lies behind the window, nothing but a clear,
+// or a screen half drawn.
+TEST_F(RealWindow, everyFrameFromTheWindowsFirstMomentIsTheStageOrAWholeScreen) {
+    constexpr int W = 1920, H = 1080;
+    x_ = std::make_unique<proof::XServer>(W, H);
+    fillTheRoot(x_->display(), kBehind);
+    FrameSampler sampler(x_->display(), W, H);
+    game_ = std::make_unique<proof::GameFolder>();
+    process_ = game_->start({{"DISPLAY", x_->display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}});
+    design_ = designInStage(W, H);
+    const int hall = RoomGlobals::defaultStartingRoom, kitchen = RoomGlobals::Kitchen;
+    auto doorTo = [](int from, int to) {
+        const auto& doors = RoomGlobals::doorPositions(from, kHigh);
+        for (int d = 0; d < static_cast<int>(doors.size()); ++d) {
+            if (RoomGlobals::doorLeadsTo(from, d) == to) return doors[static_cast<std::size_t>(d)];
+        }
+        ADD_FAILURE() << "no door from room " << from << " to room " << to;
+        return platform::Rectangle{};
+    };
+    const std::vector<std::pair<platform::Rectangle, std::string>> walk = {
+        {named(mainNames(), mainSpots(), "Start"), "PlayMenu"},
+        {named(startNames(), startSpots(), "Play"), ArtGlobals::roomFileNames[hall]},
+        {doorTo(hall, kitchen), ArtGlobals::roomFileNames[kitchen]},
+        {doorTo(kitchen, hall), ArtGlobals::roomFileNames[hall]},
+    };
+    bool walked = shows("MainMenu");
+    for (std::size_t i = 0; walked && i < walk.size(); ++i) {
+        clickDesign(walk[i].first);
+        walked = shows(walk[i].second);
+    }
+    sampler.stop();
+    ASSERT_TRUE(walked);
+    ASSERT_TRUE(sampler.failure().empty()) << sampler.failure();
+    std::cout << sampler.looks() << " looks, " << sampler.frames().size() << " different frames; looks "
+              << sampler.medianGapMs() << " ms apart (median), at most " << sampler.longestGapMs() << " ms\n";
+
+    std::set<std::string> screens;
+    int wrong = 0;
+    for (const auto& frame : sampler.frames()) {
+        const std::string what = wrongWith(frame);
+        if (what.empty()) {
+            const Place design = designInStage(frame.windowWidth, frame.windowHeight);
+            screens.insert(whatIsShown(frame.picture, {design.x / 4, design.y / 4, design.scale / 4}).name);
+            continue;
+        }
+        if (++wrong > 5) continue;
+        const std::string kept = ::testing::TempDir() + "mewsterra-frame-" + std::to_string(wrong) + ".png";
+        proof::savePng(frame.picture, kept);
+        ADD_FAILURE() << "at " << frame.ms << " ms: " << what << "; the frame: " << kept;
+    }
+    EXPECT_EQ(wrong, 0) << "frames that were wrong";
+    // The sampling saw the walk (so it could have seen it go wrong).
+    for (const auto& name : {std::string("MainMenu"), std::string("PlayMenu"), ArtGlobals::roomFileNames[hall],
+                             ArtGlobals::roomFileNames[kitchen]})
+        EXPECT_TRUE(screens.count(name)) << "no frame of " << name << " among the samples";
 }
 
 }  // namespace
