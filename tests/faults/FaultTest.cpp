@@ -1542,7 +1542,7 @@ HighSetRun runAtTheHighSet(const GameFolder& game, const ScreenCheck& mainMenuSh
     int still = 0;
     proof::waitUntil(
         [&] {
-            const auto now = proof::threadNamed(process->pid(), "worker");
+            const auto now = proof::threadsNamed(process->pid(), "worker");
             still = now && last && now->state == 'S' && now->cpuTicks == last->cpuTicks ? still + 1 : 0;
             last = now;
             return still >= 5 || !process->running();
