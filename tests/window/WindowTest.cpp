@@ -724,9 +724,9 @@ TEST_F(RealWindow, theFirstClicksShowTheirScreensAsSoonAsLaterOnes) {
         // Later: once the worker has had what it makes ready ahead done, a still while.
         proof::waitUntil(
             [&] {
-                const auto a = proof::threadNamed(process_->pid(), "worker");
+                const auto a = proof::threadsNamed(process_->pid(), "worker");
                 std::this_thread::sleep_for(500ms);
-                const auto b = proof::threadNamed(process_->pid(), "worker");
+                const auto b = proof::threadsNamed(process_->pid(), "worker");
                 return !a || !b || (b->state == 'S' && a->cpuTicks == b->cpuTicks);
             },
             kScreenDeadline, 0ms);
