@@ -693,12 +693,19 @@ FaultCase fontJustUnderItsSizeLimit() {
 }
 
 // The click from the main menu to the start menu, as a player makes it right after the first
-// frame, timed until the start menu fills the screen; nothing when it never did.
-std::optional<double> secondsToTheStartMenu(proof::GameRun& run) {
+// frame: how long the game had run when it was made, and how long the start menu took to fill
+// the screen (nothing when it never did).
+struct StartMenuClick {
+    double afterStartS = 0;
+    std::optional<double> tookS;
+};
+
+StartMenuClick clickToTheStartMenu(proof::GameRun& run) {
     const auto [x, y] = onScreen(run, globals::menuGlobals::MainMenuGlobals::mainMenuButtonSpots(kMedium)[0]);
     const proof::Picture before = run.x().screenshot();
     run.x().moveMouse(x, y);
     const auto clicked = std::chrono::steady_clock::now();
+    const double afterStartS = std::chrono::duration<double>(clicked - run.started()).count();
     run.x().click(x, y);
     // The whole picture changes, not a button lit under the pointer.
     const bool shown = run.until([&] {
@@ -708,16 +715,18 @@ std::optional<double> secondsToTheStartMenu(proof::GameRun& run) {
             changed += now.pixels[i] != before.pixels[i];
         return changed > before.pixels.size() / 2;
     });
-    if (!shown) return std::nullopt;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
+    if (!shown) return {afterStartS, std::nullopt};
+    return {afterStartS, std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count()};
 }
 
 // The victory song replaced by 32 MB of one whole page and pages that fail their checksum:
 // judged on the worker at start, it must not hold the start menu's picture back. The intact
-// game plays the same click first, in the same case, and sets the time.
+// game plays the same click first, in the same case, and sets the time: twice its time, and
+// for a busy machine as long again as the intact game took to its click (checked page after
+// page, the song held the start menu 25 s on an idle machine, 30 times the intact game's).
 FaultCase victorySongOfPagesThatFailTheirChecksum() {
     const std::string song = globals::SoundGlobals::musicFilePathList[globals::SoundGlobals::VictorySong];
-    auto intactSeconds = std::make_shared<double>(0);
+    auto intact = std::make_shared<StartMenuClick>();
     return {
         "VictorySongOfThirtyTwoMegabytesOfPagesThatFailTheirChecksum",
         [song](const GameFolder& game) {
@@ -727,18 +736,20 @@ FaultCase victorySongOfPagesThatFailTheirChecksum() {
         },
         {},
         {R"(\[SdlDecoders\] INFO: ".*/)" + song + R"(" has its Vorbis headers spread over more than 4 MB of pages)"},
-        [song, intactSeconds](proof::GameRun& run, const GameFolder& game) {
-            const auto seconds = secondsToTheStartMenu(run);
-            ASSERT_TRUE(seconds) << "the start menu never showed";
+        [song, intact](proof::GameRun& run, const GameFolder& game) {
+            const StartMenuClick click = clickToTheStartMenu(run);
+            ASSERT_TRUE(click.tookS) << "the start menu never showed";
             const bool damaged = std::filesystem::file_size(game.file(song)) == (32u << 20);
-            std::cout << (damaged ? "damaged" : "intact") << " game: the start menu after " << *seconds << " s\n";
+            std::cout << (damaged ? "damaged" : "intact") << " game: clicked " << click.afterStartS
+                      << " s after its start, the start menu after " << *click.tookS << " s\n";
             if (!damaged) {
-                *intactSeconds = *seconds;
+                *intact = click;
                 return;
             }
-            ASSERT_GT(*intactSeconds, 0) << "the intact game's click was not timed";
-            EXPECT_LT(*seconds, 2 * *intactSeconds)
-                << "the intact game's start menu came after " << *intactSeconds << " s";
+            ASSERT_TRUE(intact->tookS) << "the intact game's click was not timed";
+            EXPECT_LT(*click.tookS, 2 * *intact->tookS + intact->afterStartS)
+                << "the intact game's start menu came after " << *intact->tookS << " s, its click "
+                << intact->afterStartS << " s after its start";
         },
         true};
 }
