@@ -325,8 +325,9 @@ void PrintTo(const BlockedCase& c, std::ostream* out) { *out << c.name; }
 class EndWhileBlocked : public ::testing::TestWithParam<BlockedCase> {};
 
 // The test holds the decode itself: once a worker is at the (slow) picture, every worker is
-// stopped where it stands, and so is the end's watchdog. The picture then never comes, and the
-// game can end only by its start taking the request; it must, about as fast as on the menu.
+// stopped where it stands, and so is the end's watchdog. The picture then never comes: the
+// request is sent once the start waits for it, and the game can end only by that wait taking
+// the request; it must, about as fast as on the menu.
 TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingForIt) {
     const BlockedCase& blocked = GetParam();
     GameFolder game;
@@ -350,6 +351,8 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingFo
     for (const char* name : {"worker", "end watch"}) {
         for (const pid_t thread : proof::threadIds(pid, name)) ASSERT_TRUE(held.hold(thread)) << name << " " << thread;
     }
+    // With the picture held, the start comes to wait for it, and waits.
+    ASSERT_TRUE(run.waitForIdleMainThread()) << run.outputs();
     ASSERT_FALSE(run.firstFrameShown()) << "the picture came before the workers were held";
 
     const auto asked = Clock::now();
