@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -252,6 +253,60 @@ TEST(EndSignal, WhileTheErrorBoxIsUpEndsWithStatus255WithinTheGrace) {
     printTimings("SIGTERM under the error box", end, ref);
 }
 
+// Copies of every socket the process has open (pidfd_getfd): its connections then outlive its
+// exit, as they do while one of its threads is slow to end (on a busy machine, seconds).
+class SocketCopies {
+public:
+    explicit SocketCopies(pid_t pid) {
+        const int process = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        if (process < 0) return;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+            if (std::filesystem::read_symlink(entry.path(), error).string().rfind("socket:", 0) != 0) continue;
+            const int fd = std::stoi(entry.path().filename().string());
+            const int copy = static_cast<int>(::syscall(SYS_pidfd_getfd, process, fd, 0));
+            if (copy >= 0) copies_.push_back(copy);
+        }
+        ::close(process);
+    }
+    ~SocketCopies() {
+        for (const int copy : copies_) ::close(copy);
+    }
+    SocketCopies(const SocketCopies&) = delete;
+    SocketCopies& operator=(const SocketCopies&) = delete;
+    bool empty() const { return copies_.empty(); }
+
+private:
+    std::vector<int> copies_;
+};
+
+// The main thread held (as a library call that never returns would hold it) on the menu, and
+// the process's connections kept past its exit: the watchdog must still take the game off the
+// screen within the grace, not when the last of the process's threads has ended.
+TEST(EndSignal, WhileTheMainThreadIsHeldLeavesTheScreenWithinTheGrace) {
+    GameFolder game;
+    const auto ref = reference(game, sigterm, false);
+    GameRun run(game);
+    ASSERT_EQ(run.waitForFirstFrame(), "");
+    ASSERT_TRUE(run.waitForIdleWorker()) << run.outputs();
+    const pid_t pid = run.process().pid();
+    SocketCopies kept(pid);
+    ASSERT_FALSE(kept.empty()) << "no socket of the game could be copied";
+    {
+        // The main thread is the process's own: its end is reaped as the process's, not here.
+        proof::HeldThreads held;
+        ASSERT_TRUE(held.hold(pid));
+        const auto asked = Clock::now();
+        sigterm(run);
+        const GameRun::End end = run.waitForEnd(asked);
+        ASSERT_NO_FATAL_FAILURE(proof::expectCleanEnd(end, run, "SIGTERM while the main thread is held"));
+        EXPECT_LE(ms(end.offScreen), ms(END_GRACE + ref.offScreen + kMargin))
+            << "off the screen after " << ms(end.offScreen) << " ms, the main menu " << ms(ref.offScreen)
+            << " ms after SIGTERM";
+        printTimings("SIGTERM while the main thread is held", end, ref);
+    }
+}
+
 // SDL's event queue takes no quit from the game (HoldQuit, loaded into it, holds every push of
 // one for good, as a lock held elsewhere or a full X socket would): the watchdog, which tells
 // nobody before its deadline, still ends the game with status 0 within the grace.
@@ -325,8 +380,9 @@ void PrintTo(const BlockedCase& c, std::ostream* out) { *out << c.name; }
 class EndWhileBlocked : public ::testing::TestWithParam<BlockedCase> {};
 
 // The test holds the decode itself: once a worker is at the (slow) picture, every worker is
-// stopped where it stands, and so is the end's watchdog. The picture then never comes, and the
-// game can end only by its start taking the request; it must, about as fast as on the menu.
+// stopped where it stands, and so is the end's watchdog. The picture then never comes: the
+// request is sent once the start waits for it, and the game can end only by that wait taking
+// the request; it must, about as fast as on the menu.
 TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingForIt) {
     const BlockedCase& blocked = GetParam();
     GameFolder game;
@@ -350,6 +406,8 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingFo
     for (const char* name : {"worker", "end watch"}) {
         for (const pid_t thread : proof::threadIds(pid, name)) ASSERT_TRUE(held.hold(thread)) << name << " " << thread;
     }
+    // With the picture held, the start comes to wait for it, and waits.
+    ASSERT_TRUE(run.waitForIdleMainThread()) << run.outputs();
     ASSERT_FALSE(run.firstFrameShown()) << "the picture came before the workers were held";
 
     const auto asked = Clock::now();

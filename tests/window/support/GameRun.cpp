@@ -65,13 +65,13 @@ Picture GameRun::waitForStillScreen(std::chrono::milliseconds timeout) {
     return last;
 }
 
-bool GameRun::waitForIdleWorker() {
-    // Asleep (not runnable, not in a read) at every look over half a second, its time unchanged.
+bool GameRun::waitForIdle(const std::function<std::optional<ThreadUse>()>& look) {
+    // Asleep (not runnable, not in a read) at every look over half a second, the time unchanged.
     std::optional<ThreadUse> last;
     int stillLooks = 0;
     return waitUntil(
                [&] {
-                   const auto now = threadsNamed(process_->pid(), "worker");
+                   const auto now = look();
                    const bool still = now && last && now->state == 'S' && now->cpuTicks == last->cpuTicks;
                    stillLooks = still ? stillLooks + 1 : 0;
                    last = now;
@@ -79,6 +79,14 @@ bool GameRun::waitForIdleWorker() {
                },
                kStartDeadline, 100ms) &&
            process_->running();
+}
+
+bool GameRun::waitForIdleWorker() {
+    return waitForIdle([&] { return threadsNamed(process_->pid(), "worker"); });
+}
+
+bool GameRun::waitForIdleMainThread() {
+    return waitForIdle([&] { return threadUse(process_->pid(), process_->pid()); });
 }
 
 GameRun::End GameRun::waitForEnd(Clock::time_point asked, const std::string& title,

@@ -49,6 +49,8 @@ public:
     // they sleep, and their CPU time stands still a while. False when the game ended first, or
     // the workers never idled.
     bool waitForIdleWorker();
+    // The same for the game's main thread: it waits for something and does nothing meanwhile.
+    bool waitForIdleMainThread();
 
     // How the game ended after a request made at `asked`: when the last of its windows with
     // that title left the screen (none shown after the request: at once; still shown: not
@@ -67,6 +69,9 @@ public:
     std::string outputs() const;
 
 private:
+    // Whether the threads' looks show them asleep, their CPU time unchanged, over half a second.
+    bool waitForIdle(const std::function<std::optional<ThreadUse>()>& look);
+
     XServer x_;
     std::unique_ptr<Process> process_;
     Clock::time_point started_;

@@ -172,24 +172,36 @@ void forEachThread(pid_t pid, const std::string& prefix, Each each) {
 
 }  // namespace
 
+// A thread's state and CPU time from its stat line; nullopt when the line is not whole.
+std::optional<ThreadUse> useFromStat(const std::string& stat) {
+    // After the name in parentheses: state, then 11 fields to utime and stime.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(close + 1));
+    ThreadUse use;
+    std::string skip;
+    long long user = 0, system = 0;
+    fields >> use.state;
+    for (int i = 0; i < 10; ++i) fields >> skip;
+    if (!(fields >> user >> system)) return std::nullopt;
+    use.cpuTicks = user + system;
+    return use;
+}
+
 std::optional<ThreadUse> threadsNamed(pid_t pid, const std::string& prefix) {
     std::optional<ThreadUse> all;
     forEachThread(pid, prefix, [&](const std::filesystem::path&, const std::string& stat) {
-        // After the name in parentheses: state, then 11 fields to utime and stime.
-        const auto close = stat.rfind(')');
-        if (close == std::string::npos) return;
-        std::istringstream fields(stat.substr(close + 1));
-        char state = '?';
-        std::string skip;
-        long long user = 0, system = 0;
-        fields >> state;
-        for (int i = 0; i < 10; ++i) fields >> skip;
-        if (!(fields >> user >> system)) return;
+        const auto one = useFromStat(stat);
+        if (!one) return;
         if (!all) all = ThreadUse{'S', 0};
-        if (all->state == 'S') all->state = state;
-        all->cpuTicks += user + system;
+        if (all->state == 'S') all->state = one->state;
+        all->cpuTicks += one->cpuTicks;
     });
     return all;
+}
+
+std::optional<ThreadUse> threadUse(pid_t pid, pid_t thread) {
+    return useFromStat(readWholeFile("/proc/" + std::to_string(pid) + "/task/" + std::to_string(thread) + "/stat"));
 }
 
 std::vector<pid_t> threadIds(pid_t pid, const std::string& prefix) {

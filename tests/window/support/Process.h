@@ -71,6 +71,8 @@ struct ThreadUse {
 std::optional<ThreadUse> threadsNamed(pid_t pid, const std::string& prefix);
 // The ids of those threads.
 std::vector<pid_t> threadIds(pid_t pid, const std::string& prefix);
+// One thread of the process (its main thread: the process's own id); nullopt when it is gone.
+std::optional<ThreadUse> threadUse(pid_t pid, pid_t thread);
 
 // Threads of another process held where they stand (ptrace), so that a test decides when
 // they go on; let go again by release() or the destructor. The test must be allowed to trace
