@@ -406,7 +406,7 @@ std::string largestNoisePng() {
     return png;
 }
 
-// Where a marked picture of 4096² has its colour: a part of the design area of the high set.
+// Where a marked picture of 4096² has its colour, inside the design area of the high set.
 // The game draws a picture at its own size, from the top-left corner of its place, so a menu
 // of 4096² shows its top-left 1920 × 1080 pixels.
 constexpr std::uint32_t kMarkLeft = 800, kMarkTop = 460, kMarkRight = 1120, kMarkBottom = 640;
