@@ -1423,6 +1423,9 @@ HighSetRun runAtTheHighSet(const GameFolder& game, const ScreenCheck& mainMenuSh
     return result;
 }
 
+// At the high set, not in the table's window of 1280 × 720: the medium set's budget is too
+// small for a texture of 4096² at all, so there these pictures would cost nothing. Held to the
+// intact game over the same clicks, measured here.
 TEST(HighSet, menusButtonsCatsAndNamesOf4096SquaredKeepMemoryAndTheStartMenuComes) {
     const proof::Picture mainMenu = proof::loadPng(proof::builtGameFolder() + "/high_menus/MainMenu.png");
     const proof::Picture startMenu = proof::loadPng(proof::builtGameFolder() + "/high_menus/PlayMenu.png");
