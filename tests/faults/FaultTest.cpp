@@ -408,7 +408,7 @@ std::string largestNoisePng() {
     return png;
 }
 
-// Where a marked picture of 4096² has its colour: a part of the design area of the high set.
+// Where a marked picture of 4096² has its colour, inside the design area of the high set.
 // The game draws a picture at its own size, from the top-left corner of its place, so a menu
 // of 4096² shows its top-left 1920 × 1080 pixels.
 constexpr std::uint32_t kMarkLeft = 800, kMarkTop = 460, kMarkRight = 1120, kMarkBottom = 640;
@@ -1564,6 +1564,9 @@ HighSetRun runAtTheHighSet(const GameFolder& game, const ScreenCheck& mainMenuSh
     return result;
 }
 
+// At the high set, not in the table's window of 1280 × 720: the medium set's budget is too
+// small for a texture of 4096² at all, so there these pictures would cost nothing. Held to the
+// intact game over the same clicks, measured here.
 TEST(HighSet, menusButtonsCatsAndNamesOf4096SquaredKeepMemoryAndTheStartMenuComes) {
     const proof::Picture mainMenu = proof::loadPng(proof::builtGameFolder() + "/high_menus/MainMenu.png");
     const proof::Picture startMenu = proof::loadPng(proof::builtGameFolder() + "/high_menus/PlayMenu.png");

@@ -235,10 +235,12 @@ class RealWindow : public ::testing::Test {
 protected:
     // Starts the game and waits until its window is mapped at the screen's size. Use with
     // ASSERT_NO_FATAL_FAILURE.
+    // Without the window manager, X input reaches the window as it was sent (openbox takes a
+    // press first, to focus the window, and hands it on later).
     void startGame(int screenWidth, int screenHeight,
-                   const std::function<void(const proof::GameFolder&)>& damage = nullptr) {
+                   const std::function<void(const proof::GameFolder&)>& damage = nullptr, bool windowManager = true) {
         x_ = std::make_unique<proof::XServer>(screenWidth, screenHeight);
-        x_->startWindowManager();
+        if (windowManager) x_->startWindowManager();
         game_ = std::make_unique<proof::GameFolder>();
         if (damage) damage(*game_);
         process_ = game_->start({{"DISPLAY", x_->display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}});
@@ -684,7 +686,7 @@ constexpr double kFirstClickAllowanceMs = 50;
 // shows: each screen comes about as soon as the same click brings it once the game has
 // settled (its pictures made ready ahead), not after pictures it could have had ready.
 TEST_F(RealWindow, theFirstClicksShowTheirScreensAsSoonAsLaterOnes) {
-    ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080));
+    ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080, nullptr, false));
     Eye eye(x_->display());
     const std::string hall = roomPicture(ArtGlobals::roomFileNames[RoomGlobals::defaultStartingRoom]);
     const auto mainMenu = probesWhere(menuPicture("MainMenu"), menuPicture("PlayMenu"), design_);
@@ -744,11 +746,11 @@ TEST_F(RealWindow, theFirstClicksShowTheirScreensAsSoonAsLaterOnes) {
         << "the first Play's screen came late; later ones in " << median(laterPlay) << " ms";
 }
 
-// A picture of one colour, whole and valid, slow to decode: 4096 × 2304 (the widest side a
-// picture may have, 36 MiB decoded, well inside the high set's budget), every row through the
-// Paeth filter, stored uncompressed (a file of as many bytes).
+// A room's picture of one colour, whole and valid, at the high set's size, yet slower to decode
+// than the game's own (a tenth of a second and more): every row through the Paeth filter,
+// stored uncompressed (a file of 8 MB).
 std::string slowSolidPng(proof::Rgba colour) {
-    constexpr std::uint32_t kWidth = 4096, kHeight = 2304;
+    constexpr std::uint32_t kWidth = 1920, kHeight = 1080;
     auto bigEndian = [](std::uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
     auto chunk = [&](const std::string& type, const std::string& data) {
         const std::string typed = type + data;
@@ -780,17 +782,21 @@ std::string slowSolidPng(proof::Rgba colour) {
 }
 
 // Play and then a click where the Main Hallway's kitchen door is, both sent at once the moment
-// the start menu shows, while the hall's picture (made slow to decode) cannot be ready: the
-// second click came before the hall was ever on screen, so it must not take the player
-// through that door. The hall shows, and stays.
+// the start menu shows: they reach the game together, and the hall's picture (made slow to
+// decode) cannot be ready then. The second click came before the hall was ever on screen, so
+// it must not take the player through that door: the hall shows, and stays. (Play alone, the
+// hall shows in this set-up.)
 TEST_F(RealWindow, aClickThatComesBeforeItsScreenShowsDoesNotActOnIt) {
     const proof::Rgba kHall{30, 200, 90};
     const int hall = RoomGlobals::defaultStartingRoom, kitchen = RoomGlobals::Kitchen;
-    ASSERT_NO_FATAL_FAILURE(startGame(1920, 1080, [&](const proof::GameFolder& game) {
-        const std::string slow = slowSolidPng(kHall);
-        for (const auto& file : proof::GameFolder::everySet("rooms/" + ArtGlobals::roomFileNames[hall] + ".png"))
-            game.write(file, slow);
-    }));
+    ASSERT_NO_FATAL_FAILURE(startGame(
+        1920, 1080,
+        [&](const proof::GameFolder& game) {
+            const std::string slow = slowSolidPng(kHall);
+            for (const auto& file : proof::GameFolder::everySet("rooms/" + ArtGlobals::roomFileNames[hall] + ".png"))
+                game.write(file, slow);
+        },
+        false));
     Eye eye(x_->display());
     const auto startMenu =
         probesWhere(menuPicture("PlayMenu"), menuPicture("MainMenu"), design_, drawnOver("PlayMenu"));
@@ -813,6 +819,7 @@ TEST_F(RealWindow, aClickThatComesBeforeItsScreenShowsDoesNotActOnIt) {
     }
     const auto inKitchen = [&] { return pictureAt(roomPicture(ArtGlobals::roomFileNames[kitchen]), 0, 0) > 0.8; };
     bool hallShown = false, kitchenShown = false;
+    const auto sent = Clock::now();
     proof::waitUntil(
         [&] {
             hallShown = hallShown || eye.shows(hallway);
@@ -825,6 +832,10 @@ TEST_F(RealWindow, aClickThatComesBeforeItsScreenShowsDoesNotActOnIt) {
         proof::savePng(x_->screenshot().halved(), kept);
         ADD_FAILURE() << "the Main Hallway was never shown; screenshot " << kept << "\n" << process_->output();
     }
+    std::cout << (hallShown      ? "the Main Hallway"
+                  : kitchenShown ? "the kitchen"
+                                 : "neither")
+              << " after " << msSince(sent, Clock::now()) << " ms\n";
     EXPECT_FALSE(kitchenShown) << "the click on the unseen Main Hallway took the player to the kitchen";
     // Dropped, not kept for later: the hall stays.
     std::this_thread::sleep_for(1500ms);
