@@ -293,7 +293,7 @@ std::shared_ptr<platform::Image> DefaultAssetLibrary::lazyImage(const std::strin
     platform::Decoders* decoders = &platform::Runtime::current().decoders();
     return std::make_shared<platform::Image>(
         [decoders, media](const platform::Image::Reserve& reserve) { return decoders->decodePicture(media, reserve); },
-        path.at(id));
+        id);
 }
 
 std::shared_ptr<platform::Image> DefaultAssetLibrary::getImage(const std::string& id) {

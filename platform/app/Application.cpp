@@ -132,8 +132,10 @@ bool Application::step(double maxWaitMs) {
 void Application::shown() {
     if (!unseen_) return;
     unseen_ = false;
-    // What is under the pointer now is another screen's: hover is taken afresh.
-    if (pointerInside_) Runtime::current().input().mouseMove(pointerX_, pointerY_);
+    // What is under the pointer now is another screen's: hover is taken afresh. The first
+    // screen waits for the pointer to move, as it always has.
+    if (pointerInside_ && everShown_) Runtime::current().input().mouseMove(pointerX_, pointerY_);
+    everShown_ = true;
 }
 
 template <class F>

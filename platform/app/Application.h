@@ -21,8 +21,8 @@ class Runtime;
 // dispatch changed the screen, or a frame not shown for want of its pictures, until the next
 // frame is shown, presses, releases and keys are dropped and pointer moves only noted; window
 // events (close, resize, expose) still pass. Once it shows, the pointer's hover is taken afresh
-// with one move to where it last was. A frame that waits for pictures is drawn again only when
-// something it waits for has come.
+// with one move to where it last was (from the second screen on: the first waits for a move). A frame that waits for
+// pictures is drawn again only when something it waits for has come.
 class Application {
 public:
     // Opens the window of the record's first window through the runtime's video backend (when
@@ -86,6 +86,7 @@ private:
     bool aheadPending_ = false;     // pictures are still being made ready ahead of need
     bool waitingPictures_ = false;  // the last frame was not shown for want of pictures
     bool unseen_ = true;            // the screen in front has not been shown yet
+    bool everShown_ = false;        // a frame has been shown
     // Where the pointer last was in the window (none: outside it, or not seen yet).
     bool pointerInside_ = false;
     double pointerX_ = 0;

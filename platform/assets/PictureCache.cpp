@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 const LogPosition HERE{"PictureCache", "texture"};
+// A picture lost is said as every asset lost is.
+const LogPosition LOST{"Assets", "getBitmapData"};
 
 std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
@@ -77,6 +79,16 @@ std::size_t PictureCache::bytes() const { return account_->held; }
 
 std::string PictureCache::nameOf(const Image& image) const {
     return image.name().empty() ? "A picture" : "\"" + image.name() + "\"";
+}
+
+void PictureCache::sayLost(const Image& image, const std::string& why) const {
+    const std::string what = image.name().empty() ? "a picture" : "the IMAGE asset \"" + image.name() + "\"";
+    Log::info("Could not load " + what + " (" + why + ")", LOST);
+}
+
+void PictureCache::sayTooLarge(const Image& image) const {
+    sayLost(image, "its " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
+                       " pixels and their texture do not fit in the pictures' memory budget of " + megabytes(budget()));
 }
 
 PictureCache::Entry& PictureCache::entryOf(const std::shared_ptr<Image>& image) {
@@ -164,19 +176,17 @@ bool PictureCache::settle(Entry& entry) {
     }
     if (out.calledOff) return true;
     DecodedPicture& picture = out.picture;
-    if (picture.width > 0 && picture.height > 0 && (!image->sizeKnown() || image->width() != picture.width ||
-                                                    image->height() != picture.height)) {
+    if (picture.width > 0 && picture.height > 0 &&
+        (!image->sizeKnown() || image->width() != picture.width || image->height() != picture.height)) {
         image->setSize(picture.width, picture.height);
         if (entry.lastFrame == frame_) sized_ = true;
     }
     if (out.tooLarge) {
         entry.state = State::Failed;
-        Log::info(nameOf(*image) + " of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                      " does not fit in the pictures' memory budget of " + megabytes(budget()),
-                  HERE);
+        sayTooLarge(*image);
     } else if (!picture.failure.empty()) {
         entry.state = State::Failed;
-        Log::info(nameOf(*image) + " cannot be shown: it " + picture.failure, HERE);
+        sayLost(*image, "it " + picture.failure);
     } else if (!picture.noRoom) {
         entry.state = State::Pixels;
         entry.held = out.reserved;
@@ -317,10 +327,7 @@ PictureCache::Texture PictureCache::texture(const std::shared_ptr<Image>& image)
         if (peak > budget()) {
             complete_ = true;
             entry.state = State::Failed;
-            Log::info(nameOf(*image) + " of " + std::to_string(image->width()) + " x " +
-                          std::to_string(image->height()) + " does not fit in the pictures' memory budget of " +
-                          megabytes(budget()),
-                      HERE);
+            sayTooLarge(*image);
             return nullptr;
         }
         if (!makeRoom(peak)) {

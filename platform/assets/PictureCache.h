@@ -129,6 +129,9 @@ private:
     void sweep();
     void sayOverBudget();
     std::string nameOf(const Image& image) const;
+    // The line of a picture lost, as every asset lost is said; the image's name is its id.
+    void sayLost(const Image& image, const std::string& why) const;
+    void sayTooLarge(const Image& image) const;
 
     BackgroundWork& work_;
     std::shared_ptr<Account> account_;

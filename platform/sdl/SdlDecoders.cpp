@@ -84,22 +84,25 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const MediaFile& file) {
 
 DecodedPicture SdlDecoders::decodePicture(const MediaFile& file, const Image::Reserve& reserve) {
     DecodedPicture picture;
-    FileRead read = file.read(FileKind::Picture);
-    if (!read.bytes) {
-        picture.failure = read.refusal.empty() ? "is missing or not a regular file" : read.refusal;
+    // A refusal by the door is said by readFile, as each cause below is said here.
+    const auto bytes = readFile(file, FileKind::Picture, DECODE_IMAGE);
+    if (!bytes) {
+        picture.failure = "is missing, unreadable, not a regular file or refused";
         return picture;
     }
-    const Bytes& bytes = *read.bytes;
-    const media::PngHeader png = media::readPngHeader(bytes.data(), bytes.size());
+    const media::PngHeader png = media::readPngHeader(bytes->data(), bytes->size());
     if (!png.png) {
         picture.failure = "is not a PNG picture";
     } else if (!png.size) {
         picture.failure = "is refused: its PNG header is damaged or claims more than " +
                           std::to_string(MAX_PICTURE_SIDE) + " x " + std::to_string(MAX_PICTURE_SIDE) + " pixels";
-    } else if (!media::pngChunksIntact(bytes.data(), bytes.size())) {
+    } else if (!media::pngChunksIntact(bytes->data(), bytes->size())) {
         picture.failure = "is cut short or damaged";
     }
-    if (!picture.failure.empty()) return picture;
+    if (!picture.failure.empty()) {
+        Log::info("\"" + file.name + "\" " + picture.failure, DECODE_IMAGE);
+        return picture;
+    }
     picture.width = png.size->first;
     picture.height = png.size->second;
     if (!reserve(picture.width, picture.height)) {
@@ -107,8 +110,11 @@ DecodedPicture SdlDecoders::decodePicture(const MediaFile& file, const Image::Re
         return picture;
     }
     std::string why;
-    picture.pixels = decodePng(bytes.data(), bytes.size(), picture.width, picture.height, &why);
-    if (picture.pixels.empty()) picture.failure = "does not decode (" + why + ")";
+    picture.pixels = decodePng(bytes->data(), bytes->size(), picture.width, picture.height, &why);
+    if (picture.pixels.empty()) {
+        picture.failure = "does not decode (" + why + ")";
+        Log::info("\"" + file.name + "\" " + picture.failure, DECODE_IMAGE);
+    }
     return picture;
 }
 

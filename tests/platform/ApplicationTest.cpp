@@ -319,20 +319,24 @@ protected:
 
 TEST_F(UnseenScreen, WhileAScreenWaitsForItsPicturesPressesAndKeysAreDroppedAndHoverIsTakenOnceItShows) {
     Application app(config);
+    app.step();  // the first screen
+    // A new screen whose pictures are on their way.
+    t.runtime.root().addChild(std::make_shared<platform::Sprite>());
     t.video.framesHeld = 1;
+    nextFrame(app);
+    EXPECT_EQ(t.video.framesPresented(), 1);
     t.video.queue([](InputSink& s) { s.mouseMove(50, 50); });
     t.video.queue([](InputSink& s) { s.mouseDown(50, 50); });
     t.video.queue([](InputSink& s) { s.mouseUp(50, 50); });
     t.video.queue([](InputSink& s) { s.keyDown(32, false, false, false); });
     t.video.queue([](InputSink& s) { s.windowResized(800, 450); });
     app.step();
-    EXPECT_EQ(t.video.framesPresented(), 0);
     EXPECT_TRUE(app.screenUnseen());
     EXPECT_EQ(got, std::vector<std::string>{"resize"}) << "window events still pass";
     t.video.queue([](InputSink& s) { s.mouseDown(60, 60); });
     t.video.queue([](InputSink& s) { s.mouseMove(70, 70); });
     nextFrame(app);
-    EXPECT_EQ(t.video.framesPresented(), 1);
+    EXPECT_EQ(t.video.framesPresented(), 2);
     EXPECT_FALSE(app.screenUnseen());
     // Shown: one move to where the pointer last was, and nothing else.
     EXPECT_EQ(got, (std::vector<std::string>{"resize", "rollOver"}));
@@ -341,6 +345,21 @@ TEST_F(UnseenScreen, WhileAScreenWaitsForItsPicturesPressesAndKeysAreDroppedAndH
     t.video.queue([](InputSink& s) { s.mouseUp(70, 70); });
     app.step();
     EXPECT_EQ(got, (std::vector<std::string>{"resize", "rollOver", "click"}));
+}
+
+TEST_F(UnseenScreen, InputBeforeTheFirstFrameIsDroppedAndTheFirstScreenWaitsForAMove) {
+    Application app(config);
+    t.video.framesHeld = 1;
+    t.video.queue([](InputSink& s) { s.mouseMove(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseDown(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseUp(50, 50); });
+    app.step();
+    nextFrame(app);
+    EXPECT_EQ(t.video.framesPresented(), 1);
+    EXPECT_TRUE(got.empty());
+    t.video.queue([](InputSink& s) { s.mouseMove(51, 51); });
+    app.step();
+    EXPECT_EQ(got, std::vector<std::string>{"rollOver"});
 }
 
 TEST_F(UnseenScreen, AfterAReleaseThatChangedTheScreenInputWaitsForTheNewScreenToShow) {
