@@ -141,6 +141,9 @@ public:
     bool prepareAhead(const std::vector<std::shared_ptr<platform::Image>>& pictures) override {
         return inner_.prepareAhead(pictures);
     }
+    void usePictures(platform::PictureCache* pictures) override { inner_.usePictures(pictures); }
+    bool retryReady() override { return inner_.retryReady(); }
+    bool endPending() override { return inner_.endPending(); }
     void close() override { inner_.close(); }
 
     double openedMs = -1, presentStartMs = -1, presentEndMs = -1;

@@ -9,6 +9,7 @@
 #include "menus/globals/menuGlobals/MainMenuGlobals.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
 #include "platform/sys/Sys.h"
@@ -59,7 +60,7 @@ void ApplicationMain::main() {
 
 void ApplicationMain::createApplication() {
     // The window takes longest to come up: the library reads its manifest first, and the
-    // worker decodes what the first frame and the first sounds need meanwhile.
+    // work decodes what the first frame and the first sounds need meanwhile.
     library_ = std::make_shared<DefaultAssetLibrary>();
     prefetch(*library_);
     app_ = std::make_unique<platform::Application>(config);
@@ -117,21 +118,25 @@ void ApplicationMain::prefetch(DefaultAssetLibrary& library) {
 }
 
 void ApplicationMain::prefetchPictures(DefaultAssetLibrary& library, int stageHeight) {
-    using globals::ArtGlobals;
-    // What the first frame shows, with its pixels: the main menu and its buttons.
-    const int set = managers::ArtManager::sizeDefForHeight(stageHeight);
-    library.prefetchImage(managers::ArtManager::menuPictureId(globals::MiscGlobals::mainMenu, stageHeight));
-    for (const std::string& button : ArtGlobals::mainButtonFileNames)
-        library.prefetchImage(ArtGlobals::pictureId(set, ArtGlobals::buttonsDirectory, button));
-    library.prefetchImage(ArtGlobals::pictureId(set, ArtGlobals::buttonsDirectory,
-                                                globals::menuGlobals::MainMenuGlobals::quitButtonFile));
-    // Every other picture of the set only read and checked, so that the set-up takes them
-    // from the worker instead of reading files on the main thread; their pixels come later,
-    // ahead of need.
-    const std::string& prefix = ArtGlobals::ofArtResolution(ArtGlobals::texturePathList, set);
-    for (const auto& [id, kind] : library.type) {
-        if (kind == "IMAGE" && id.starts_with(prefix)) library.prefetchImage(id, false);
-    }
+    using managers::ArtManager;
+    auto& pictures = platform::Runtime::current().pictures();
+    const int set = ArtManager::sizeDefForHeight(stageHeight);
+    pictures.setBudget(ArtManager::pictureBudget(set));
+    auto images = [&library](const std::vector<std::string>& ids) {
+        std::vector<std::shared_ptr<platform::Image>> found;
+        for (const auto& id : ids) {
+            if (auto image = library.prefetchImage(id)) found.push_back(std::move(image));
+        }
+        return found;
+    };
+    // What the first frame shows, before anything else: the main menu and its buttons. The
+    // first frame waits for them in the loop, with the window open.
+    const ArtManager::Screen first{false, globals::MiscGlobals::mainMenu};
+    pictures.need(images(ArtManager::screenPictureIds(first, set)));
+    // Then the screens one click away, while the window comes up; the rest of the set follows
+    // after the first frame. Nothing else of the manifest is read.
+    pictures.setNext(images(ArtManager::nextPictureIds(first, set)));
+    pictures.advance({});
 }
 
 void ApplicationMain::start() {

@@ -298,17 +298,19 @@ std::vector<std::string> DefaultAssetLibrary::list(const platform::AssetKind& ki
     return ids;
 }
 
+std::shared_ptr<platform::Image> DefaultAssetLibrary::lazyImage(const std::string& id,
+                                                                const platform::MediaFile& media) const {
+    platform::Decoders* decoders = &platform::Runtime::current().decoders();
+    return std::make_shared<platform::Image>(
+        [decoders, media](const platform::Image::Reserve& reserve) { return decoders->decodePicture(media, reserve); },
+        id);
+}
+
 std::shared_ptr<platform::Image> DefaultAssetLibrary::getImage(const std::string& id) {
-    if (auto prefetched = take(prefetchedImages_, id)) {
-        platform::waitEndingOnRequest(*prefetched);
-        try {
-            return prefetched->get();
-        } catch (...) {
-            // The worker stopped before it came to it: decode it here.
-        }
-    }
+    if (auto prefetched = take(prefetchedImages_, id)) return *prefetched;
     auto media = file(id);
-    return media ? platform::Runtime::current().decoders().decodeImage(*media) : nullptr;
+    // Nothing is read here: the picture's size and pixels come from the background work.
+    return media ? lazyImage(id, *media) : nullptr;
 }
 
 std::shared_ptr<platform::AudioBuffer> DefaultAssetLibrary::getAudioBuffer(const std::string& id) {
@@ -323,29 +325,21 @@ platform::AssetLibrary::PendingAudio DefaultAssetLibrary::loadAudioBuffer(const 
     return AssetLibrary::loadAudioBuffer(id);  // no file: the answer is known at once
 }
 
-void DefaultAssetLibrary::prefetchImage(const std::string& id, bool withPixels) {
-    // The pixels are made there too when the first frame needs them.
-    prefetch(prefetchedImages_, id, [withPixels](platform::Decoders& decoders, const platform::MediaFile& media) {
-        auto image = decoders.decodeImage(media);
-        if (image && withPixels) image->pixels();
-        return image;
-    });
+std::shared_ptr<platform::Image> DefaultAssetLibrary::prefetchImage(const std::string& id) {
+    auto found = prefetchedImages_.find(id);
+    if (found != prefetchedImages_.end()) return found->second;
+    auto media = file(id);
+    if (!media) return nullptr;
+    return prefetchedImages_[id] = lazyImage(id, *media);
 }
 
 void DefaultAssetLibrary::prefetchAudio(const std::string& id) {
-    prefetch(prefetchedAudio_, id, [](platform::Decoders& decoders, const platform::MediaFile& media) {
-        return decoders.decodeAudio(media);
-    });
-}
-
-template <class Map, class Decode>
-void DefaultAssetLibrary::prefetch(Map& prefetched, const std::string& id, Decode decode) {
     auto media = file(id);
-    if (!media || prefetched.count(id)) return;
+    if (!media || prefetchedAudio_.count(id)) return;
     // The decoder with its checks, called on the worker.
     platform::Decoders* decoders = &platform::Runtime::current().decoders();
-    prefetched[id] = platform::runInBackground(platform::Runtime::current().work(),
-                                               [decoders, media = *media, decode] { return decode(*decoders, media); });
+    prefetchedAudio_[id] = platform::runInBackground(
+        platform::Runtime::current().work(), [decoders, media = *media] { return decoders->decodeAudio(media); });
 }
 
 std::shared_ptr<const platform::Bytes> DefaultAssetLibrary::getBytes(const std::string& id) {

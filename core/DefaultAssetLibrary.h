@@ -54,10 +54,12 @@ public:
     // Decoded on the runtime's background work; a sound prefetched before is handed over.
     PendingAudio loadAudioBuffer(const std::string& id) override;
 
-    // Starts decoding a picture (its pixels too, when asked) or a sound on the background
-    // work, for the first getImage or loadAudioBuffer of the id to take. Ids without a file are
-    // left alone.
-    void prefetchImage(const std::string& id, bool withPixels = true);
+    // The picture of an id, not read yet (its file is read and decoded on the background work
+    // by the picture cache), for the first getImage of the id to take; null for an id without
+    // a file. Reads nothing.
+    std::shared_ptr<platform::Image> prefetchImage(const std::string& id);
+    // Starts decoding a sound on the background work, for the first loadAudioBuffer of the id
+    // to take. Ids without a file are left alone.
     void prefetchAudio(const std::string& id);
     // Forgets the pictures decoded ahead that nobody took.
     void dropPrefetchedPictures() { prefetchedImages_.clear(); }
@@ -74,13 +76,12 @@ public:
 
 private:
     // Work started ahead of need, by id, each taken once.
-    std::map<std::string, std::shared_future<std::shared_ptr<platform::Image>>> prefetchedImages_;
+    std::map<std::string, std::shared_ptr<platform::Image>> prefetchedImages_;
     std::map<std::string, PendingAudio> prefetchedAudio_;
 
     void checkManifest(const std::string& manifestPath);
-    // Starts decode(decoders, file of id) on the background work, into prefetched[id].
-    template <class Map, class Decode>
-    void prefetch(Map& prefetched, const std::string& id, Decode decode);
+    // The picture of the file, its decoder called on the background work only.
+    std::shared_ptr<platform::Image> lazyImage(const std::string& id, const platform::MediaFile& media) const;
     // The file of id, below rootPath (the door refuses it when it leads outside); nothing for
     // an id without a path or built by a class.
     std::optional<platform::MediaFile> file(const std::string& id) const;

@@ -8,6 +8,7 @@ set(MEWSTERRA_PLATFORM_LIB_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/assets/Assets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assets/Media.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assets/MediaFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/assets/PictureCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObjectContainer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/Sprite.cpp
@@ -39,6 +40,7 @@ set(MEWSTERRA_PLATFORM_LIB_HEADERS
   ${CMAKE_CURRENT_LIST_DIR}/assets/Media.h
   ${CMAKE_CURRENT_LIST_DIR}/assets/Limits.h
   ${CMAKE_CURRENT_LIST_DIR}/assets/MediaFiles.h
+  ${CMAKE_CURRENT_LIST_DIR}/assets/PictureCache.h
   ${CMAKE_CURRENT_LIST_DIR}/display/Bitmap.h
   ${CMAKE_CURRENT_LIST_DIR}/display/BitmapData.h
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.h

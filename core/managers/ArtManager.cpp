@@ -17,6 +17,9 @@
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "platform/Error.h"
 #include "platform/app/Runtime.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/PictureCache.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "rooms/globals/RoomGlobals.h"
 #include "rooms/managers/RoomManager.h"
@@ -191,6 +194,7 @@ void ArtManager::changeCurrentRoom(int room, bool clear) {
     removeBackground();
     _currentRoom = *picture;
     if (_currentRoom) _currentRoom->setName(nameAt(RoomGlobals::roomNames, static_cast<std::size_t>(room)));
+    announceNextScreens({true, room});
     if (clear) {
         GameManager::clearScreen();
         addOnTop(_currentRoom);
@@ -203,6 +207,7 @@ void ArtManager::changeCurrentMenu(int menu, bool clear) {
     removeBackground();
     _currentMenu = *picture;
     if (_currentMenu) _currentMenu->setName(nameAt(MiscGlobals::menuNames, static_cast<std::size_t>(menu)));
+    announceNextScreens({false, menu});
     if (clear) {
         GameManager::clearScreen();
         addOnTop(_currentMenu);
@@ -217,6 +222,7 @@ void ArtManager::showOverlayMenu(int menu) {
     addOnTop(_background);
     _currentMenu = *picture;
     if (_currentMenu) _currentMenu->setName(nameAt(MiscGlobals::menuNames, static_cast<std::size_t>(menu)));
+    announceNextScreens({false, menu});
     addOnTop(_currentMenu);
 }
 
@@ -295,6 +301,110 @@ int ArtManager::sizeDefForHeight(int height) {
     return ArtGlobals::lowSizeDef;
 }
 
+std::size_t ArtManager::pictureBudget(int sizeDef) {
+    return platform::PictureCache::budgetFor(ArtGlobals::ofArtResolution(ArtGlobals::sizeWidthMinimum, sizeDef),
+                                             ArtGlobals::ofArtResolution(ArtGlobals::sizeHeightMinimum, sizeDef));
+}
+
+std::vector<std::string> ArtManager::screenPictureIds(Screen screen, int sizeDef) {
+    std::vector<std::string> ids;
+    auto add = [&](const std::string& folder, const Names& files) {
+        for (const auto& file : files) ids.push_back(ArtGlobals::pictureId(sizeDef, folder, file));
+    };
+    const std::string& buttons = ArtGlobals::buttonsDirectory;
+    if (screen.room) {
+        if (const auto* file = entryAt(ArtGlobals::roomFileNames, screen.index))
+            ids.push_back(ArtGlobals::pictureId(sizeDef, ArtGlobals::roomsDirectory, *file));
+        add(buttons, ArtGlobals::roomButtonFileNames);
+        return ids;
+    }
+    if (const auto* file = entryAt(ArtGlobals::menuFileNames, screen.index))
+        ids.push_back(ArtGlobals::pictureId(sizeDef, ArtGlobals::menusDirectory, *file));
+    switch (screen.index) {
+        case MiscGlobals::mainMenu:
+            add(buttons, ArtGlobals::mainButtonFileNames);
+            add(buttons, {MainMenuGlobals::quitButtonFile});
+            break;
+        case MiscGlobals::startMenu:
+            add(buttons, ArtGlobals::startButtonFileNames);
+            add(ArtGlobals::catsDirectory, ArtGlobals::catFileNames);
+            add(ArtGlobals::catNameDirectory, ArtGlobals::catNameButtonFileNames);
+            break;
+        case MiscGlobals::optionsMenu:
+            add(buttons, ArtGlobals::optionButtonFileNames);
+            break;
+        case MiscGlobals::hintMenu:
+            add(buttons, ArtGlobals::hintButtonFileNames);
+            add(buttons, {HintMenuGlobals::notHidingFile});
+            break;
+        case MiscGlobals::foundMenu:
+            add(buttons, ArtGlobals::foundButtonFileNames);
+            break;
+        case MiscGlobals::GameOverMenu:
+            add(buttons, ArtGlobals::gameOverButtonFileNames);
+            add(buttons, GameOverGlobals::foundNotFoundStampFileList);
+            break;
+        default:
+            break;
+    }
+    return ids;
+}
+
+std::vector<ArtManager::Screen> ArtManager::screensOneClickAway(Screen screen) {
+    if (screen.room) {
+        std::vector<Screen> next;
+        const int doors = static_cast<int>(RoomGlobals::doorNames(screen.index).size());
+        for (int d = 0; d < doors; ++d) {
+            const int target = RoomGlobals::doorLeadsTo(screen.index, d);
+            if (target >= 0) next.push_back({true, target});
+        }
+        next.push_back({false, MiscGlobals::hintMenu});
+        next.push_back({false, MiscGlobals::HelpMenu});
+        next.push_back({false, MiscGlobals::foundMenu});
+        return next;
+    }
+    switch (screen.index) {
+        case MiscGlobals::mainMenu:
+            return {{false, MiscGlobals::startMenu},
+                    {false, MiscGlobals::optionsMenu},
+                    {false, MiscGlobals::CreditsMenu},
+                    {false, MiscGlobals::QuitMenu}};
+        case MiscGlobals::startMenu:
+            return {{true, RoomGlobals::defaultStartingRoom},
+                    {false, MiscGlobals::HelpMenu},
+                    {false, MiscGlobals::mainMenu}};
+        case MiscGlobals::hintMenu:
+            return {{false, MiscGlobals::QuitMenu}};
+        case MiscGlobals::GameOverMenu:
+            return {{false, MiscGlobals::mainMenu}, {false, MiscGlobals::startMenu}};
+        case MiscGlobals::foundMenu:
+            return {};
+        default:
+            return {{false, MiscGlobals::mainMenu}};
+    }
+}
+
+std::vector<std::string> ArtManager::nextPictureIds(Screen screen, int sizeDef) {
+    std::vector<std::string> ids;
+    for (const Screen& next : screensOneClickAway(screen)) {
+        for (auto& id : screenPictureIds(next, sizeDef)) {
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
+        }
+    }
+    return ids;
+}
+
+void ArtManager::announceNextScreens(Screen screen) {
+    if (!platform::Runtime::exists()) return;
+    std::vector<std::shared_ptr<platform::Image>> pictures;
+    for (const auto& id : nextPictureIds(screen, _displaySizeDef)) {
+        // Only pictures the game holds already: asking for others would load them.
+        if (auto data = platform::Assets::cachedBitmapData(id); data && data->image())
+            pictures.push_back(data->image());
+    }
+    platform::Runtime::current().pictures().setNext(pictures);
+}
+
 std::string ArtManager::menuPictureId(int menu, int stageHeight) {
     const auto& files = ArtGlobals::menuFileNames;
     if (menu < 0 || menu >= static_cast<int>(files.size())) return {};
@@ -303,6 +413,7 @@ std::string ArtManager::menuPictureId(int menu, int stageHeight) {
 
 void ArtManager::updateDisplayScale() {
     _displayScale = calculateDisplayScale();
+    platform::Runtime::current().pictures().setBudget(pictureBudget(_displaySizeDef));
     auto& stage = platform::Runtime::current().stage();
     const double s = _displayScale;
     const int designWidth = ofDisplayResolution(ArtGlobals::sizeWidthMinimum);

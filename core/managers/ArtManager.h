@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,24 @@ public:
 
     // The art resolution a stage of that height uses.
     static int sizeDefForHeight(int height);
+    // The pictures' memory budget of an art resolution: in screens of its design size.
+    static std::size_t pictureBudget(int sizeDef);
+
+    // A screen the game shows: a menu or a room.
+    struct Screen {
+        bool room = false;
+        int index = 0;
+        bool operator==(const Screen&) const = default;
+    };
+    // The ids of the pictures a screen shows (its picture, then its buttons and cats), in a set.
+    static std::vector<std::string> screenPictureIds(Screen screen, int sizeDef);
+    // The screens one click in front can lead to: the menus its buttons open, the rooms behind
+    // its doors and stairs.
+    static std::vector<Screen> screensOneClickAway(Screen screen);
+    // The pictures of the screens one click away from this one, in the order they are made ready.
+    static std::vector<std::string> nextPictureIds(Screen screen, int sizeDef);
+    // Tells the platform which pictures the screens one click away show, so they are ready first.
+    static void announceNextScreens(Screen screen);
     // The id of a menu's picture for a stage of that height (empty for no such menu).
     static std::string menuPictureId(int menu, int stageHeight);
 

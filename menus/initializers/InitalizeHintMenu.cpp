@@ -18,12 +18,19 @@ namespace {
 std::shared_ptr<platform::Sprite> notHidingSprite(const platform::Rectangle& textSpot, int columnWidth) {
     const double s = ArtManager::_displayScale;
     auto sprite = std::make_shared<platform::Sprite>();
-    sprite->addChild(helpers::HelperFunctions::getBitmapFromAssets(HintMenuGlobals::notHidingFile));
+    auto picture = helpers::HelperFunctions::getBitmapFromAssets(HintMenuGlobals::notHidingFile);
+    sprite->addChild(picture);
     ArtManager::scaleToDisplay(*sprite);
     // The column is in design pixels, the sprite's width on screen: scale the column too.
     const platform::Point corner = ArtManager::toScreen(textSpot.x, textSpot.y);
-    sprite->setX((columnWidth * s - sprite->width()) * 0.5 + corner.x);
+    auto centre = [weak = std::weak_ptr<platform::Sprite>(sprite), column = columnWidth * s, x = corner.x] {
+        if (auto held = weak.lock()) held->setX((column - held->width()) * 0.5 + x);
+    };
+    centre();
     sprite->setY(corner.y);
+    // A picture is measured once it is first decoded (before it is ever shown): centred again then.
+    if (const auto& data = picture->bitmapData(); data && data->image() && !data->image()->sizeKnown())
+        data->image()->onSized.add(centre);
     return sprite;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/app/Preloader.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
@@ -70,7 +71,8 @@ double Application::waitMs(double maxWaitMs) {
     auto until = [&](double dueMs) { wait = std::min(wait, std::max(0.0, std::ceil(dueMs - now))); };
     if (auto due = runtime.timers().nextDueMs()) until(*due);
     if (runtime.hasPlayingChannels() && !runtime.mixer().wakesLoopOnEnd()) wait = std::min(wait, SOUND_POLL_MS);
-    if (Assets::hasPendingLoads() || aheadPending_) wait = std::min(wait, SOUND_POLL_MS);
+    // A frame that waits for pictures looks for them as often (a cheap look, no drawing).
+    if (Assets::hasPendingLoads() || aheadPending_ || waitingPictures_) wait = std::min(wait, SOUND_POLL_MS);
     if (preloader_ && preloader_->started() && !preloader_->complete()) wait = 0;
     framePending_ = takeDisplayListChanged() || framePending_;
     if (framePending_) until(lastFrameMs_ + 1000.0 / std::max(1, config_.fps));
@@ -91,7 +93,7 @@ bool Application::step(double maxWaitMs) {
     InputRouter& input = runtime.input();
 
     // Window events in arrival order, each dispatched to its end.
-    if (video) video->pumpEvents(waitMs(maxWaitMs), input);
+    if (video) video->pumpEvents(waitMs(maxWaitMs), gate_);
     if (input.quitWasRequested()) running_ = false;
     if (!running_) return false;
 
@@ -104,14 +106,91 @@ bool Application::step(double maxWaitMs) {
     // A frame only when something changed, and at most fps of them a second.
     framePending_ = takeDisplayListChanged() || framePending_;
     const double now = runtime.clock().nowMs();
-    if (framePending_ && now - lastFrameMs_ >= 1000.0 / std::max(1, config_.fps)) {
+    // A frame that waited for pictures is drawn again once something it waits for has come.
+    const bool worthDrawing = !waitingPictures_ || (video && video->retryReady());
+    if (framePending_ && worthDrawing && now - lastFrameMs_ >= 1000.0 / std::max(1, config_.fps)) {
         lastFrameMs_ = now;
-        // A frame whose pictures are still being decoded is tried again a frame later.
-        framePending_ = video && !video->present(runtime.stage());
+        const bool presented = !video || video->present(runtime.stage());
+        framePending_ = !presented;
+        waitingPictures_ = !presented;
+        if (presented) {
+            shown();
+        } else {
+            unseen_ = true;
+        }
     }
     // With the screen whole, the pictures the game holds are made ready ahead of need.
-    aheadPending_ = video && !framePending_ && video->prepareAhead(heldPictures());
+    if (!framePending_) {
+        const auto held = heldPictures();
+        bool more = runtime.pictures().advance(held);
+        if (video) more = video->prepareAhead(held) || more;
+        aheadPending_ = more;
+    }
     return running_;
 }
+
+void Application::shown() {
+    if (!unseen_) return;
+    unseen_ = false;
+    // What is under the pointer now is another screen's: hover is taken afresh. The first
+    // screen waits for the pointer to move, as it always has.
+    if (pointerInside_ && everShown_) Runtime::current().input().mouseMove(pointerX_, pointerY_);
+    everShown_ = true;
+}
+
+template <class F>
+void Application::Gate::acting(F dispatch) {
+    if (app_.unseen_) return;
+    // Changes made before belong to earlier input.
+    app_.framePending_ = takeDisplayListChanged() || app_.framePending_;
+    dispatch(Runtime::current().input());
+    if (takeDisplayListChanged()) {
+        app_.framePending_ = true;
+        app_.unseen_ = true;
+    }
+}
+
+void Application::Gate::mouseMove(double x, double y) {
+    app_.pointerInside_ = true;
+    app_.pointerX_ = x;
+    app_.pointerY_ = y;
+    if (!app_.unseen_) Runtime::current().input().mouseMove(x, y);
+}
+
+void Application::Gate::mouseDown(double x, double y) {
+    app_.pointerInside_ = true;
+    app_.pointerX_ = x;
+    app_.pointerY_ = y;
+    // A press alone changes no screen the player acts on: only releases and keys count.
+    if (!app_.unseen_) Runtime::current().input().mouseDown(x, y);
+}
+
+void Application::Gate::mouseUp(double x, double y) {
+    app_.pointerInside_ = true;
+    app_.pointerX_ = x;
+    app_.pointerY_ = y;
+    acting([&](InputRouter& input) { input.mouseUp(x, y); });
+}
+
+void Application::Gate::mouseLeave() {
+    app_.pointerInside_ = false;
+    Runtime::current().input().mouseLeave();
+}
+
+void Application::Gate::keyDown(unsigned keyCode, bool alt, bool ctrl, bool shift) {
+    acting([&](InputRouter& input) { input.keyDown(keyCode, alt, ctrl, shift); });
+}
+
+void Application::Gate::keyUp(unsigned keyCode, bool alt, bool ctrl, bool shift) {
+    acting([&](InputRouter& input) { input.keyUp(keyCode, alt, ctrl, shift); });
+}
+
+void Application::Gate::windowResized(int width, int height) {
+    Runtime::current().input().windowResized(width, height);
+}
+
+void Application::Gate::windowExposed() { Runtime::current().input().windowExposed(); }
+
+void Application::Gate::quitRequested() { Runtime::current().input().quitRequested(); }
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 namespace platform {
 
 class Stage;
+class PictureCache;
 
 // Where the window's input goes; coordinates are stage pixels.
 class InputSink {
@@ -63,6 +64,11 @@ public:
     // Gets the pictures the game holds ready to show ahead of need, a few at a time, without
     // waiting; true while there is more to do (the loop then comes back within a frame).
     virtual bool prepareAhead(const std::vector<std::shared_ptr<Image>>& /*pictures*/) { return false; }
+    // The cache that holds the pictures it draws; given before open().
+    virtual void usePictures(PictureCache* /*pictures*/) {}
+    // Whether a frame that was not shown for want of pictures is worth drawing again: something
+    // it waits for has come. Cheap, so the loop may ask it often.
+    virtual bool retryReady() { return true; }
     virtual void close() = 0;
 };
 
@@ -72,6 +78,10 @@ class Decoders {
 public:
     virtual ~Decoders() = default;
     virtual std::shared_ptr<Image> decodeImage(const MediaFile& file) = 0;
+    // A picture's size and pixels from one read of its file, on the background work: the size
+    // from the header, then reserve(width, height) before any pixel is allocated (false: stop,
+    // answered as noRoom). This default is built from decodeImage and its pixels.
+    virtual DecodedPicture decodePicture(const MediaFile& file, const Image::Reserve& reserve);
     virtual std::shared_ptr<AudioBuffer> decodeAudio(const MediaFile& file) = 0;
     // `sample`: text the caller writes in the face, drawn once to tell a usable face.
     virtual std::shared_ptr<FontFace> loadFont(const MediaFile& file, std::string_view sample) = 0;
@@ -83,15 +93,23 @@ class BackgroundWork {
 public:
     virtual ~BackgroundWork() = default;
     virtual void post(std::function<void()> job) = 0;
+    // A job the screen in front waits for: it goes before every job posted the ordinary way
+    // that has not begun (those keep their order).
+    virtual void postFirst(std::function<void()> job) { post(std::move(job)); }
 };
 
 // Runs f through the work; its result (or its exception) comes back in the future.
+// With first, through postFirst.
 template <class F>
-std::shared_future<std::invoke_result_t<F>> runInBackground(BackgroundWork& work, F f) {
+std::shared_future<std::invoke_result_t<F>> runInBackground(BackgroundWork& work, F f, bool first = false) {
     using Result = std::invoke_result_t<F>;
     auto task = std::make_shared<std::packaged_task<Result()>>(std::move(f));
     auto result = task->get_future().share();
-    work.post([task] { (*task)(); });
+    if (first) {
+        work.postFirst([task] { (*task)(); });
+    } else {
+        work.post([task] { (*task)(); });
+    }
     return result;
 }
 

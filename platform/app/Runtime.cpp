@@ -6,6 +6,7 @@
 
 #include "platform/Error.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
@@ -72,6 +73,9 @@ Runtime::Runtime(Backends backends, int stageWidth, int stageHeight)
     if (!backends_.textMetrics) backends_.textMetrics = &owned_->textMetrics;
     if (!backends_.system) backends_.system = &owned_->system;
     if (!backends_.work) backends_.work = &owned_->work;
+    pictures_ = std::make_unique<PictureCache>(*backends_.work);
+    // The window draws from the run's pictures.
+    if (backends_.video) backends_.video->usePictures(pictures_.get());
 
     // Current from here on, so whatever the display list does while it is built finds us.
     auto& live = liveRuntimes();
@@ -100,6 +104,9 @@ Runtime::~Runtime() {
     input_.reset();
     root_.reset();
     stage_.reset();
+    // Its textures go while the window that made them is still there.
+    if (backends_.video) backends_.video->usePictures(nullptr);
+    pictures_.reset();
     std::erase(liveRuntimes(), this);
 }
 

@@ -26,6 +26,7 @@ class AssetLibrary;
 class BitmapData;
 class Sound;
 class Font;
+class PictureCache;
 
 // The services a runtime is built from. The runtime does not own them.
 struct Backends {
@@ -61,6 +62,8 @@ public:
     SystemServices& system() { return *backends_.system; }
     VideoBackend* video() { return backends_.video; }
     BackgroundWork& work() { return *backends_.work; }
+    // Every decoded picture of the run, within the pictures' budget; decoded on the work.
+    PictureCache& pictures() { return *pictures_; }
 
     Stage& stage() { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() { return stage_; }
@@ -105,6 +108,7 @@ private:
     struct OwnedBackends;
     std::unique_ptr<OwnedBackends> owned_;
     Backends backends_;
+    std::unique_ptr<PictureCache> pictures_;
     TimerQueue timers_;
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<Sprite> root_;

@@ -140,6 +140,12 @@ std::shared_ptr<AssetLibrary> Assets::getLibrary(const std::string& name) {
     return it == libraries.end() ? nullptr : it->second;
 }
 
+std::shared_ptr<BitmapData> Assets::cachedBitmapData(const std::string& id) {
+    auto& images = Runtime::current().assets().images;
+    auto found = images.find(parse(id).key());
+    return found == images.end() ? nullptr : found->second;
+}
+
 std::shared_ptr<BitmapData> Assets::getBitmapData(const std::string& id, bool useCache) {
     return request<BitmapData>(
         id, useCache, "IMAGE", "getBitmapData", Runtime::current().assets().images,

@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<AssetLibrary> getLibrary(const std::string& name);
 
     static std::shared_ptr<BitmapData> getBitmapData(const std::string& id, bool useCache = true);
+    // The picture of the id if a request has cached it already; asks no library (null otherwise).
+    static std::shared_ptr<BitmapData> cachedBitmapData(const std::string& id);
     static std::shared_ptr<Sound> getSound(const std::string& id, bool useCache = true);
     // The same request for a library that may decode away from the main thread: ready gets
     // the sound (null, with the same info line, when there is none) on the main thread, at

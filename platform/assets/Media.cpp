@@ -27,6 +27,38 @@ Image::Image(int width, int height, Pixels rgba)
 Image::Image(int width, int height, Loader loader)
     : width_(width), height_(height), loader_(std::move(loader)), id_(nextImageId()) {}
 
+Image::Image(Decode decode, std::string name)
+    : width_(0),
+      height_(0),
+      sizeKnown_(false),
+      decode_(std::move(decode)),
+      name_(std::move(name)),
+      id_(nextImageId()) {}
+
+void Image::setSize(int width, int height) {
+    const bool changed = !sizeKnown_ || width != width_ || height != height_;
+    width_ = width;
+    height_ = height;
+    sizeKnown_ = true;
+    if (changed) onSized.dispatch();
+}
+
+Image::Decode Image::decoder() const {
+    if (decode_) return decode_;
+    if (!loader_) return {};
+    return [loader = loader_, width = width_, height = height_](const Reserve& reserve) {
+        DecodedPicture picture;
+        picture.width = width;
+        picture.height = height;
+        if (!reserve(width, height)) {
+            picture.noRoom = true;
+            return picture;
+        }
+        picture.pixels = loader();
+        return picture;
+    };
+}
+
 namespace {
 
 // The loader's pixels; none when it fails (out of memory or a broken file).
@@ -74,6 +106,23 @@ bool Image::ready() const {
 void Image::prepare(BackgroundWork& work) {
     if (ready() || prepared_.valid()) return;
     prepared_ = runInBackground(work, [loader = loader_] { return make(loader); });
+}
+
+DecodedPicture Decoders::decodePicture(const MediaFile& file, const Image::Reserve& reserve) {
+    DecodedPicture picture;
+    const auto image = decodeImage(file);
+    if (!image) {
+        picture.failure = "does not decode";
+        return picture;
+    }
+    picture.width = image->width();
+    picture.height = image->height();
+    if (!reserve(picture.width, picture.height)) {
+        picture.noRoom = true;
+        return picture;
+    }
+    picture.pixels = *image->pixels();
+    return picture;
 }
 
 bool Image::releasePixels() {

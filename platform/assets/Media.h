@@ -4,14 +4,21 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/Signal.h"
 
 namespace platform {
 
 class BackgroundWork;
+struct DecodedPicture;
 
-// A decoded picture: its size is known at once; its pixels (RGBA, 8 bits each, rows top to
-// bottom, no padding) are given at once or made only when first asked for.
+// A picture: its pixels are RGBA, 8 bits each, rows top to bottom, no padding. Three forms:
+// - pixels given at once (built pictures, tests);
+// - a size known at once and pixels made by a loader only when first asked for;
+// - a file not yet read (the pictures of the game's files): its size is 0 x 0 until the picture
+//   cache has decoded it once on the background work, which then sets it (onSized tells).
 //
 // Pixels made by a loader can be released once they are no longer needed (e.g. after they
 // went into a texture) and are made again by the loader when asked for again, so a picture
@@ -22,14 +29,32 @@ public:
     // Makes the pixels; empty when the picture cannot be decoded. It runs when the pixels are
     // asked for, once for each time they are needed after a release.
     using Loader = std::function<Pixels()>;
+    // Called by a decode once the size is known, before any pixel is allocated: false stops it.
+    using Reserve = std::function<bool(int width, int height)>;
+    // Reads and decodes the file once; runs on the background work only.
+    using Decode = std::function<DecodedPicture(const Reserve& reserve)>;
 
     Image(int width, int height, Pixels rgba);
     Image(int width, int height, Loader loader);
+    // name: the file's, for log lines.
+    explicit Image(Decode decode, std::string name = {});
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    // False only for a file not decoded yet.
+    bool sizeKnown() const { return sizeKnown_; }
+    // Learned from the first decode (main thread); tells onSized when it is new.
+    void setSize(int width, int height);
+    // Dispatched on the main thread when a file's size becomes known.
+    Signal<> onSized;
+    // Whether the pixels were given at construction (nothing decodes them).
+    bool givenPixels() const { return !loader_ && !decode_; }
+    // What decodes the picture on the background work: the file's decode, or the loader's
+    // pixels at the known size. Empty for given pixels.
+    Decode decoder() const;
     // The pixels; runs the loader if they are not there. Empty when decoding failed. The
     // reference stays valid until releasePixels() drops them: a caller that keeps the pixels
     // across a release takes pixels() instead.
@@ -55,11 +80,25 @@ public:
 private:
     int width_;
     int height_;
+    bool sizeKnown_ = true;
     Loader loader_;  // the deferred form
+    Decode decode_;  // the file form
+    std::string name_;
     mutable std::shared_ptr<const Pixels> pixels_;
     // The pixels on their way from the work.
     mutable std::shared_future<std::shared_ptr<const Pixels>> prepared_;
     std::uint64_t id_;
+};
+
+// What one decode of a picture's file gives.
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    Image::Pixels pixels;
+    // Why it gave no picture, for a log line ("is cut short or damaged"); empty otherwise.
+    std::string failure;
+    // The size was read but the pixels were not made: the reservation was refused.
+    bool noRoom = false;
 };
 
 // Decoded audio, ready to play. What it holds is the backend's (e.g. a mixer chunk).

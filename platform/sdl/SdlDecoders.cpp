@@ -82,6 +82,42 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const MediaFile& file) {
                                    Image::Loader([file, width, height] { return decodePixels(file, width, height); }));
 }
 
+DecodedPicture SdlDecoders::decodePicture(const MediaFile& file, const Image::Reserve& reserve) {
+    DecodedPicture picture;
+    // A refusal by the door is said by readFile, as each cause below is said here.
+    const auto bytes = readFile(file, FileKind::Picture, DECODE_IMAGE);
+    if (!bytes) {
+        picture.failure = "is missing, unreadable, not a regular file or refused";
+        return picture;
+    }
+    const media::PngHeader png = media::readPngHeader(bytes->data(), bytes->size());
+    if (!png.png) {
+        picture.failure = "is not a PNG picture";
+    } else if (!png.size) {
+        picture.failure = "is refused: its PNG header is damaged or claims more than " +
+                          std::to_string(MAX_PICTURE_SIDE) + " x " + std::to_string(MAX_PICTURE_SIDE) + " pixels";
+    } else if (!media::pngChunksIntact(bytes->data(), bytes->size())) {
+        picture.failure = "is cut short or damaged";
+    }
+    if (!picture.failure.empty()) {
+        Log::info("\"" + file.name + "\" " + picture.failure, DECODE_IMAGE);
+        return picture;
+    }
+    picture.width = png.size->first;
+    picture.height = png.size->second;
+    if (!reserve(picture.width, picture.height)) {
+        picture.noRoom = true;
+        return picture;
+    }
+    std::string why;
+    picture.pixels = decodePng(bytes->data(), bytes->size(), picture.width, picture.height, &why);
+    if (picture.pixels.empty()) {
+        picture.failure = "does not decode (" + why + ")";
+        Log::info("\"" + file.name + "\" " + picture.failure, DECODE_IMAGE);
+    }
+    return picture;
+}
+
 namespace {
 
 // The mixer's format, as opened.

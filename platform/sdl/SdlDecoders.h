@@ -52,6 +52,9 @@ public:
     SdlDecoders& operator=(const SdlDecoders&) = delete;
 
     std::shared_ptr<Image> decodeImage(const MediaFile& file) override;
+    // One read of the file: the same checks as decodeImage, then the pixels from the same bytes.
+    // Every failure comes back with its cause rather than a line of its own.
+    DecodedPicture decodePicture(const MediaFile& file, const Image::Reserve& reserve) override;
     // Decoded whole to the mixer's format, on any thread, taking no lock of the mixer. Without
     // open audio: a buffer that plays nothing. Null for a file that is not Ogg Vorbis, is
     // damaged, or is longer than media::MAX_SOUND_SECONDS (memory never holds more than that).

@@ -9,7 +9,6 @@
 #include <malloc.h>
 #endif
 
-#include "platform/app/Runtime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -20,8 +19,6 @@
 namespace platform::sdl {
 
 namespace {
-
-const LogPosition HERE{"SdlRenderer", "draw"};
 
 int pixel(double v) { return static_cast<int>(std::lround(std::clamp(v, -1e7, 1e7))); }
 
@@ -53,18 +50,18 @@ bool SdlRenderer::TextKey::operator<(const TextKey& o) const {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlText& text) : renderer_(renderer), text_(text) {}
 
-SdlRenderer::~SdlRenderer() { clearCaches(); }
+SdlRenderer::~SdlRenderer() {
+    if (pictures_) pictures_->setStore(nullptr);
+    clearCaches();
+}
 
 void SdlRenderer::clearCaches() {
-    pictures_.clear();
-    pictureBytes_ = 0;
     texts_.clear();
     textAges_.clear();
 }
 
 bool SdlRenderer::draw(const Stage& stage) {
-    ++frame_;
-    complete_ = true;
+    if (pictures_) pictures_->beginFrame();
     const std::uint32_t color = stage.color();
     // Clears the whole window, so the bars around a scaled stage take the stage colour too.
     SDL_SetRenderDrawColor(renderer_, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255);
@@ -73,7 +70,7 @@ bool SdlRenderer::draw(const Stage& stage) {
     drawObject(stage, Transform{}, 1.0);
     trimCaches();
     trimReleasedPixels();
-    return complete_;
+    return !pictures_ || pictures_->endFrame();
 }
 
 void SdlRenderer::drawObject(const DisplayObject& object, Transform parent, double parentAlpha) {
@@ -109,142 +106,49 @@ void SdlRenderer::drawFills(const Graphics& graphics, const Transform& t, double
 
 void SdlRenderer::drawBitmap(const Bitmap& bitmap, const Transform& t, double alpha) {
     const auto& data = bitmap.bitmapData();
-    if (!data || !data->image() || data->width() <= 0 || data->height() <= 0) return;
+    // A picture not decoded yet has no size: it is asked for all the same.
+    if (!data || !data->image() || (data->image()->sizeKnown() && (data->width() <= 0 || data->height() <= 0))) return;
     const Uint8 a = alphaByte(alpha);
     if (a == 0) return;
-    SDL_Texture* texture = pictureTexture(data->image());
+    if (!pictures_) return;
+    auto* texture = static_cast<SDL_Texture*>(pictures_->texture(data->image()));
     if (!texture) return;
     const SDL_Rect dst = snap(t.x, t.y, t.x + t.sx * data->width(), t.y + t.sy * data->height());
     SDL_SetTextureAlphaMod(texture, a);
     copy(renderer_, texture, dst, t.sx, t.sy);
 }
 
-SDL_Texture* SdlRenderer::pictureTexture(const std::shared_ptr<Image>& image) {
-    auto it = pictures_.find(image->id());
-    if (it != pictures_.end()) {
-        it->second.lastFrame = frame_;
-        return it->second.texture;
-    }
-    if (2 * image->pixelBytes() > pictureBudget_) {
-        // Its pixels and its texture, held together while it is uploaded, could never fit:
-        // drawn as nothing rather than waited for.
-        if (!refused_[image->id()]) {
-            refused_[image->id()] = true;
-            Log::info("A picture of " + std::to_string(image->width()) + " x " + std::to_string(image->height()) +
-                          " does not fit in the pictures' memory budget of " + std::to_string(pictureBudget_ >> 20) +
-                          " MB",
-                      HERE);
-        }
+TextureStore::Texture SdlRenderer::upload(const Image::Pixels& rgba, int w, int h, std::string& why) {
+    if (w <= 0 || h <= 0 || rgba.size() != std::size_t(w) * std::size_t(h) * 4) {
+        why = "its pixels do not match its size";
         return nullptr;
     }
-    // Room for its pixels and its texture, which are both held while it is uploaded.
-    makeRoom(2 * image->pixelBytes());
-    if (!image->ready()) {
-        // Decoded away from the main thread; the frame is shown once it has come.
-        image->prepare(Runtime::current().work());
-        complete_ = false;
+    // RGBA32 is the byte order R, G, B, A on every machine, as the pixels are stored.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, rgba.data(), w * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (!texture) {
+        why = SDL_GetError();
         return nullptr;
     }
-    return upload(image);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    uploaded_ = true;
+    return texture;
 }
 
-SDL_Texture* SdlRenderer::upload(const std::shared_ptr<Image>& image) {
-    // Held by this pointer while it is uploaded.
-    const auto pixels = image->pixels();
-    const auto& rgba = *pixels;
-    const int w = image->width();
-    const int h = image->height();
-    Picture picture;
-    picture.image = image;
-    picture.lastFrame = frame_;
-    if (!rgba.empty() && rgba.size() == std::size_t(w) * std::size_t(h) * 4) {
-        // RGBA32 is the byte order R, G, B, A on every machine, as the pixels are stored.
-        picture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (picture.texture && SDL_UpdateTexture(picture.texture, nullptr, rgba.data(), w * 4) != 0) {
-            picture.texture.reset();
-        }
-        if (picture.texture) {
-            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeNearest);
-            picture.bytes = rgba.size();
-            // The texture has them now; should it be lost, the picture decodes again.
-            releasedPixels_ = image->releasePixels() || releasedPixels_;
-        } else {
-            Log::info("A picture of " + std::to_string(w) + " x " + std::to_string(h) + " cannot be drawn (" +
-                          SDL_GetError() + ")",
-                      HERE);
-        }
-    }
-    pictureBytes_ += picture.bytes;
-    const std::uint64_t id = image->id();
-    return pictures_.emplace(id, std::move(picture)).first->second.texture;
-}
-
-void SdlRenderer::makeRoom(std::size_t more) {
-    if (pictureBytes_ + more <= pictureBudget_) return;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> old;  // (last frame, id)
-    for (const auto& [id, picture] : pictures_) {
-        if (picture.lastFrame < frame_ && picture.texture) old.emplace_back(picture.lastFrame, id);
-    }
-    std::sort(old.begin(), old.end());
-    for (const auto& [lastFrame, id] : old) {
-        if (pictureBytes_ + more <= pictureBudget_) break;
-        auto it = pictures_.find(id);
-        pictureBytes_ -= it->second.bytes;
-        pictures_.erase(it);
-    }
-}
+void SdlRenderer::destroy(Texture texture) { SDL_DestroyTexture(static_cast<SDL_Texture*>(texture)); }
 
 void SdlRenderer::trimReleasedPixels() {
-    if (!releasedPixels_) return;
-    releasedPixels_ = false;
+    if (!uploaded_) return;
+    uploaded_ = false;
 #ifdef __GLIBC__
     // Decoded pictures are large blocks: hand the memory they left back to the system rather
     // than keep it in the heap beside the textures.
     malloc_trim(0);
 #endif
-}
-
-bool SdlRenderer::fitsAhead(const Image& image, std::size_t inFlightBytes) const {
-    // Its pixels and its texture, held together while it is uploaded.
-    return pictureBytes_ + inFlightBytes + 2 * image.pixelBytes() <= pictureBudget_;
-}
-
-bool SdlRenderer::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) {
-    // What was asked for and has come goes into textures; then more is asked for.
-    std::size_t inFlight = 0;
-    std::size_t inFlightBytes = 0;
-    bool more = false;
-    for (auto it = ahead_.begin(); it != ahead_.end();) {
-        auto image = it->lock();
-        if (!image || pictures_.count(image->id())) {
-            it = ahead_.erase(it);
-        } else if (image->ready()) {
-            if (fitsAhead(*image, 0)) upload(image);
-            it = ahead_.erase(it);
-        } else {
-            if (!image->preparing()) image->prepare(Runtime::current().work());
-            ++inFlight;
-            inFlightBytes += image->pixelBytes();
-            ++it;
-        }
-    }
-    for (const auto& image : pictures) {
-        if (!image || pictures_.count(image->id())) continue;
-        if (image->preparing()) continue;  // asked for already, ahead or for a frame
-        // Ahead of need only while it fits without dropping anything.
-        if (!fitsAhead(*image, inFlightBytes)) continue;
-        if (inFlight >= AHEAD_IN_FLIGHT) {
-            more = true;
-            break;
-        }
-        image->prepare(Runtime::current().work());
-        ahead_.push_back(image);
-        ++inFlight;
-        inFlightBytes += image->pixelBytes();
-    }
-    trimReleasedPixels();
-    return more || !ahead_.empty();
 }
 
 void SdlRenderer::drawText(const TextField& field, const Transform& t, double alpha) {
@@ -303,16 +207,6 @@ void SdlRenderer::drawText(const TextField& field, const Transform& t, double al
 }
 
 void SdlRenderer::trimCaches() {
-    // Pictures nobody holds any more cannot be drawn again.
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (it->second.image.expired()) {
-            pictureBytes_ -= it->second.bytes;
-            it = pictures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    makeRoom(0);
     while (texts_.size() > TEXT_CACHE_SIZE) {
         auto it = texts_.find(textAges_.back());
         texts_.erase(it);

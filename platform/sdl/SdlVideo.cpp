@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/assets/Limits.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -176,13 +177,14 @@ void SdlVideo::open(const WindowConfig& config) {
         text_ = ownText_.get();
     }
     stageRenderer_ = std::make_unique<SdlRenderer>(renderer_, *text_);
+    stageRenderer_->setPictures(pictures_);
+    if (pictures_) pictures_->setStore(stageRenderer_.get());
 
     // The stage is the window as it opens; set now so the mouse maps from the first event.
     SDL_GetWindowSize(window_, &logicalWidth_, &logicalHeight_);
     SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
-    // The picture set is chosen from this size, so the budget follows the set in use.
-    stageRenderer_->setPictureBudget(media::PICTURE_BUDGET_SCREENS * std::size_t(std::max(logicalWidth_, 1)) *
-                                     std::size_t(std::max(logicalHeight_, 1)) * 4);
+    background_ = config.background;
+    showBackground();
 
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -190,8 +192,26 @@ void SdlVideo::open(const WindowConfig& config) {
     if (arrow_) SDL_SetCursor(arrow_);
 }
 
+void SdlVideo::usePictures(PictureCache* pictures) {
+    if (pictures_ && pictures_ != pictures) pictures_->setStore(nullptr);
+    pictures_ = pictures;
+    if (!stageRenderer_) return;
+    stageRenderer_->setPictures(pictures_);
+    if (pictures_) pictures_->setStore(stageRenderer_.get());
+}
+
+bool SdlVideo::retryReady() { return !pictures_ || pictures_->retryReady(); }
+
+void SdlVideo::showBackground() {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF, background_ & 0xFF, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+}
+
 void SdlVideo::close() {
-    stageRenderer_.reset();  // its textures go before the renderer
+    if (pictures_) pictures_->setStore(nullptr);  // the textures go before the renderer
+    stageRenderer_.reset();
     renderer_.reset();
     window_.reset();
     arrow_.reset();
@@ -265,6 +285,8 @@ void SdlVideo::handle(const SDL_Event& event, InputSink& sink) {
                     sink.windowResized(event.window.data1, event.window.data2);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
+                    // Until the first whole frame, the window's colour rather than nothing.
+                    if (frames_ == 0) showBackground();
                     sink.windowExposed();
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
@@ -277,6 +299,7 @@ void SdlVideo::handle(const SDL_Event& event, InputSink& sink) {
         case SDL_RENDER_DEVICE_RESET:
             // The textures went with the device: make them again on the next frame.
             if (stageRenderer_) stageRenderer_->clearCaches();
+            if (pictures_) pictures_->forgetTextures();
             sink.windowExposed();
             return;
         case SDL_RENDER_TARGETS_RESET:
@@ -325,10 +348,6 @@ bool SdlVideo::present(const Stage& stage) {
     SDL_RenderPresent(renderer_);
     ++frames_;
     return true;
-}
-
-bool SdlVideo::prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) {
-    return stageRenderer_ && stageRenderer_->prepareAhead(pictures);
 }
 
 }  // namespace platform::sdl

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/app/Backend.h"
@@ -15,6 +16,9 @@ class SdlText;
 // The window. It opens from the window record (desktop full-screen at the display's size when
 // the record asks for full screen, resizable, no high-DPI, centred) with an accelerated
 // renderer, or the software one when there is none, no vsync and nearest-neighbour scaling.
+//
+// The window shows its record's colour from the moment it opens, and again on every expose
+// until the first whole frame: never what lies behind it, never a half-drawn frame.
 //
 // The stage keeps the size the window had when it opened. Later sizes scale the whole stage
 // uniformly into the window, centred, with bars in the stage colour, and the mouse is mapped
@@ -42,7 +46,8 @@ public:
     bool endPending() override;
     void setCursor(Cursor cursor) override;
     bool present(const Stage& stage) override;
-    bool prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) override;
+    void usePictures(PictureCache* pictures) override;
+    bool retryReady() override;
     void close() override;
 
     bool isOpen() const { return window_ != nullptr; }
@@ -54,12 +59,16 @@ public:
 
 private:
     void handle(const SDL_Event& event, InputSink& sink);
+    // The window in its record's colour, shown at once (until the first whole frame).
+    void showBackground();
 
     SdlText* text_ = nullptr;
     std::unique_ptr<SdlText> ownText_;
     WindowHandle window_;
     RendererHandle renderer_;
     std::unique_ptr<SdlRenderer> stageRenderer_;
+    PictureCache* pictures_ = nullptr;
+    std::uint32_t background_ = 0;
     CursorHandle arrow_;
     CursorHandle hand_;
     Cursor cursor_ = Cursor::Arrow;

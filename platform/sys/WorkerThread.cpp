@@ -2,43 +2,58 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
 
-WorkerThread::WorkerThread() : queue_(std::make_shared<Queue>()), thread_([queue = queue_] { run(queue); }) {}
+unsigned WorkerThread::defaultThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 2u, 3u);
+}
+
+WorkerThread::WorkerThread(unsigned threads) : queue_(std::make_shared<Queue>()) {
+    for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([queue = queue_] { run(queue); });
+}
 
 WorkerThread::~WorkerThread() { stop(); }
 
 bool WorkerThread::stop() {
     std::deque<std::function<void()>> dropped;
+    std::deque<std::function<void()>> droppedFirst;
     bool running = false;
     {
         std::lock_guard lock(queue_->mutex);
         queue_->stopping = true;
         dropped.swap(queue_->jobs);
-        running = queue_->running;
+        droppedFirst.swap(queue_->first);
+        running = queue_->running > 0;
     }
     queue_->wake.notify_all();
-    if (thread_.joinable()) {
+    for (auto& thread : threads_) {
+        if (!thread.joinable()) continue;
         if (running) {
-            thread_.detach();  // it ends by itself once its job is done
+            thread.detach();  // each ends by itself once its job is done
         } else {
-            thread_.join();
+            thread.join();
         }
     }
     // The dropped jobs go at the return, off the lock: their captures may own futures' promises.
     return !running;
 }
 
-void WorkerThread::post(std::function<void()> job) {
+void WorkerThread::add(std::function<void()> job, bool first) {
     {
         std::lock_guard lock(queue_->mutex);
         if (queue_->stopping) return;
-        queue_->jobs.push_back(std::move(job));
+        (first ? queue_->first : queue_->jobs).push_back(std::move(job));
     }
     queue_->wake.notify_one();
 }
+
+void WorkerThread::post(std::function<void()> job) { add(std::move(job), false); }
+
+void WorkerThread::postFirst(std::function<void()> job) { add(std::move(job), true); }
 
 void WorkerThread::run(const std::shared_ptr<Queue>& queue) {
     // Known by name to whoever looks at the process's threads (a test waiting for it to idle).
@@ -47,14 +62,17 @@ void WorkerThread::run(const std::shared_ptr<Queue>& queue) {
         std::function<void()> job;
         {
             std::unique_lock lock(queue->mutex);
-            queue->running = false;
-            queue->wake.wait(lock, [&] { return queue->stopping || !queue->jobs.empty(); });
+            queue->wake.wait(lock, [&] { return queue->stopping || !queue->first.empty() || !queue->jobs.empty(); });
             if (queue->stopping) return;
-            job = std::move(queue->jobs.front());
-            queue->jobs.pop_front();
-            queue->running = true;
+            auto& lane = queue->first.empty() ? queue->jobs : queue->first;
+            job = std::move(lane.front());
+            lane.pop_front();
+            ++queue->running;
         }
         job();
+        job = nullptr;  // its captures go before the count says it is done
+        std::lock_guard lock(queue->mutex);
+        --queue->running;
     }
 }
 

@@ -6,43 +6,52 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/app/Backend.h"
 
 namespace platform {
 
-// One thread that runs posted jobs in order. The queue is its only shared state; results go
-// back through the futures the jobs complete. Stopping it (or destroying it) drops the jobs
-// not yet begun (their futures report a broken promise) and does not wait for the one that
-// runs: that one ends on its own, its result taken by nobody, so an end of the program is
-// never held up by a long decode.
+// A few threads that run posted jobs: those posted first (postFirst, newest last) before the
+// others, each lane in the order given. The queue is their only shared state; results go back
+// through the futures the jobs complete. Stopping it (or destroying it) drops the jobs not yet
+// begun (their futures report a broken promise) and does not wait for those that run: they end
+// on their own, their results taken by nobody, so an end of the program is never held up by a
+// long decode. Every thread is named "worker..." for whoever looks at the process's threads.
 class WorkerThread : public BackgroundWork {
 public:
-    WorkerThread();
+    // The threads it runs: two, or more on a machine with the cores for them (at most three,
+    // one core left to the main thread).
+    static unsigned defaultThreads();
+
+    explicit WorkerThread(unsigned threads = defaultThreads());
     ~WorkerThread() override;
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
     void post(std::function<void()> job) override;
+    void postFirst(std::function<void()> job) override;
 
-    // Drops the jobs not yet begun and lets the thread go. True when no job was running (the
-    // thread has ended); false when one still runs, so what it uses must stay. Later posts
+    // Drops the jobs not yet begun and lets the threads go. True when no job was running (the
+    // threads have ended); false when one still runs, so what it uses must stay. Later posts
     // are dropped.
     bool stop();
 
 private:
-    // Shared with the thread, which may outlive this object while it finishes its last job.
+    // Shared with the threads, which may outlive this object while they finish their last job.
     struct Queue {
         std::mutex mutex;
         std::condition_variable wake;
+        std::deque<std::function<void()>> first;
         std::deque<std::function<void()>> jobs;
         bool stopping = false;
-        bool running = false;
+        unsigned running = 0;
     };
     static void run(const std::shared_ptr<Queue>& queue);
+    void add(std::function<void()> job, bool first);
 
     std::shared_ptr<Queue> queue_;
-    std::thread thread_;  // last: it starts once the queue exists
+    std::vector<std::thread> threads_;  // last: they start once the queue exists
 };
 
 }  // namespace platform

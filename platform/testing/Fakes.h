@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include "platform/app/Backend.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/sound/AudioMixer.h"
 #include "platform/sys/Log.h"
 #include "platform/text/TextMetrics.h"
@@ -111,7 +113,9 @@ public:
     std::optional<int> exitCode;
 };
 
-// A window that is not there: a fixed size, scripted events, counted frames.
+// A window that is not there: a fixed size, scripted events, counted frames. A frame asks the
+// picture cache for every picture it would draw, as the real window does, and is not shown
+// while one is on its way.
 class HeadlessVideo : public VideoBackend {
 public:
     HeadlessVideo(int width, int height) : width_(width), height_(height) {}
@@ -126,6 +130,8 @@ public:
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     bool present(const Stage& stage) override;
     bool prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) override;
+    void usePictures(PictureCache* pictures) override { pictures_ = pictures; }
+    bool retryReady() override;
     void close() override { open_ = false; }
 
     // Queues an event for the next pumpEvents.
@@ -155,6 +161,10 @@ public:
     bool endAsked = false;
     // Frames still to be refused as if their pictures were on their way (each try counts one).
     int framesHeld = 0;
+    // With the cache's answer: whether something a refused frame waits for has come.
+    bool picturesArrived = true;
+    // Every call of present, shown or not.
+    int presentCalls = 0;
     // Calls of prepareAhead still to answer that there is more to do, and the calls made.
     int aheadRounds = 0;
     int aheadCalls = 0;
@@ -166,6 +176,8 @@ private:
     bool open_ = false;
     Cursor cursor_ = Cursor::Arrow;
     int frames_ = 0;
+    PictureCache* pictures_ = nullptr;
+    bool heldByPictures_ = false;  // the last frame waited for the cache's pictures
     std::deque<std::function<void(InputSink&)>> queue_;
 };
 
@@ -183,19 +195,39 @@ public:
     std::vector<std::string> list(const AssetKind&) override { return {}; }
 };
 
-// Background work the test runs by hand, on its own thread, job by job in the order posted.
-// By default a job runs at once, as if the work were done before anyone looked.
+// Background work the test runs by hand, on its own thread, job by job: those posted first
+// before the others, each lane in the order posted (as the worker threads take them). By
+// default a job runs at once, as if the work were done before anyone looked.
 class ManualWork : public BackgroundWork {
 public:
     void post(std::function<void()> job) override;
-    // Runs the oldest job that waits; false when none does.
+    void postFirst(std::function<void()> job) override;
+    // Runs the job the worker would take next; false when none waits.
     bool runNext();
     void runAll();
-    std::size_t waiting() const { return jobs_.size(); }
+    std::size_t waiting() const { return first_.size() + jobs_.size(); }
+    std::size_t waitingFirst() const { return first_.size(); }
     bool runAtOnce = true;
 
 private:
+    std::deque<std::function<void()>> first_;
     std::deque<std::function<void()>> jobs_;
+};
+
+// Textures that are only numbers: what was uploaded and destroyed, in order.
+class FakeTextureStore : public TextureStore {
+public:
+    Texture upload(const Image::Pixels& rgba, int width, int height, std::string& why) override;
+    void destroy(Texture texture) override;
+    // Textures alive now.
+    std::size_t alive() const { return alive_.size(); }
+    // When set, uploads fail with this reason.
+    std::string refuse;
+    int uploads = 0;
+
+private:
+    std::vector<Texture> alive_;
+    std::uintptr_t next_ = 0;
 };
 
 // Collects log lines while alive (and keeps them off standard output).
@@ -226,6 +258,7 @@ public:
     RecordingSystem system;
     HeadlessVideo video;
     ManualWork work;
+    FakeTextureStore textures;
     Runtime runtime;
 
     void moveTo(double x, double y);
@@ -241,6 +274,9 @@ public:
     // Advances the clock, then delivers finished and decoded sounds and runs due timers (as the
     // loop does).
     void advance(double ms);
+    // Has the picture cache decode the picture now (every job the work holds runs), so that it
+    // knows its size as it would by the time it is shown; returns it.
+    std::shared_ptr<Image> decode(const std::shared_ptr<Image>& image);
 };
 
 }  // namespace platform::testing

@@ -1,4 +1,8 @@
 #include "platform/Error.h"
+#include "platform/assets/PictureCache.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/testing/Fakes.h"
 
 namespace platform::testing {
@@ -23,10 +27,42 @@ void HeadlessVideo::pumpEvents(double timeoutMs, InputSink& sink) {
     }
 }
 
-bool HeadlessVideo::present(const Stage&) {
+namespace {
+
+// Asks for the pictures of the tree as the renderer would draw them.
+void askPictures(const DisplayObject& object, PictureCache& pictures) {
+    if (!object.visible() || object.alpha() <= 0 || object.scaleX() == 0 || object.scaleY() == 0) return;
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        const auto& data = bitmap->bitmapData();
+        if (data && data->image()) pictures.texture(data->image());
+    } else if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            if (child) askPictures(*child, pictures);
+        }
+    }
+}
+
+}  // namespace
+
+bool HeadlessVideo::retryReady() {
+    if (heldByPictures_) return pictures_ && pictures_->retryReady();
+    return picturesArrived;
+}
+
+bool HeadlessVideo::present(const Stage& stage) {
+    ++presentCalls;
+    heldByPictures_ = false;
     if (framesHeld > 0) {
         --framesHeld;
         return false;
+    }
+    if (pictures_) {
+        pictures_->beginFrame();
+        askPictures(stage, *pictures_);
+        if (!pictures_->endFrame()) {
+            heldByPictures_ = true;
+            return false;
+        }
     }
     ++frames_;
     return true;

@@ -10,6 +10,8 @@ TestRuntime::TestRuntime(int stageWidth, int stageHeight)
     : video(stageWidth, stageHeight),
       runtime(Backends{&clock, &mixer, &decoders, &metrics, &system, &video, &work}, stageWidth, stageHeight) {
     video.clock = &clock;
+    // Without a window the pictures become numbers, so their sizes and budget work as in the game.
+    runtime.pictures().setStore(&textures);
 }
 
 TestRuntime::~TestRuntime() = default;
@@ -22,13 +24,35 @@ void ManualWork::post(std::function<void()> job) {
     jobs_.push_back(std::move(job));
 }
 
+void ManualWork::postFirst(std::function<void()> job) {
+    if (runAtOnce) {
+        job();
+        return;
+    }
+    first_.push_back(std::move(job));
+}
+
 bool ManualWork::runNext() {
-    if (jobs_.empty()) return false;
-    auto job = std::move(jobs_.front());
-    jobs_.pop_front();
+    auto& lane = first_.empty() ? jobs_ : first_;
+    if (lane.empty()) return false;
+    auto job = std::move(lane.front());
+    lane.pop_front();
     job();
     return true;
 }
+
+TextureStore::Texture FakeTextureStore::upload(const Image::Pixels&, int, int, std::string& why) {
+    ++uploads;
+    if (!refuse.empty()) {
+        why = refuse;
+        return nullptr;
+    }
+    auto texture = reinterpret_cast<Texture>(++next_);
+    alive_.push_back(texture);
+    return texture;
+}
+
+void FakeTextureStore::destroy(Texture texture) { std::erase(alive_, texture); }
 
 void ManualWork::runAll() {
     while (runNext()) {
@@ -80,6 +104,18 @@ void TestRuntime::advance(double ms) {
         runtime.timers().runDue(clock.nowMs());
         if (next >= target) break;
     }
+}
+
+}  // namespace platform::testing
+
+namespace platform::testing {
+
+std::shared_ptr<Image> TestRuntime::decode(const std::shared_ptr<Image>& image) {
+    if (!image) return image;
+    runtime.pictures().need({image});
+    work.runAll();
+    runtime.pictures().advance({});
+    return image;
 }
 
 }  // namespace platform::testing

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Main.h"
+#include "core/globals/MiscGlobals.h"
 #include "core/helpers/HelperFunctions.h"
 #include "core/managers/ArtManager.h"
 #include "core/managers/GameManager.h"
@@ -17,9 +18,11 @@
 #include "menus/globals/menuGlobals/QuitMenuGlobals.h"
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "platform/Error.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/display/Stage.h"
 #include "platform/sys/Log.h"
 #include "platform/testing/Fakes.h"
+#include "rooms/globals/RoomGlobals.h"
 #include "rooms/managers/RoomManager.h"
 #include "tests/game/ArtTestLibrary.h"
 #include "tests/game/GameHarness.h"
@@ -614,6 +617,47 @@ TEST(Rescale, ScalesTheCatalogueMovesRoomsAndMenusAndLeavesEverythingElse) {
     EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(8)->x(), quitBox.x);
     EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(8)->y(), quitBox.y);
     EXPECT_DOUBLE_EQ(ArtManager::_menuImageList.at(8)->scaleX(), 1.0);
+}
+
+TEST(NextScreens, AreTheMenusItsButtonsOpenAndTheRoomsBehindItsDoors) {
+    using Screen = ArtManager::Screen;
+    using globals::MiscGlobals;
+    using globals::RoomGlobals;
+    auto leadsTo = [](Screen from, Screen to) {
+        const auto next = ArtManager::screensOneClickAway(from);
+        return std::find(next.begin(), next.end(), to) != next.end();
+    };
+    for (int menu : {MiscGlobals::startMenu, MiscGlobals::optionsMenu, MiscGlobals::CreditsMenu, MiscGlobals::QuitMenu})
+        EXPECT_TRUE(leadsTo({false, MiscGlobals::mainMenu}, {false, menu})) << menu;
+    EXPECT_TRUE(leadsTo({false, MiscGlobals::startMenu}, {true, RoomGlobals::defaultStartingRoom}));
+    for (int room = 0; room < RoomGlobals::numberOfRooms; ++room) {
+        for (int door = 0; door < static_cast<int>(RoomGlobals::doorNames(room).size()); ++door) {
+            const int target = RoomGlobals::doorLeadsTo(room, door);
+            if (target < 0) continue;
+            EXPECT_TRUE(leadsTo({true, room}, {true, target})) << room << " door " << door;
+        }
+        EXPECT_TRUE(leadsTo({true, room}, {false, MiscGlobals::hintMenu})) << room;
+        EXPECT_TRUE(leadsTo({true, room}, {false, MiscGlobals::HelpMenu})) << room;
+    }
+}
+
+TEST(NextScreens, TheirPicturesAreMadeReadyAheadFirstWhenTheScreenInFrontChanges) {
+    testing_game::GameHarness game;
+    auto& pictures = game.rt.runtime.pictures();
+    pictures.forgetTextures();  // every picture to be made again
+    game.rt.work.runAtOnce = false;
+    ArtManager::getInstance().changeCurrentMenu(globals::MiscGlobals::startMenu);
+    std::vector<std::shared_ptr<platform::Image>> held;
+    for (const auto& [id, data] : game.rt.runtime.assets().images) held.push_back(data->image());
+    const auto readBefore = game.rt.decoders.requests.size();
+    pictures.advance(held);
+    game.rt.work.runAll();
+    const auto next = ArtManager::nextPictureIds({false, globals::MiscGlobals::startMenu}, ArtManager::_displaySizeDef);
+    ASSERT_GT(game.rt.decoders.requests.size(), readBefore);
+    for (auto r = game.rt.decoders.requests.begin() + static_cast<long>(readBefore);
+         r != game.rt.decoders.requests.end(); ++r) {
+        EXPECT_TRUE(std::any_of(next.begin(), next.end(), [&](const auto& id) { return r->ends_with(id); })) << *r;
+    }
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ TEST_F(AssetLibraryTest, WhereAPathLeadsIsAskedWhenTheFileIsOpened) {
     DefaultAssetLibrary library;
     auto plain = library.getImage("swap");
     ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->width(), 4);
+    EXPECT_EQ(rt.decode(plain)->width(), 4);
 
     auto linkTo = [&](const fs::path& target) {
         fs::remove(file);
@@ -310,7 +310,7 @@ TEST_F(AssetLibraryTest, WhereAPathLeadsIsAskedWhenTheFileIsOpened) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         linkTo(c.target);
-        auto image = library.getImage("swap");
+        auto image = rt.decode(library.getImage("swap"));
         EXPECT_EQ(image ? image->width() : 0, c.width);
         EXPECT_EQ(library.getBytes("swap") != nullptr, c.width != 0);
         EXPECT_EQ(library.getAudioBuffer("swap") != nullptr, c.width != 0);
@@ -318,12 +318,15 @@ TEST_F(AssetLibraryTest, WhereAPathLeadsIsAskedWhenTheFileIsOpened) {
         // Decoded ahead on the worker: asked there, just before the decoder opens the file.
         linkTo(c.before);
         rt.work.runAtOnce = false;
-        library.prefetchImage("swap");
+        auto ahead = library.prefetchImage("swap");
+        rt.runtime.pictures().need({ahead});
         auto audio = library.loadAudioBuffer("swap");
         linkTo(c.target);
         rt.work.runAll();
         rt.work.runAtOnce = true;
+        rt.runtime.pictures().advance({});
         auto prefetched = library.getImage("swap");
+        EXPECT_EQ(prefetched, ahead) << "the set-up takes the picture decoded ahead";
         EXPECT_EQ(prefetched ? prefetched->width() : 0, c.width);
         EXPECT_EQ(audio.get() != nullptr, c.width != 0);
     }
@@ -454,7 +457,7 @@ TEST_F(AssetLibraryTest, TheRegistryClearsItsCacheOnTheChangeNotice) {
     auto second = platform::Assets::getBitmapData("p.png");
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
-    EXPECT_EQ(first->width(), 4);
+    EXPECT_EQ(rt.decode(first->image())->width(), 4);
 }
 
 }  // namespace

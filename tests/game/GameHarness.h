@@ -12,6 +12,8 @@
 #include "core/ProgramEntry.h"
 #include "core/helpers/SingleInstance.h"
 #include "core/managers/GameManager.h"
+#include "platform/assets/PictureCache.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/sys/Random.h"
@@ -47,6 +49,19 @@ public:
         // The first loop iteration completes the preloader: library, Main, set-up, rescale.
         if (!ApplicationMain::application()) throw std::runtime_error("the game did not start: no application");
         ApplicationMain::application()->step(0);
+        settlePictures();
+    }
+
+    // The ahead work until every picture the game holds is decoded (on the fakes, at once), so
+    // that each knows its size as it would by the time it is shown.
+    static void settlePictures() {
+        auto& runtime = platform::Runtime::current();
+        std::vector<std::shared_ptr<platform::Image>> held;
+        for (const auto& [id, data] : runtime.assets().images) {
+            if (data && data->image()) held.push_back(data->image());
+        }
+        for (int i = 0; runtime.pictures().advance(held) && i < 10000; ++i) {
+        }
     }
 
     // The topmost hit area of that name on screen, or nullptr.

@@ -17,8 +17,11 @@
 #include "menus/globals/menuGlobals/StartMenuGlobals.h"
 #include "menus/managers/MenuManager.h"
 #include "menus/menus/Menu.h"
+#include "platform/assets/Assets.h"
+#include "platform/display/Bitmap.h"
 #include "platform/testing/Fakes.h"
 #include "tests/game/ArtTestLibrary.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -207,6 +210,25 @@ TEST(GameOverStamps, AMissingStampFileGivesANamedStampWithoutImage) {
     ASSERT_EQ(result.size(), 6u);
     EXPECT_EQ(result[2]->name(), "Mouse Found");
     EXPECT_EQ(game.idOf(result[2]), "");
+}
+
+TEST(GameOverStamps, AreReadAndDecodedOnlyOnTheWorkEvenAfterTheCatalogueWasDropped) {
+    testing_game::GameHarness game;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first game over" : "after the catalogue was dropped, as a reload does");
+        game.rt.work.runAtOnce = false;
+        const auto readBefore = game.rt.decoders.requests.size();
+        helpers::GameOverHelper::whoWasFound();
+        EXPECT_EQ(game.rt.decoders.requests.size(), readBefore) << "a stamp was read on the main thread";
+        const auto& all = MenuManager::MenuList.at(5)->getPictureList();
+        ASSERT_TRUE(all && all->size() >= 6u);
+        auto stamp = std::dynamic_pointer_cast<platform::Bitmap>(all->at(all->size() - 6));
+        ASSERT_TRUE(stamp && stamp->bitmapData());
+        game.rt.work.runAtOnce = true;
+        // Measured on the work, as it is before it is shown.
+        EXPECT_GT(game.rt.decode(stamp->bitmapData()->image())->width(), 0);
+        platform::Assets::clearCache();
+    }
 }
 
 }  // namespace

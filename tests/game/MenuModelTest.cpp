@@ -402,6 +402,8 @@ protected:
         GameManager::toggleActavateCat(1);
         GameManager::toggleActavateCat(3);
         GameManager::getInstance().playGame();
+        // Its pictures are measured once decoded, before they are ever shown.
+        testing_game::GameHarness::settlePictures();
         hint = menutest::menuAs<menus::HintMenu>(MiscGlobals::hintMenu);
         ASSERT_NE(hint, nullptr);
         ASSERT_TRUE(hint->getButtonList() && hint->getButtonList()->size() == 8u) << "the hint menu lacks buttons";

@@ -16,11 +16,16 @@
 #include "core/DefaultAssetLibrary.h"
 #include "core/Main.h"
 #include "core/ProgramEntry.h"
+#include "core/globals/ArtGlobals.h"
+#include "core/globals/MiscGlobals.h"
 #include "core/globals/SoundGlobals.h"
+#include "core/managers/ArtManager.h"
 #include "core/managers/SoundManager.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/sys/Sys.h"
 #include "platform/testing/Fakes.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -45,49 +50,46 @@ protected:
     platform::testing::TestRuntime rt{1920, 1080};
 };
 
-TEST_F(StartupHandoverTest, ThePrefetchedPictureIsHandedOverDecodedAndNotDecodedAgain) {
-    rt.decoders.deferPixels = true;
+TEST_F(StartupHandoverTest, APictureIsReadOnlyOnTheWorkAndTheSetUpTakesTheOneAskedForAhead) {
     DefaultAssetLibrary library;
-    library.prefetchImage("high_menus/MainMenu.png");
-    ASSERT_EQ(rt.work.waiting(), 1u);
+    auto ahead = library.prefetchImage("high_menus/MainMenu.png");
+    ASSERT_TRUE(ahead);
+    EXPECT_FALSE(ahead->sizeKnown());
+    // Asking for a picture reads nothing: no file, no job.
+    EXPECT_EQ(rt.work.waiting(), 0u);
     EXPECT_EQ(requests("high_menus/MainMenu.png"), 0);
-    rt.work.runAll();
-    // The worker made the pixels too, so the first frame only uploads them.
-    ASSERT_FALSE(rt.decoders.requests.empty()) << "nothing was decoded";
-    EXPECT_EQ(rt.decoders.requests.back(), "pixels " + library.rootPath + "high_menus/MainMenu.png");
-    auto image = library.getImage("high_menus/MainMenu.png");
-    ASSERT_TRUE(image);
-    EXPECT_TRUE(image->ready());
-    EXPECT_EQ(requests("high_menus/MainMenu.png"), 2) << "one header read, one making of the pixels";
-    // Taken once: a later request reads the file anew.
+    EXPECT_EQ(library.getImage("high_menus/MainMenu.png"), ahead);
     auto again = library.getImage("high_menus/MainMenu.png");
     ASSERT_TRUE(again);
-    EXPECT_FALSE(again->ready());
-    EXPECT_EQ(requests("high_menus/MainMenu.png"), 3);
+    EXPECT_NE(again, ahead) << "taken once";
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 0);
+    EXPECT_EQ(library.getImage("high_menus/NoSuchPicture.png"), nullptr) << "an id without a file";
+    // The cache has it read and decoded there, once.
+    rt.runtime.pictures().need({ahead});
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 0);
+    rt.work.runAll();
+    rt.runtime.pictures().advance({});
+    EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
+    EXPECT_EQ(ahead->width(), 1920);
+    EXPECT_EQ(ahead->height(), 1080);
 }
 
-TEST_F(StartupHandoverTest, AnEndAskedForWhileThePictureIsStillDecodedEndsTheGameWithoutWaiting) {
-    DefaultAssetLibrary library;
-    library.prefetchImage("high_menus/MainMenu.png");
-    ASSERT_EQ(rt.work.waiting(), 1u) << "the worker should not have come to it yet";
-    rt.video.endAsked = true;
-    std::optional<int> code;
-    std::promise<void> returned;
-    std::future<void> hasReturned = returned.get_future();
-    std::thread start([&] {
-        try {
-            library.getImage("high_menus/MainMenu.png");
-        } catch (const platform::testing::ExitCalled& exit) {
-            code = exit.code;
-        }
-        returned.set_value();
-    });
-    // Generous for a loaded machine; the game looks every 50 ms.
-    const bool ended = hasReturned.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
-    if (!ended) rt.work.runAll();  // a game that waits for the decode: let it go on, so the test can end
-    start.join();
-    EXPECT_TRUE(ended) << "the start waited for the decode although the window was closed";
-    EXPECT_EQ(code, std::optional<int>(0));
+TEST_F(StartupHandoverTest, TheFirstFrameWaitsInTheLoopWithTheWindowOpenAndACloseIsTaken) {
+    Main::Instance.reset();
+    rt.video.planned = std::make_pair(1920, 1080);
+    registerClasses();
+    ApplicationMain::config = ApplicationMain::appConfig();
+    ApplicationMain::createApplication();
+    auto* app = ApplicationMain::application();
+    ASSERT_NE(app, nullptr) << "no application was created";
+    EXPECT_TRUE(rt.video.isOpen());
+    // The work holds the main menu's pictures: the loop goes on without a frame.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(app->step(0));
+    EXPECT_EQ(rt.video.framesPresented(), 0);
+    EXPECT_TRUE(Main::Instance) << "the set-up waits for no picture";
+    rt.video.queue([](platform::InputSink& sink) { sink.quitRequested(); });
+    EXPECT_FALSE(app->step(0));
+    Main::Instance.reset();
 }
 
 TEST_F(StartupHandoverTest, APrefetchedSoundIsHandedOverAndNotDecodedAgain) {
@@ -104,36 +106,36 @@ TEST_F(StartupHandoverTest, APrefetchedSoundIsHandedOverAndNotDecodedAgain) {
     EXPECT_FALSE(none.get());
 }
 
-TEST_F(StartupHandoverTest, TheFirstFrameWaitsForTheMainMenuPictureAndNoSound) {
+TEST_F(StartupHandoverTest, TheFirstFrameWaitsForTheMainMenusPicturesAndNoSound) {
     Main::Instance.reset();  // a fresh game: the set-up runs again
     rt.video.planned = std::make_pair(1920, 1080);
     registerClasses();
     ApplicationMain::config = ApplicationMain::appConfig();
     ApplicationMain::createApplication();
-    // Queued before the window opened: the pictures of the set first (the main menu's first),
-    // so that the set-up reads no file itself, then every sound, main song first.
-    const std::size_t sounds = SoundGlobals::numberOfSounds + SoundGlobals::numberOfSongs;
-    ASSERT_GT(rt.work.waiting(), 1u + sounds);
-    const auto pictures = static_cast<int>(rt.work.waiting() - sounds);
-    EXPECT_EQ(requests("menus/MainMenu.png"), 0);
-    ASSERT_TRUE(rt.work.runNext());
-    EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
-    for (int i = 1; i < pictures; ++i) ASSERT_TRUE(rt.work.runNext());
-    const auto ofTheSet = std::count_if(rt.decoders.requests.begin(), rt.decoders.requests.end(),
-                                        [](const std::string& r) { return r.find("/high_") != std::string::npos; });
-    EXPECT_EQ(ofTheSet, pictures) << "every picture of the set, and no other set";
-    EXPECT_EQ(requests(".ogg"), 0);
+    // Nothing read on the main thread; the main menu, its buttons and the quit button asked for
+    // before anything else, within the budget of the set in use.
+    EXPECT_EQ(requests(".png"), 0);
+    EXPECT_EQ(rt.runtime.pictures().budget(), managers::ArtManager::pictureBudget(globals::ArtGlobals::highSizeDef));
+    const auto first = managers::ArtManager::screenPictureIds({false, globals::MiscGlobals::mainMenu},
+                                                              globals::ArtGlobals::highSizeDef);
+    ASSERT_EQ(rt.work.waitingFirst(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_TRUE(rt.work.runNext());
+    for (const auto& id : first) EXPECT_EQ(requests(id), 1) << id;
+    EXPECT_EQ(requests(".png"), static_cast<int>(first.size())) << "nothing else yet";
 
     ASSERT_NE(ApplicationMain::application(), nullptr) << "no application was created";
     ApplicationMain::application()->step(0);
     EXPECT_EQ(rt.video.framesPresented(), 1);
-    EXPECT_EQ(requests("high_menus/MainMenu.png"), 1) << "the picture was decoded again";
-    // No sound is decoded yet; the main song was asked for and starts once it arrives.
+    for (const auto& id : first) EXPECT_EQ(requests(id), 1) << id << " was decoded again";
+    // No sound is decoded yet; the main song was asked for and starts once it arrives. Ahead of
+    // it, a few pictures of the screens one click away.
     EXPECT_EQ(requests(".ogg"), 0);
     EXPECT_TRUE(SoundManager::isMusicPlaying());
     EXPECT_EQ(rt.mixer.voices().size(), 0u);
-    ASSERT_TRUE(rt.work.runNext());
+    while (requests(".ogg") == 0 && rt.work.runNext()) {
+    }
     EXPECT_EQ(requests("music/Prowl.ogg"), 1);
+    EXPECT_LE(requests(".png"), static_cast<int>(first.size() + platform::PictureCache::AHEAD_IN_FLIGHT));
     rt.advance(0);
     ASSERT_EQ(rt.mixer.voices().size(), 1u);
     rt.work.runAll();
@@ -144,23 +146,24 @@ TEST_F(StartupHandoverTest, TheFirstFrameWaitsForTheMainMenuPictureAndNoSound) {
     Main::Instance.reset();
 }
 
-TEST_F(StartupHandoverTest, APictureDecodedForAWindowSizeThatDidNotComeIsNotKept) {
+TEST_F(StartupHandoverTest, OnlyPicturesTheGameUsesAreRead) {
     Main::Instance.reset();
     rt.work.runAtOnce = true;
-    rt.decoders.deferPixels = true;
-    rt.video.planned = std::make_pair(1280, 720);  // the window opens at 1920 x 1080 instead
+    rt.video.planned = std::make_pair(1920, 1080);
     registerClasses();
     ApplicationMain::config = ApplicationMain::appConfig();
     ApplicationMain::createApplication();
-    EXPECT_EQ(requests("med_menus/MainMenu.png"), 2) << "its header and its pixels";
-    ASSERT_NE(ApplicationMain::application(), nullptr) << "no application was created";
     ApplicationMain::application()->step(0);
-    EXPECT_EQ(requests("high_menus/MainMenu.png"), 1);
-    auto library = platform::Assets::getLibrary("default");
-    ASSERT_TRUE(library);
-    // Asked for now, it is read from the file again: the decoded one was let go.
-    library->getImage("med_menus/MainMenu.png");
-    EXPECT_EQ(requests("med_menus/MainMenu.png"), 3);
+    testing_game::GameHarness::settlePictures();
+    // Every picture read is one the game holds, each once.
+    std::vector<std::string> held;
+    for (const auto& [key, data] : rt.runtime.assets().images) held.push_back(key.substr(key.find(':') + 1));
+    for (const auto& request : rt.decoders.requests) {
+        if (!request.ends_with(".png")) continue;
+        const bool used = std::any_of(held.begin(), held.end(), [&](const auto& id) { return request.ends_with(id); });
+        EXPECT_TRUE(used) << request;
+    }
+    for (const auto& id : held) EXPECT_EQ(requests(id), 1) << id;
     Main::Instance.reset();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/input/InputRouter.h"
 #include "platform/sound/Sound.h"
 #include "platform/testing/Fakes.h"
 #include "platform/time/Timers.h"
@@ -205,6 +206,7 @@ TEST_F(ApplicationLoop, TimersAndSoundEndsRunFromTheLoopOnly) {
 
 TEST_F(ApplicationLoop, EventsOfOneWaitAreDispatchedInArrivalOrderBeforeTimers) {
     Application app(config);
+    app.step();  // the first frame
     std::vector<std::string> order;
     t.runtime.stage().addListener("keyDown", [&](Event& e) {
         order.push_back("key " + std::to_string(static_cast<platform::KeyboardEvent&>(e).keyCode));
@@ -275,22 +277,125 @@ TEST_F(ApplicationLoop, FrameIsDrawnOnlyWhenSomethingChanged) {
     EXPECT_EQ(t.video.framesPresented(), 3);
 }
 
-TEST_F(ApplicationLoop, AFrameWaitingForItsPicturesIsTriedAgainAFrameLaterWhileInputIsTaken) {
+TEST_F(ApplicationLoop, AFrameWaitingForItsPicturesIsDrawnAgainOnlyOnceSomethingHasCome) {
     Application app(config);
     t.video.clock = &t.clock;
     t.video.framesHeld = 1;
-    int keys = 0;
-    t.runtime.stage().addListener("keyDown", [&](Event&) { ++keys; });
+    t.video.picturesArrived = false;
     app.step(100);
     EXPECT_EQ(t.video.framesPresented(), 0);
     EXPECT_EQ(t.video.aheadCalls, 0) << "nothing is made ahead before the screen is whole";
-    // The loop comes back within a frame to try again, and takes input meanwhile.
-    t.video.queue([](InputSink& s) { s.keyDown(27, false, false, false); });
+    // The loop looks within a frame, but draws nothing while nothing has come.
+    for (int i = 0; i < 5; ++i) {
+        app.step(100);
+        EXPECT_LE(t.video.waits.back(), 16);
+    }
+    EXPECT_EQ(t.video.presentCalls, 1);
+    t.video.picturesArrived = true;
     app.step(100);
-    EXPECT_EQ(keys, 1);
-    EXPECT_LE(t.video.waits.back(), 17);
-    app.step(100);
+    EXPECT_EQ(t.video.presentCalls, 2);
     EXPECT_EQ(t.video.framesPresented(), 1);
+}
+
+// What reaches the stage of the input that comes in before a screen is seen.
+class UnseenScreen : public Application_ {
+protected:
+    void SetUp() override {
+        button = hitArea(10, 10, 100, 100);
+        for (const char* type : {"rollOver", "rollOut", "click"})
+            button->addListener(type, [this, type](Event&) { got.push_back(type); });
+        t.runtime.root().addChild(button);
+        t.runtime.stage().addListener("keyDown", [this](Event&) { got.push_back("keyDown"); });
+        t.runtime.stage().addListener("resize", [this](Event&) { got.push_back("resize"); });
+    }
+    // A whole frame later.
+    void nextFrame(Application& app) {
+        t.clock.advance(20);
+        app.step();
+    }
+    std::shared_ptr<platform::Sprite> button;
+    std::vector<std::string> got;
+};
+
+TEST_F(UnseenScreen, WhileAScreenWaitsForItsPicturesPressesAndKeysAreDroppedAndHoverIsTakenOnceItShows) {
+    Application app(config);
+    app.step();  // the first screen
+    // A new screen whose pictures are on their way.
+    t.runtime.root().addChild(std::make_shared<platform::Sprite>());
+    t.video.framesHeld = 1;
+    nextFrame(app);
+    EXPECT_EQ(t.video.framesPresented(), 1);
+    t.video.queue([](InputSink& s) { s.mouseMove(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseDown(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseUp(50, 50); });
+    t.video.queue([](InputSink& s) { s.keyDown(32, false, false, false); });
+    t.video.queue([](InputSink& s) { s.windowResized(800, 450); });
+    app.step();
+    EXPECT_TRUE(app.screenUnseen());
+    EXPECT_EQ(got, std::vector<std::string>{"resize"}) << "window events still pass";
+    t.video.queue([](InputSink& s) { s.mouseDown(60, 60); });
+    t.video.queue([](InputSink& s) { s.mouseMove(70, 70); });
+    nextFrame(app);
+    EXPECT_EQ(t.video.framesPresented(), 2);
+    EXPECT_FALSE(app.screenUnseen());
+    // Shown: one move to where the pointer last was, and nothing else.
+    EXPECT_EQ(got, (std::vector<std::string>{"resize", "rollOver"}));
+    EXPECT_EQ(t.runtime.input().cursor(), platform::Cursor::Hand);
+    t.video.queue([](InputSink& s) { s.mouseDown(70, 70); });
+    t.video.queue([](InputSink& s) { s.mouseUp(70, 70); });
+    app.step();
+    EXPECT_EQ(got, (std::vector<std::string>{"resize", "rollOver", "click"}));
+}
+
+TEST_F(UnseenScreen, InputBeforeTheFirstFrameIsDroppedAndTheFirstScreenWaitsForAMove) {
+    Application app(config);
+    t.video.framesHeld = 1;
+    t.video.queue([](InputSink& s) { s.mouseMove(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseDown(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseUp(50, 50); });
+    app.step();
+    nextFrame(app);
+    EXPECT_EQ(t.video.framesPresented(), 1);
+    EXPECT_TRUE(got.empty());
+    t.video.queue([](InputSink& s) { s.mouseMove(51, 51); });
+    app.step();
+    EXPECT_EQ(got, std::vector<std::string>{"rollOver"});
+}
+
+TEST_F(UnseenScreen, AfterAReleaseThatChangedTheScreenInputWaitsForTheNewScreenToShow) {
+    Application app(config);
+    app.step();  // the first frame
+    auto next = hitArea(10, 10, 100, 100);
+    next->addListener("click", [this](Event&) { got.push_back("click on the new screen"); });
+    button->addListener("click", [this, next](Event&) { t.runtime.root().addChild(next); });
+    t.video.queue([](InputSink& s) { s.mouseMove(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseDown(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseUp(50, 50); });
+    // Faster than a frame: on a screen not shown yet.
+    t.video.queue([](InputSink& s) { s.mouseDown(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseUp(50, 50); });
+    t.video.queue([](InputSink& s) { s.keyDown(32, false, false, false); });
+    app.step();
+    EXPECT_EQ(got, (std::vector<std::string>{"rollOver", "click"}));
+    EXPECT_TRUE(app.screenUnseen());
+    nextFrame(app);
+    EXPECT_FALSE(app.screenUnseen());
+    t.video.queue([](InputSink& s) { s.mouseDown(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseUp(50, 50); });
+    app.step();
+    EXPECT_EQ(got.back(), "click on the new screen");
+}
+
+TEST_F(UnseenScreen, AHoverThatChangesTheScreenDoesNotSwallowTheClickAfterIt) {
+    Application app(config);
+    app.step();  // the first frame
+    auto highlight = std::make_shared<platform::Sprite>();
+    button->addListener("rollOver", [this, highlight](Event&) { t.runtime.root().addChild(highlight); });
+    t.video.queue([](InputSink& s) { s.mouseMove(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseDown(50, 50); });
+    t.video.queue([](InputSink& s) { s.mouseUp(50, 50); });
+    app.step();
+    EXPECT_EQ(got, (std::vector<std::string>{"rollOver", "click"}));
 }
 
 TEST_F(ApplicationLoop, PicturesAreMadeReadyAheadOnAWholeScreenUntilNothingIsLeft) {
@@ -356,6 +461,7 @@ TEST_F(ApplicationLoop, SoundCompletionArrivesWithinAFrameOfItsEnd) {
 
 TEST_F(ApplicationLoop, ExceptionFromAClickHandlerLeavesTheLoop) {
     Application app(config);
+    app.step();  // the first frame
     auto button = hitArea(10, 10, 100, 100);
     button->setName("Quit Game");
     button->addListener("click", [](Event&) { throw platform::Error("boom"); });

@@ -24,7 +24,7 @@ using platform::AudioBuffer;
 using platform::Sound;
 
 TEST(WorkerThread, RunsJobsInOrderAwayFromTheCallerAndHandsResultsBack) {
-    platform::WorkerThread worker;
+    platform::WorkerThread worker(1);
     std::vector<std::shared_future<std::thread::id>> ran;
     std::vector<int> order;  // only the worker writes it; read after the last future
     for (int i = 0; i < 5; ++i) {
@@ -59,7 +59,7 @@ TEST(WorkerThread, DestroyingItDropsQueuedJobsAndDoesNotWaitForTheRunningOne) {
     std::shared_future<int> queued;
     const auto before = std::chrono::steady_clock::now();
     {
-        platform::WorkerThread worker;
+        platform::WorkerThread worker(1);
         running = holdingJob(worker, begun, gate.get_future().share());
         queued = platform::runInBackground(worker, [] { return 2; });
         hasBegun.wait();
@@ -70,6 +70,44 @@ TEST(WorkerThread, DestroyingItDropsQueuedJobsAndDoesNotWaitForTheRunningOne) {
     // The running job ends on its own; its result is still handed over to whoever holds it.
     gate.set_value();
     EXPECT_EQ(running.get(), 1);
+}
+
+TEST(WorkerThread, AJobPostedFirstGoesBeforeEveryJobThatHasNotBegun) {
+    platform::WorkerThread worker(1);
+    std::promise<void> gate;
+    std::promise<void> begun;
+    auto hasBegun = begun.get_future();
+    auto running = holdingJob(worker, begun, gate.get_future().share());
+    hasBegun.wait();
+    std::vector<std::string> order;  // only the worker writes it; read after the last future
+    auto note = [&order](std::string what) { return [&order, what] { order.push_back(what); }; };
+    auto a = platform::runInBackground(worker, note("ahead 1"));
+    auto b = platform::runInBackground(worker, note("ahead 2"));
+    auto c = platform::runInBackground(worker, note("needed 1"), true);
+    auto d = platform::runInBackground(worker, note("needed 2"), true);
+    gate.set_value();
+    b.get();
+    EXPECT_EQ(order, (std::vector<std::string>{"needed 1", "needed 2", "ahead 1", "ahead 2"}));
+}
+
+TEST(WorkerThread, ByDefaultTwoJobsRunAtOnce) {
+    ASSERT_GE(platform::WorkerThread::defaultThreads(), 2u);
+    platform::WorkerThread worker;
+    // Each job waits until both have begun: one thread alone would never get there.
+    std::promise<void> first;
+    std::promise<void> second;
+    auto firstBegun = first.get_future().share();
+    auto secondBegun = second.get_future().share();
+    auto one = platform::runInBackground(worker, [&first, secondBegun] {
+        first.set_value();
+        return secondBegun.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    });
+    auto two = platform::runInBackground(worker, [&second, firstBegun] {
+        second.set_value();
+        return firstBegun.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    });
+    EXPECT_TRUE(one.get());
+    EXPECT_TRUE(two.get());
 }
 
 TEST(WorkerThread, StopSaysWhetherAJobWasLeftRunningAndLaterJobsAreDropped) {

@@ -14,11 +14,13 @@
 
 #include "SdlTestSupport.h"
 #include "platform/app/Runtime.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sys/WorkerThread.h"
 #include "platform/text/TextField.h"
 
 using namespace platform;
@@ -62,13 +64,14 @@ protected:
     Sprite& root() { return runtime->root(); }
     int marked(int x0, int y0, int x1, int y1) { return stage.marked(x0, y0, x1, y1); }
 
-    // The 2 x 2 checker written as a PNG file and decoded (its pixels not made yet), shown at
-    // ten times its size.
+    // The 2 x 2 checker written as a PNG file, as the game holds its pictures: not read until the
+    // picture cache decodes it on the work. Shown at ten times its size.
     std::pair<std::shared_ptr<Image>, std::shared_ptr<Bitmap>> checkerFile(const sdltest::TempDir& dir) {
         const std::string path = dir.file("checker.png");
         sdltest::writePng(path, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
-        auto image = platform.decoders().decodeImage(MediaFile::unconfined(path));
-        if (!image) return {};
+        Decoders* decoders = &platform.decoders();
+        auto image = std::make_shared<Image>(
+            [decoders, path](const Image::Reserve& reserve) { return decoders->decodePicture(MediaFile::unconfined(path), reserve); });
         auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(image));
         picture->setScaleX(10);
         picture->setScaleY(10);
@@ -173,14 +176,14 @@ TEST_F(SdlRendering, TexturesAreMadeOnceAndDroppedWithTheirPicture) {
     root().addChild(other);
     draw();
     draw();
-    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 1u);
+    EXPECT_EQ(runtime->pictures().textureCount(), 1u);
 
     root().removeChild(picture);
     root().removeChild(other);
     picture.reset();
     other.reset();
     draw();
-    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 0u);
+    EXPECT_EQ(runtime->pictures().textureCount(), 0u);
 }
 
 TEST_F(SdlRendering, PixelsGoOnceTheTextureHasThemAndComeBackFromTheFileForANewTexture) {
@@ -199,10 +202,10 @@ TEST_F(SdlRendering, PixelsGoOnceTheTextureHasThemAndComeBackFromTheFileForANewT
         return true;
     };
 
-    EXPECT_FALSE(image->ready()) << "decoded before it was drawn";
+    EXPECT_FALSE(image->sizeKnown()) << "read before it was drawn";
     draw();
     EXPECT_TRUE(drawsTheChecker());
-    EXPECT_FALSE(image->ready()) << "pixels kept beside their texture";
+    EXPECT_EQ(runtime->pictures().bytes(), 2u * 2 * 4) << "pixels kept beside their texture";
     draw();
     EXPECT_TRUE(drawsTheChecker());
 
@@ -212,11 +215,11 @@ TEST_F(SdlRendering, PixelsGoOnceTheTextureHasThemAndComeBackFromTheFileForANewT
     SDL_PushEvent(&reset);
     sdltest::RecordingSink sink;
     platform.video().pumpEvents(0, sink);
-    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 0u);
+    EXPECT_EQ(runtime->pictures().textureCount(), 0u);
     draw();
     EXPECT_TRUE(drawsTheChecker());
-    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 1u);
-    EXPECT_FALSE(image->ready());
+    EXPECT_EQ(runtime->pictures().textureCount(), 1u);
+    EXPECT_EQ(runtime->pictures().bytes(), 2u * 2 * 4);
 }
 
 TEST_F(SdlRendering, APictureWithoutPixelsDrawsNothing) {
@@ -234,17 +237,17 @@ TEST_F(SdlRendering, AFrameDoesNotWaitForADecodeAndTheWindowCloseIsStillTaken) {
     sdltest::TempDir dir;
     auto [image, picture] = checkerFile(dir);
     ASSERT_NE(image, nullptr);
-    // The worker is held at a job of its own: the picture's decode waits behind it.
+    // Every worker thread is held at a job of its own: the picture's decode waits behind them.
     std::promise<void> release;
     std::shared_future<void> held = release.get_future().share();
-    runtime->work().post([held] { held.wait(); });
+    for (unsigned i = 0; i < WorkerThread::defaultThreads(); ++i) runtime->work().post([held] { held.wait(); });
     root().addChild(picture);
 
     // Frame after frame comes back at once, not shown, while the decode cannot run.
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(platform.video().present(runtime->stage()));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_TRUE(image->preparing());
+    EXPECT_FALSE(image->sizeKnown());
     // A close asked for meanwhile is taken.
     SDL_Event close{};
     close.type = SDL_QUIT;
@@ -256,12 +259,12 @@ TEST_F(SdlRendering, AFrameDoesNotWaitForADecodeAndTheWindowCloseIsStillTaken) {
     release.set_value();
     draw();
     EXPECT_EQ(pixel(5, 5), 0xFF0000u);
-    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 1u);
+    EXPECT_EQ(runtime->pictures().textureCount(), 1u);
 }
 
 TEST_F(SdlRendering, PicturesPastTheBudgetGoLeastRecentlyDrawnFirstAndComeBackWhenDrawnAgain) {
-    // Room for two pictures of 4 x 4 (64 bytes each) and the pixels of one being uploaded, not three.
-    platform.video().stageRenderer()->setPictureBudget(3 * 64);
+    // Room for the textures of two pictures of 4 x 4 (64 bytes each), not three.
+    runtime->pictures().setBudget(2 * 64);
     auto solid = [](std::uint8_t red) {
         std::vector<std::uint8_t> rgba;
         for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {red, 0, 0, 255});
@@ -275,10 +278,15 @@ TEST_F(SdlRendering, PicturesPastTheBudgetGoLeastRecentlyDrawnFirstAndComeBackWh
         draw();
         EXPECT_EQ(pixel(1, 1) >> 16, shown == a ? 10u : shown == b ? 20u : 30u);
         root().removeChild(shown);
-        EXPECT_LE(platform.video().stageRenderer()->pictureBytes(), 2u * 64);  // and the pixels went
+        EXPECT_LE(runtime->pictures().bytes(), 2u * 64);
     }
-    // a went for c, then came back in place of b.
-    EXPECT_EQ(platform.video().stageRenderer()->pictureTextures(), 2u);
+    // a went for c; drawn again, it took the place of b, the least recently drawn, not of c.
+    auto textureOf = [&](const std::shared_ptr<Bitmap>& bitmap) {
+        return runtime->pictures().hasTexture(*bitmap->bitmapData()->image());
+    };
+    EXPECT_TRUE(textureOf(a));
+    EXPECT_FALSE(textureOf(b));
+    EXPECT_TRUE(textureOf(c));
     // One too large for the whole budget is drawn as nothing, without waiting for it.
     auto huge = std::make_shared<Bitmap>(std::make_shared<BitmapData>(
         std::make_shared<Image>(8, 7, Image::Loader([] { return Image::Pixels(8 * 7 * 4, 255); }))));

@@ -134,6 +134,29 @@ TEST_F(SdlWindow, SizeChangeExposeLeaveAndQuitReachTheSink) {
     EXPECT_EQ(pump(), std::vector<std::string>{"quit"});
 }
 
+TEST_F(SdlWindow, ShowsItsColourFromItsFirstMomentAndAgainOnAnExposeUntilTheFirstFrame) {
+    WindowConfig config = windowed(64, 48);
+    config.background = 0x3366CC;
+    config.hardware = false;  // the software renderer's pixels can be read back
+    platform.video().open(config);
+    SDL_Window* window = platform.video().window();
+    EXPECT_EQ(sdltest::windowPixel(window, 10, 10), 0x3366CCu) << "not the window's colour before any frame";
+    EXPECT_EQ(platform.video().framesPresented(), 0);
+    // Something drew over it (as what lies behind a window would show): an expose brings the colour back.
+    SDL_Renderer* renderer = platform.video().renderer();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    ASSERT_EQ(sdltest::windowPixel(window, 10, 10), 0u);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    pump();
+    EXPECT_EQ(sdltest::windowPixel(window, 10, 10), 0x3366CCu);
+}
+
 TEST_F(SdlWindow, MouseIsMappedBackToTheStageWhenTheWindowIsScaled) {
     platform.video().open(windowed(200, 100));
     SDL_Window* window = platform.video().window();
