@@ -106,13 +106,19 @@ void ApplicationMain::prefetch(DefaultAssetLibrary& library) {
     using globals::SoundGlobals;
     auto& runtime = platform::Runtime::current();
     const platform::WindowConfig window = config.windows.empty() ? platform::WindowConfig{} : config.windows.front();
+    bool pictures = false;
     if (platform::VideoBackend* video = runtime.video()) {
-        if (auto size = video->plannedSize(window)) prefetchPictures(library, size->second);
+        if (auto size = video->plannedSize(window)) {
+            prefetchPictures(library, size->second);
+            pictures = true;
+        }
     }
-    // In the order they are needed: the song of the main menu, the effects of the first
-    // clicks, then the victory song.
+    // In the order they are needed: the song of the main menu and the effects of the first
+    // clicks, then the screens one click away (while the window comes up), then the cats'
+    // voices and the victory song.
     library.prefetchAudio(SoundGlobals::musicFilePathList[SoundGlobals::ProwlSong]);
     for (const std::string& id : SoundGlobals::soundEffectsPathList) library.prefetchAudio(id);
+    if (pictures) runtime.pictures().advance({});
     for (const std::string& id : SoundGlobals::catSoundFilePathList) library.prefetchAudio(id);
     library.prefetchAudio(SoundGlobals::musicFilePathList[SoundGlobals::VictorySong]);
 }
@@ -133,10 +139,9 @@ void ApplicationMain::prefetchPictures(DefaultAssetLibrary& library, int stageHe
     // first frame waits for them in the loop, with the window open.
     const ArtManager::Screen first{false, globals::MiscGlobals::mainMenu};
     pictures.need(images(ArtManager::screenPictureIds(first, set)));
-    // Then the screens one click away, while the window comes up; the rest of the set follows
-    // after the first frame. Nothing else of the manifest is read.
+    // Then the screens one click away, asked for by the caller while the window comes up; the
+    // rest of the set follows after the first frame. Nothing else of the manifest is read.
     pictures.setNext(images(ArtManager::nextPictureIds(first, set)));
-    pictures.advance({});
 }
 
 void ApplicationMain::start() {

@@ -386,9 +386,18 @@ std::vector<ArtManager::Screen> ArtManager::screensOneClickAway(Screen screen) {
 
 std::vector<std::string> ArtManager::nextPictureIds(Screen screen, int sizeDef) {
     std::vector<std::string> ids;
-    for (const Screen& next : screensOneClickAway(screen)) {
+    auto add = [&](Screen next) {
         for (auto& id : screenPictureIds(next, sizeDef)) {
             if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
+        }
+    };
+    const auto near = screensOneClickAway(screen);
+    for (const Screen& next : near) add(next);
+    // Then the screens a click further, so that a second click right after the first finds its
+    // screen ready too (Start, then Play).
+    for (const Screen& next : near) {
+        for (const Screen& further : screensOneClickAway(next)) {
+            if (!(further == screen)) add(further);
         }
     }
     return ids;

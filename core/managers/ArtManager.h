@@ -84,7 +84,8 @@ public:
     // The screens one click in front can lead to: the menus its buttons open, the rooms behind
     // its doors and stairs.
     static std::vector<Screen> screensOneClickAway(Screen screen);
-    // The pictures of the screens one click away from this one, in the order they are made ready.
+    // The pictures of the screens one click away from this one, then of those two clicks away,
+    // in the order they are made ready.
     static std::vector<std::string> nextPictureIds(Screen screen, int sizeDef);
     // Tells the platform which pictures the screens one click away show, so they are ready first.
     static void announceNextScreens(Screen screen);

@@ -397,14 +397,16 @@ bool PictureCache::advance(const std::vector<std::shared_ptr<Image>>& rest) {
         }
     }
     makeRoom(0);
-    auto consider = [&](const std::shared_ptr<Image>& image) {
+    // The screens one click away are asked for at once: they are few, and a picture needed now
+    // still goes before them. The rest of the set a few at a time.
+    auto consider = [&](const std::shared_ptr<Image>& image, bool capped) {
         if (!image || image->givenPixels()) return true;
         auto found = entries_.find(image->id());
         if (found != entries_.end() && found->second.state != State::Idle) return true;
         // Only into room that is free: ahead work drops nothing.
         const std::size_t peak = image->sizeKnown() ? peakBytes(image->width(), image->height()) : 0;
         if (peak && bytes() + peak > budget()) return true;
-        if (inFlight >= AHEAD_IN_FLIGHT) {
+        if (capped && inFlight >= AHEAD_IN_FLIGHT) {
             more = true;
             return false;
         }
@@ -413,11 +415,9 @@ bool PictureCache::advance(const std::vector<std::shared_ptr<Image>>& rest) {
         ++inFlight;
         return true;
     };
-    for (const auto& weak : next_) {
-        if (!consider(weak.lock())) return true;
-    }
+    for (const auto& weak : next_) consider(weak.lock(), false);
     for (const auto& image : rest) {
-        if (!consider(image)) return true;
+        if (!consider(image, true)) return true;
     }
     return more || inFlight > 0;
 }

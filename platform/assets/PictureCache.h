@@ -46,7 +46,7 @@ class PictureCache {
 public:
     using Texture = TextureStore::Texture;
 
-    // Decodes ahead at once at most.
+    // Decodes of the rest of the set ahead at once at most (the next screens' are not held back).
     static constexpr std::size_t AHEAD_IN_FLIGHT = 2;
     // Until the game names its set.
     static constexpr std::size_t DEFAULT_BUDGET = std::size_t(256) << 20;

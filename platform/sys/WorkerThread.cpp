@@ -13,7 +13,10 @@ unsigned WorkerThread::defaultThreads() {
 }
 
 WorkerThread::WorkerThread(unsigned threads) : queue_(std::make_shared<Queue>()) {
-    for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([queue = queue_] { run(queue); });
+    const unsigned count = std::max(threads, 1u);
+    for (unsigned i = 0; i < count; ++i) {
+        threads_.emplace_back([queue = queue_, firstOnly = i == 0 && count > 1] { run(queue, firstOnly); });
+    }
 }
 
 WorkerThread::~WorkerThread() { stop(); }
@@ -48,21 +51,22 @@ void WorkerThread::add(std::function<void()> job, bool first) {
         if (queue_->stopping) return;
         (first ? queue_->first : queue_->jobs).push_back(std::move(job));
     }
-    queue_->wake.notify_one();
+    queue_->wake.notify_all();
 }
 
 void WorkerThread::post(std::function<void()> job) { add(std::move(job), false); }
 
 void WorkerThread::postFirst(std::function<void()> job) { add(std::move(job), true); }
 
-void WorkerThread::run(const std::shared_ptr<Queue>& queue) {
+void WorkerThread::run(const std::shared_ptr<Queue>& queue, bool firstOnly) {
     // Known by name to whoever looks at the process's threads (a test waiting for it to idle).
     pthread_setname_np(pthread_self(), "worker");
     for (;;) {
         std::function<void()> job;
         {
             std::unique_lock lock(queue->mutex);
-            queue->wake.wait(lock, [&] { return queue->stopping || !queue->first.empty() || !queue->jobs.empty(); });
+            queue->wake.wait(
+                lock, [&] { return queue->stopping || !queue->first.empty() || (!firstOnly && !queue->jobs.empty()); });
             if (queue->stopping) return;
             auto& lane = queue->first.empty() ? queue->jobs : queue->first;
             job = std::move(lane.front());

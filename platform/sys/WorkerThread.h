@@ -13,8 +13,9 @@
 namespace platform {
 
 // A few threads that run posted jobs: those posted first (postFirst, newest last) before the
-// others, each lane in the order given. The queue is their only shared state; results go back
-// through the futures the jobs complete. Stopping it (or destroying it) drops the jobs not yet
+// others, each lane in the order given. With more than one thread, the first runs only jobs
+// posted first, so that one of them never waits for a long job of the other lane to end. The queue is their only shared
+// state; results go back through the futures the jobs complete. Stopping it (or destroying it) drops the jobs not yet
 // begun (their futures report a broken promise) and does not wait for those that run: they end
 // on their own, their results taken by nobody, so an end of the program is never held up by a
 // long decode. Every thread is named "worker..." for whoever looks at the process's threads.
@@ -47,7 +48,8 @@ private:
         bool stopping = false;
         unsigned running = 0;
     };
-    static void run(const std::shared_ptr<Queue>& queue);
+    // `firstOnly`: the thread takes jobs posted first only.
+    static void run(const std::shared_ptr<Queue>& queue, bool firstOnly);
     void add(std::function<void()> job, bool first);
 
     std::shared_ptr<Queue> queue_;

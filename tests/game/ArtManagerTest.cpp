@@ -654,9 +654,13 @@ TEST(NextScreens, TheirPicturesAreMadeReadyAheadFirstWhenTheScreenInFrontChanges
     game.rt.work.runAll();
     const auto next = ArtManager::nextPictureIds({false, globals::MiscGlobals::startMenu}, ArtManager::_displaySizeDef);
     ASSERT_GT(game.rt.decoders.requests.size(), readBefore);
+    // Every picture of the next screens is asked for before any other of the set.
+    bool otherSeen = false;
     for (auto r = game.rt.decoders.requests.begin() + static_cast<long>(readBefore);
          r != game.rt.decoders.requests.end(); ++r) {
-        EXPECT_TRUE(std::any_of(next.begin(), next.end(), [&](const auto& id) { return r->ends_with(id); })) << *r;
+        const bool isNext = std::any_of(next.begin(), next.end(), [&](const auto& id) { return r->ends_with(id); });
+        EXPECT_FALSE(isNext && otherSeen) << *r << " came after a picture of no next screen";
+        otherSeen = otherSeen || !isNext;
     }
 }
 

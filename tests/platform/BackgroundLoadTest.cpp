@@ -90,24 +90,24 @@ TEST(WorkerThread, AJobPostedFirstGoesBeforeEveryJobThatHasNotBegun) {
     EXPECT_EQ(order, (std::vector<std::string>{"needed 1", "needed 2", "ahead 1", "ahead 2"}));
 }
 
-TEST(WorkerThread, ByDefaultTwoJobsRunAtOnce) {
+TEST(WorkerThread, AJobPostedFirstRunsWhileEveryOtherThreadHoldsALongJob) {
     ASSERT_GE(platform::WorkerThread::defaultThreads(), 2u);
     platform::WorkerThread worker;
-    // Each job waits until both have begun: one thread alone would never get there.
-    std::promise<void> first;
-    std::promise<void> second;
-    auto firstBegun = first.get_future().share();
-    auto secondBegun = second.get_future().share();
-    auto one = platform::runInBackground(worker, [&first, secondBegun] {
-        first.set_value();
-        return secondBegun.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    });
-    auto two = platform::runInBackground(worker, [&second, firstBegun] {
-        second.set_value();
-        return firstBegun.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    });
-    EXPECT_TRUE(one.get());
-    EXPECT_TRUE(two.get());
+    // As many long jobs as there are threads, held until the end of the test: a job posted
+    // first must still run meanwhile, so it never waits for a long decode to end.
+    std::promise<void> gate;
+    const auto open = gate.get_future().share();
+    std::vector<std::shared_future<bool>> held;
+    for (unsigned i = 0; i < platform::WorkerThread::defaultThreads(); ++i) {
+        held.push_back(platform::runInBackground(
+            worker, [open] { return open.wait_for(std::chrono::seconds(20)) == std::future_status::ready; }));
+    }
+    auto needed = platform::runInBackground(
+        worker, [] { return 7; }, true);
+    EXPECT_EQ(needed.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+        << "the job posted first waited for the long ones";
+    gate.set_value();
+    for (auto& job : held) EXPECT_TRUE(job.get());
 }
 
 TEST(WorkerThread, StopSaysWhetherAJobWasLeftRunningAndLaterJobsAreDropped) {

@@ -70,8 +70,9 @@ protected:
         const std::string path = dir.file("checker.png");
         sdltest::writePng(path, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
         Decoders* decoders = &platform.decoders();
-        auto image = std::make_shared<Image>(
-            [decoders, path](const Image::Reserve& reserve) { return decoders->decodePicture(MediaFile::unconfined(path), reserve); });
+        auto image = std::make_shared<Image>([decoders, path](const Image::Reserve& reserve) {
+            return decoders->decodePicture(MediaFile::unconfined(path), reserve);
+        });
         auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(image));
         picture->setScaleX(10);
         picture->setScaleY(10);
