@@ -127,6 +127,36 @@ void SdlSystem::watchWindow(SDL_Window* window) {
     ProcessEnd::setScreenConnection(ConnectionNumber(info.info.x11.display));
 }
 
+namespace {
+
+// The value of one colour channel (0 to 255) in a visual's pixel, by its mask.
+unsigned long channel(unsigned long mask, unsigned value) {
+    if (mask == 0) return 0;
+    const int shift = __builtin_ctzl(mask);
+    const unsigned long top = mask >> shift;
+    return ((value * top + 127) / 255) << shift;
+}
+
+}  // namespace
+
+void SdlSystem::fillWindowWith(SDL_Window* window, std::uint32_t rgb) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes) || !attributes.visual) return;
+    const Visual& visual = *attributes.visual;
+    if (visual.c_class != TrueColor && visual.c_class != DirectColor) return;  // no colour to name this way
+    unsigned long pixel = channel(visual.red_mask, (rgb >> 16) & 0xFF) | channel(visual.green_mask, (rgb >> 8) & 0xFF) |
+                          channel(visual.blue_mask, rgb & 0xFF);
+    // A visual with alpha: opaque.
+    if (attributes.depth == 32) pixel |= 0xFFFFFFFFul & ~(visual.red_mask | visual.green_mask | visual.blue_mask);
+    XSetWindowBackground(display, info.info.x11.window, pixel);
+    XClearWindow(display, info.info.x11.window);
+    XFlush(display);
+}
+
 bool SdlSystem::showBox(const std::string& caption, const std::string& text) {
     return !headless() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0;
 }

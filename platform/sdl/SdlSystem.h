@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <SDL.h>
 
 #include <string>
@@ -46,6 +48,9 @@ public:
     // The game's window, whose X errors end the game; its display's connection is the one the
     // end shuts down to take the game off the screen.
     static void watchWindow(SDL_Window* window);
+    // Has the X server itself fill the window with the colour (24-bit RGB) wherever nothing
+    // has been drawn yet, from the moment it is mapped: never what lies behind it.
+    static void fillWindowWith(SDL_Window* window, std::uint32_t rgb);
 
     // A modal error box with one OK button and no owner window; where none can be shown (no
     // display) the text goes to standard error as "caption: text". Needs no platform.

@@ -133,7 +133,9 @@ void SdlVideo::open(const WindowConfig& config) {
     const auto [w, h] = sizeFor(config, display);
     std::tie(windowedWidth_, windowedHeight_) = windowedSize(config);
 
-    Uint32 flags = config.hidden.value_or(false) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // Made hidden, and shown once the server fills it with the stage colour: from the moment
+    // it is mapped it never shows what lies behind it.
+    Uint32 flags = SDL_WINDOW_HIDDEN;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.borderless) flags |= SDL_WINDOW_BORDERLESS;
     if (config.maximized.value_or(false)) flags |= SDL_WINDOW_MAXIMIZED;
@@ -145,6 +147,7 @@ void SdlVideo::open(const WindowConfig& config) {
     auto makeWindow = [&](Uint32 extra) {
         window_ = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags | extra);
         SdlSystem::watchWindow(window_);
+        SdlSystem::fillWindowWith(window_, config.background);
     };
 
     // The window is made once, with what its renderer needs: were it not, SDL would make it
@@ -180,6 +183,7 @@ void SdlVideo::open(const WindowConfig& config) {
     stageRenderer_->setPictures(pictures_);
     if (pictures_) pictures_->setStore(stageRenderer_.get());
 
+    if (!config.hidden.value_or(false)) SDL_ShowWindow(window_);
     // The stage is the window as it opens; set now so the mouse maps from the first event.
     SDL_GetWindowSize(window_, &logicalWidth_, &logicalHeight_);
     SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);

@@ -1311,7 +1311,8 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
     proof::GameRun running(game, fault.env);
     proof::Process& process = running.process();
 
-    const std::string seen = running.waitForFirstFrame();
+    const bool everything = !loss.ids.empty() && loss.ids.front() == kEverything;
+    const std::string seen = running.waitForFirstFrame(everything);
     const double firstFrameS =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - running.started()).count();
     ASSERT_TRUE(seen.empty()) << seen;
@@ -1337,7 +1338,6 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
         EXPECT_TRUE(hasLine(output, pattern)) << "no line " << pattern << " in:\n" << output;
 
     std::set<std::string> lost = lostAssets(output);
-    bool everything = !loss.ids.empty() && loss.ids.front() == kEverything;
     if (everything) {
         EXPECT_GT(lost.size(), 20u) << "every picture and sound should be missing";
         return;

@@ -34,12 +34,28 @@ unsigned long GameRun::waitForWindow() {
 bool GameRun::firstFrameShown() {
     const auto window = x_.gameWindow();
     if (window.id == 0) return false;
-    const Rgba middle = x_.screenshot().at(window.x + window.width / 2, window.y + window.height / 2);
-    return middle.r + middle.g + middle.b > 0;
+    // The window shows the stage colour from its first moment: the first frame is the first
+    // with something drawn over it (the menu, or its buttons where its picture is lost).
+    const Picture screen = x_.screenshot();
+    for (int gy = 1; gy < 16; ++gy) {
+        for (int gx = 1; gx < 16; ++gx) {
+            const Rgba p = screen.at(window.x + window.width * gx / 16, window.y + window.height * gy / 16);
+            const bool black = p.r + p.g + p.b == 0;
+            const bool stage = p.r == 0xFF && p.g == 0xBE && p.b == 0x8D;
+            if (!black && !stage) return true;
+        }
+    }
+    return false;
 }
 
-std::string GameRun::waitForFirstFrame() {
-    if (until([&] { return firstFrameShown(); })) return {};
+std::string GameRun::waitForFirstFrame(bool drawsNothing) {
+    auto stageShown = [&] {
+        const auto window = x_.gameWindow();
+        if (window.id == 0) return false;
+        const Rgba middle = x_.screenshot().at(window.x + window.width / 2, window.y + window.height / 2);
+        return middle.r == 0xFF && middle.g == 0xBE && middle.b == 0x8D;
+    };
+    if (until([&] { return drawsNothing ? stageShown() : firstFrameShown(); })) return {};
     std::ostringstream seen;
     if (!process_->running()) {
         seen << "the game ended by itself: " << process_->status()->describe();

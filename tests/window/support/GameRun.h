@@ -37,14 +37,16 @@ public:
     bool until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kStartDeadline);
     // The game's mapped window (0: none before the game ended or the deadline passed).
     unsigned long waitForWindow();
-    // Whether the first frame is on the screen: the middle of the window is no longer black.
+    // Whether the first frame is on the screen: something drawn over the stage colour.
     bool firstFrameShown();
     // Waits until the screen stands still: the same in three screenshots in a row, a frame
     // or more apart, so that whatever the game was still drawing (a button lit under the
     // pointer) is drawn. Answers that screen (the last one seen when it never stood still).
     Picture waitForStillScreen(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Waits for the first frame; empty when it came, else what was seen instead.
-    std::string waitForFirstFrame();
+    // `drawsNothing`: the game has nothing to draw (its manifest lost), so the stage colour
+    // alone is its first frame.
+    std::string waitForFirstFrame(bool drawsNothing = false);
     // Waits until the game's workers (its threads named "worker...") have nothing left to do:
     // they sleep, and their CPU time stands still a while. False when the game ended first, or
     // the workers never idled.
