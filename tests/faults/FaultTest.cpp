@@ -1295,6 +1295,12 @@ std::string roomPicture(int room) {
     return "med_rooms/" + globals::ArtGlobals::roomFileNames[static_cast<std::size_t>(room)] + ".png";
 }
 
+// The main menu whole on screen (the window shows the stage colour before it, and a click
+// before it is dropped).
+bool mainMenuShows(proof::GameRun& run) {
+    return run.until([&] { return screenShows(run, "med_menus/MainMenu.png") > 0.8; });
+}
+
 struct PutBackCase {
     const char* name;
     std::function<void(const GameFolder&, const std::string&)> damage;
@@ -1316,6 +1322,7 @@ TEST_P(PutBack, aDamagedRoomPicturePutBackShowsOnTheNextVisit) {
     proof::GameRun running(game);
     const std::string seen = running.waitForFirstFrame();
     ASSERT_TRUE(seen.empty()) << seen;
+    ASSERT_TRUE(mainMenuShows(running)) << "the main menu never showed";
     ASSERT_TRUE(intoTheHouse(running)) << "the Main Hallway never showed";
     ASSERT_TRUE(clickAndWait(running, doorBetween(hall, kitchen))) << "the kitchen never came";
     EXPECT_LT(screenShows(running, file), 0.5) << "the damaged picture showed";
@@ -1349,7 +1356,7 @@ INSTANTIATE_TEST_SUITE_P(
 bool playAWholeGame(proof::GameRun& run) {
     using namespace globals::menuGlobals;
     const int hall = RoomGlobals::MainHallay, kitchen = RoomGlobals::Kitchen;
-    if (!clickAndWait(run, MainMenuGlobals::mainMenuButtonSpots(kMedium)[0])) return false;
+    if (!mainMenuShows(run) || !clickAndWait(run, MainMenuGlobals::mainMenuButtonSpots(kMedium)[0])) return false;
     for (std::size_t cat = 1; cat <= 4; ++cat) clickAndWait(run, StartMenuGlobals::startMenuButtonSpots(kMedium)[cat]);
     if (!clickAndWait(run, StartMenuGlobals::startMenuButtonSpots(kMedium)[9])) return false;
     auto spot = [](int room, const std::string& name) {
