@@ -408,6 +408,22 @@ std::string largestNoisePng() {
     return png;
 }
 
+// Noise of 3300², stored (41.5 MiB decoded: every picture set's budget draws it), with a
+// chunk of padding that no decoder uses, to just under the largest a picture file may be.
+std::string paddedNoisePng() {
+    std::uint32_t state = 88675123u;
+    const std::string png = rgbaPng(3300, 3300, 0, [&](std::uint32_t, std::string& row) {
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            row[i] = static_cast<char>(state);
+        }
+    });
+    const std::size_t pad = (64u << 20) - 4096 - png.size() - 12;
+    return withChunksAfterHeader(png, pngChunkOf("prVt", std::string(pad, '\0')));
+}
+
 // Where a marked picture of 4096² has its colour, inside the design area of the high set.
 // The game draws a picture at its own size, from the top-left corner of its place, so a menu
 // of 4096² shows its top-left 1920 × 1080 pixels.
@@ -807,7 +823,7 @@ Loss everyPictureReplacedBy(const GameFolder& game, const std::string& bytes) {
 // 300 more records, each an id of the set in use, half sorting before the game's ids and half
 // after, all naming (hard links to) one picture as large as a picture file may be.
 Loss threeHundredLargestExtraRecords(const GameFolder& game) {
-    game.write("extra/one.png", largestNoisePng());
+    game.write("../one.png", largestNoisePng());
     const std::string set = globals::ArtGlobals::ofArtResolution(globals::ArtGlobals::texturePathList, kMedium);
     auto records = game.manifest();
     Loss loss{{}, false};
@@ -819,9 +835,51 @@ Loss threeHundredLargestExtraRecords(const GameFolder& game) {
         loss.ids.push_back(id);
         paths.push_back(game.file(path));
     }
-    linkEach(game.file("extra/one.png"), paths);
+    linkEach(game.outside() + "/one.png", paths);
     game.setManifest(records);
     return loss;
+}
+
+// The main menu drawn, timed from the start and held to the intact game's time over the same
+// play, which the case runs just before (so the intact figure is this run's). The first frame
+// alone does not tell: the window shows the stage colour before the main menu is whole. A
+// damaged game is told by the file its damage linked (one.png beside its folder); its main
+// menu is drawn when `drawn` says so (the intact one: when its picture shows).
+using Drawn = std::function<bool(const proof::Picture&, const proof::XServer::Window&)>;
+Play mainMenuOnTime(Drawn drawn) {
+    auto intactS = std::make_shared<double>(0);
+    return [drawn, intactS](proof::GameRun& run, const GameFolder& game) {
+        const bool damaged = std::filesystem::exists(game.outside() + "/one.png");
+        static const proof::Picture menu = proof::loadPng(proof::builtGameFolder() + "/med_menus/MainMenu.png");
+        const bool shown = run.until([&] {
+            const auto window = run.x().gameWindow();
+            const proof::Picture screen = run.x().screenshot();
+            return drawn && damaged ? drawn(screen, window)
+                                    : proof::agreement(screen, menu, {double(window.x), double(window.y), 1.0}) > 0.8;
+        });
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.started()).count();
+        if (!damaged) {
+            *intactS = shown ? s : 0;
+            EXPECT_TRUE(shown) << "the intact game's main menu never showed";
+            return;
+        }
+        ASSERT_TRUE(shown) << "the main menu was never drawn";
+        ASSERT_GT(*intactS, 0) << "the intact game's main menu was not timed";
+        std::cout << "main menu after " << s << " s (the intact game's: " << *intactS << " s)\n";
+        EXPECT_LT(s, 2 * *intactS + 3) << "the intact game's main menu came after " << *intactS << " s";
+    };
+}
+
+// Whether the window shows noise nearly everywhere: neither the stage colour nor black.
+bool noiseShown(const proof::Picture& screen, const proof::XServer::Window& window) {
+    int noisy = 0, all = 0;
+    for (int y = window.y + 10; y < window.y + window.height; y += 37) {
+        for (int x = window.x + 10; x < window.x + window.width; x += 41, ++all) {
+            const proof::Rgba c = screen.at(x, y);
+            noisy += !proof::near(c, {0xFF, 0xBE, 0x8D}, 8) && !proof::near(c, {0, 0, 0}, 8);
+        }
+    }
+    return all > 0 && noisy * 10 >= all * 8;
 }
 
 const std::vector<FaultCase>& faultCases() {
@@ -1189,19 +1247,20 @@ const std::vector<FaultCase>& faultCases() {
          {{"SDL_AUDIODRIVER", "no-such-driver"}},
          {R"(\[SdlAudio\] INFO: No audio device.*)"}},
         // Start-up waits for the main menu alone: records it does not show cost it nothing.
-        {"ThreeHundredExtraRecordsOfTheLargestPictureLeaveTheFirstFrameOnTime",
+        {"ThreeHundredExtraRecordsOfTheLargestPictureLeaveTheMainMenuOnTime",
          threeHundredLargestExtraRecords,
          {},
          {},
-         nullptr,
-         false,
+         mainMenuOnTime(nullptr),
+         true,
          true},
-        {"EveryPictureTheLargestAPictureFileMayBeLeavesTheFirstFrameOnTime",
-         [](const GameFolder& game) { return everyPictureReplacedBy(game, largestNoisePng()); },
+        // Every picture a valid file of 64 MB: the main menu waits for its own alone.
+        {"EveryPictureAFileOf64MegabytesLeavesTheMainMenuOnTime",
+         [](const GameFolder& game) { return everyPictureReplacedBy(game, paddedNoisePng()); },
          {},
          {},
-         nullptr,
-         false,
+         mainMenuOnTime(noiseShown),
+         true,
          true},
     };
     return cases;
@@ -1376,6 +1435,12 @@ std::string roomPicture(int room) {
     return "med_rooms/" + globals::ArtGlobals::roomFileNames[static_cast<std::size_t>(room)] + ".png";
 }
 
+// The main menu whole on screen (the window shows the stage colour before it, and a click
+// before it is dropped).
+bool mainMenuShows(proof::GameRun& run) {
+    return run.until([&] { return screenShows(run, "med_menus/MainMenu.png") > 0.8; });
+}
+
 struct PutBackCase {
     const char* name;
     std::function<void(const GameFolder&, const std::string&)> damage;
@@ -1397,6 +1462,7 @@ TEST_P(PutBack, aDamagedRoomPicturePutBackShowsOnTheNextVisit) {
     proof::GameRun running(game);
     const std::string seen = running.waitForFirstFrame();
     ASSERT_TRUE(seen.empty()) << seen;
+    ASSERT_TRUE(mainMenuShows(running)) << "the main menu never showed";
     ASSERT_TRUE(intoTheHouse(running)) << "the Main Hallway never showed";
     ASSERT_TRUE(clickAndWait(running, doorBetween(hall, kitchen))) << "the kitchen never came";
     EXPECT_LT(screenShows(running, file), 0.5) << "the damaged picture showed";
@@ -1430,7 +1496,7 @@ INSTANTIATE_TEST_SUITE_P(
 bool playAWholeGame(proof::GameRun& run) {
     using namespace globals::menuGlobals;
     const int hall = RoomGlobals::MainHallay, kitchen = RoomGlobals::Kitchen;
-    if (!clickAndWait(run, MainMenuGlobals::mainMenuButtonSpots(kMedium)[0])) return false;
+    if (!mainMenuShows(run) || !clickAndWait(run, MainMenuGlobals::mainMenuButtonSpots(kMedium)[0])) return false;
     for (std::size_t cat = 1; cat <= 4; ++cat) clickAndWait(run, StartMenuGlobals::startMenuButtonSpots(kMedium)[cat]);
     if (!clickAndWait(run, StartMenuGlobals::startMenuButtonSpots(kMedium)[9])) return false;
     auto spot = [](int room, const std::string& name) {

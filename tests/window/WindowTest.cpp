@@ -890,18 +890,17 @@ public:
     double longestGapMs() const { return gapsMs_.empty() ? 0 : *std::max_element(gapsMs_.begin(), gapsMs_.end()); }
 
 private:
-    // The game's window, mapped (0: none yet); with no window manager it is the root's child.
+    // The game's window, mapped (0: none yet). With no window manager it is a child of the root,
+    // and the only one of any size that is mapped: taken whether or not it has its title yet.
     static ::Window gameWindow(Display* x) {
         ::Window root, parent, *children = nullptr, found = 0;
         unsigned int count = 0;
         if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
         for (unsigned int i = 0; i < count && !found; ++i) {
-            char* name = nullptr;
             XWindowAttributes attributes;
-            if (XFetchName(x, children[i], &name) && name && std::string(name) == "Mewsterra" &&
-                XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable)
+            if (XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable &&
+                attributes.width >= 100 && attributes.height >= 100)
                 found = children[i];
-            if (name) XFree(name);
         }
         if (children) XFree(children);
         return found;
