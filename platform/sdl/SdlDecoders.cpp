@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -82,8 +83,20 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const MediaFile& file) {
                                    Image::Loader([file, width, height] { return decodePixels(file, width, height); }));
 }
 
+namespace {
+
+// Picture files larger than this are read and decoded one at a time: a few of them at once on
+// the work would hold their whole files beside their pixels, outside the pictures' budget.
+constexpr std::int64_t LARGE_PICTURE_FILE_BYTES = std::int64_t(8) << 20;
+std::mutex largePictureFiles;
+
+}  // namespace
+
 DecodedPicture SdlDecoders::decodePicture(const MediaFile& file, const Image::Reserve& reserve) {
     DecodedPicture picture;
+    std::unique_lock oneLargeFile(largePictureFiles, std::defer_lock);
+    if (const auto identity = file.identity(); identity && identity->size > LARGE_PICTURE_FILE_BYTES)
+        oneLargeFile.lock();
     // A refusal by the door is said by readFile, as each cause below is said here.
     const auto bytes = readFile(file, FileKind::Picture, DECODE_IMAGE);
     if (!bytes) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/app/Backend.h"

@@ -331,12 +331,12 @@ TEST(EndSignal, WhileSdlHoldsItsEventsEndsWithStatus0WithinTheGrace) {
     printTimings("SIGTERM while SDL holds its events", end, ref);
 }
 
-// A picture within every limit that is slow to decode: the largest side allowed, 16 bits a
-// channel, interlaced, every row through the costliest filter; about a second to decode on a
-// fast machine, and 150 KB on disk. The menu's picture is decoded on a worker while the window
-// comes up; the first frame waits for it.
+// A picture within every limit, the pictures' budget of the smallest screen included, that is
+// slow to decode: 16 bits a channel, interlaced, every row through the costliest filter; more
+// than half a second to decode on a fast machine, and 100 KB on disk. The menu's picture is
+// decoded on a worker while the window comes up; the first frame waits for it.
 std::string slowPng() {
-    constexpr std::uint32_t side = 4096;
+    constexpr std::uint32_t side = 3200;
     z_stream z{};
     if (deflateInit(&z, 9) != Z_OK) throw std::runtime_error("zlib");
     std::string idat;
@@ -394,20 +394,25 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingFo
     const std::string picture = slowPng();
     for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) game.write(file, picture);
     GameRun run(game, {}, {}, blocked.windowManager);
-    const unsigned long window = run.waitForWindow();
-    ASSERT_NE(window, 0u) << run.outputs();
     const pid_t pid = run.process().pid();
+    // The picture is asked of the workers before the window comes up: they are held at it
+    // then, and the window comes up without it.
     ASSERT_TRUE(run.until([&] {
         const auto workers = proof::threadsNamed(pid, "worker");
         return workers && workers->state == 'R';
     })) << "no worker was seen at the picture\n"
         << run.outputs();
     proof::HeldThreads held;
-    for (const char* name : {"worker", "end watch"}) {
-        for (const pid_t thread : proof::threadIds(pid, name)) ASSERT_TRUE(held.hold(thread)) << name << " " << thread;
-    }
-    // With the picture held, the start comes to wait for it, and waits.
-    ASSERT_TRUE(run.waitForIdleMainThread()) << run.outputs();
+    for (const pid_t thread : proof::threadIds(pid, "worker")) ASSERT_TRUE(held.hold(thread)) << "worker " << thread;
+    const unsigned long window = run.waitForWindow();
+    ASSERT_NE(window, 0u) << run.outputs();
+    for (const pid_t thread : proof::threadIds(pid, "end watch"))
+        ASSERT_TRUE(held.hold(thread)) << "end watch " << thread;
+    // With the picture held, the start comes to wait for it in its loop, asleep between looks.
+    ASSERT_TRUE(run.until([&] {
+        const auto main = proof::threadUse(pid, pid);
+        return main && main->state == 'S';
+    })) << run.outputs();
     ASSERT_FALSE(run.firstFrameShown()) << "the picture came before the workers were held";
 
     const auto asked = Clock::now();
