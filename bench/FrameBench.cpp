@@ -143,7 +143,6 @@ public:
     }
     void usePictures(platform::PictureCache* pictures) override { inner_.usePictures(pictures); }
     bool retryReady() override { return inner_.retryReady(); }
-    bool endPending() override { return inner_.endPending(); }
     void close() override { inner_.close(); }
 
     double openedMs = -1, presentStartMs = -1, presentEndMs = -1;

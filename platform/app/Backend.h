@@ -54,9 +54,6 @@ public:
     virtual void toggleFullScreen() = 0;
     // Waits at most timeoutMs (0: just poll) for events and hands them to the sink.
     virtual void pumpEvents(double timeoutMs, InputSink& sink) = 0;
-    // Whether the player or the system has asked the game to end (the window closed, SIGTERM),
-    // seen without taking any other input, so that a wait outside the loop can end at once.
-    virtual bool endPending() { return false; }
     virtual void setCursor(Cursor cursor) = 0;
     // Draws the stage and shows the frame; false when it was not shown because some picture
     // of it is still being decoded away from the main thread (asked for again next frame).

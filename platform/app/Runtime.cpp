@@ -118,16 +118,6 @@ Runtime& Runtime::current() {
 
 bool Runtime::exists() { return !liveRuntimes().empty(); }
 
-void waitEndingOnRequest(const std::function<bool(std::chrono::milliseconds)>& readyWithin) {
-    constexpr std::chrono::milliseconds kLook{50};
-    VideoBackend* video = Runtime::exists() ? Runtime::current().video() : nullptr;
-    while (!readyWithin(kLook)) {
-        if (video && video->endPending()) Sys::exit(0);
-    }
-    // A request that came during the last look ends it too: the start does not go on past it.
-    if (video && video->endPending()) Sys::exit(0);
-}
-
 void Runtime::keepChannel(const std::shared_ptr<SoundChannel>& channel) {
     if (!channel || channel->voice() < 0) return;
     channels_[channel->voice()] = channel;

@@ -121,15 +121,4 @@ private:
     AssetState assets_;
 };
 
-// Waits on the main thread for work done in the background. An end asked for meanwhile (the
-// window closed, SIGTERM) ends the process at once rather than after the work, which may be a
-// long decode.
-void waitEndingOnRequest(const std::function<bool(std::chrono::milliseconds)>& readyWithin);
-
-template <class T>
-void waitEndingOnRequest(const std::shared_future<T>& work) {
-    waitEndingOnRequest(
-        [&work](std::chrono::milliseconds look) { return work.wait_for(look) == std::future_status::ready; });
-}
-
 }  // namespace platform

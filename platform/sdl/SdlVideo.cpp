@@ -271,13 +271,6 @@ void SdlVideo::pumpEvents(double timeoutMs, InputSink& sink) {
     if (ProcessEnd::endRequested()) sink.quitRequested();
 }
 
-bool SdlVideo::endPending() {
-    if (ProcessEnd::endRequested()) return true;
-    // The window's close reaches SDL as a quit; it stays queued for the loop with everything else.
-    SDL_PumpEvents();
-    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
-}
-
 void SdlVideo::handle(const SDL_Event& event, InputSink& sink) {
     switch (event.type) {
         case SDL_QUIT:

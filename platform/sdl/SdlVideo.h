@@ -43,7 +43,6 @@ public:
     bool isFullScreen() const override;
     void toggleFullScreen() override;
     void pumpEvents(double timeoutMs, InputSink& sink) override;
-    bool endPending() override;
     void setCursor(Cursor cursor) override;
     bool present(const Stage& stage) override;
     void usePictures(PictureCache* pictures) override;

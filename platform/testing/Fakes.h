@@ -126,7 +126,6 @@ public:
     bool isFullScreen() const override { return fullScreen_; }
     void toggleFullScreen() override;
     void pumpEvents(double timeoutMs, InputSink& sink) override;
-    bool endPending() override { return endAsked; }
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     bool present(const Stage& stage) override;
     bool prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) override;
@@ -157,8 +156,6 @@ public:
     // What plannedSize answers (nothing by default: the size is known only once open).
     std::optional<std::pair<int, int>> planned;
     bool failToOpen = false;
-    // What endPending answers.
-    bool endAsked = false;
     // Frames still to be refused as if their pictures were on their way (each try counts one).
     int framesHeld = 0;
     // With the cache's answer: whether something a refused frame waits for has come.
