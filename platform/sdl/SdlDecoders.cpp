@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "platform/sdl/SdlText.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Sys.h"
+#include "platform/sys/WorkerThread.h"
 
 namespace platform::sdl {
 
@@ -85,18 +87,59 @@ std::shared_ptr<Image> SdlDecoders::decodeImage(const MediaFile& file) {
 
 namespace {
 
-// Picture files larger than this are read and decoded one at a time: a few of them at once on
-// the work would hold their whole files beside their pixels, outside the pictures' budget.
+// Picture files larger than this are read and decoded one at a time, a picture needed now
+// before one made ready ahead: every thread of the work at one would hold its whole file beside
+// its pixels, outside the pictures' budget.
 constexpr std::int64_t LARGE_PICTURE_FILE_BYTES = std::int64_t(8) << 20;
-std::mutex largePictureFiles;
+
+struct LargeFiles {
+    std::mutex mutex;
+    std::condition_variable free;
+    bool busy = false;
+    int neededWaiting = 0;
+};
+
+LargeFiles& largeFiles() {
+    static LargeFiles files;
+    return files;
+}
+
+// Holds the one place for a large file being decoded, when the file is one.
+class LargeFilePlace {
+public:
+    explicit LargeFilePlace(const MediaFile& file) {
+        const auto identity = file.identity();
+        held_ = identity && identity->size > LARGE_PICTURE_FILE_BYTES;
+        if (!held_) return;
+        const bool needed = WorkerThread::runningFirst();
+        LargeFiles& files = largeFiles();
+        std::unique_lock lock(files.mutex);
+        if (needed) ++files.neededWaiting;
+        files.free.wait(lock, [&] { return !files.busy && (needed || files.neededWaiting == 0); });
+        if (needed) --files.neededWaiting;
+        files.busy = true;
+    }
+    ~LargeFilePlace() {
+        if (!held_) return;
+        LargeFiles& files = largeFiles();
+        {
+            std::lock_guard lock(files.mutex);
+            files.busy = false;
+        }
+        files.free.notify_all();
+    }
+    LargeFilePlace(const LargeFilePlace&) = delete;
+    LargeFilePlace& operator=(const LargeFilePlace&) = delete;
+
+private:
+    bool held_ = false;
+};
 
 }  // namespace
 
 DecodedPicture SdlDecoders::decodePicture(const MediaFile& file, const Image::Reserve& reserve) {
     DecodedPicture picture;
-    std::unique_lock oneLargeFile(largePictureFiles, std::defer_lock);
-    if (const auto identity = file.identity(); identity && identity->size > LARGE_PICTURE_FILE_BYTES)
-        oneLargeFile.lock();
+    const LargeFilePlace place(file);
     // A refusal by the door is said by readFile, as each cause below is said here.
     const auto bytes = readFile(file, FileKind::Picture, DECODE_IMAGE);
     if (!bytes) {

@@ -7,6 +7,14 @@
 
 namespace platform {
 
+namespace {
+
+thread_local bool firstJob = false;
+
+}  // namespace
+
+bool WorkerThread::runningFirst() { return firstJob; }
+
 unsigned WorkerThread::defaultThreads() {
     const unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(cores > 1 ? cores - 1 : 1u, 2u, 3u);
@@ -68,13 +76,15 @@ void WorkerThread::run(const std::shared_ptr<Queue>& queue, bool firstOnly) {
             queue->wake.wait(
                 lock, [&] { return queue->stopping || !queue->first.empty() || (!firstOnly && !queue->jobs.empty()); });
             if (queue->stopping) return;
-            auto& lane = queue->first.empty() ? queue->jobs : queue->first;
+            firstJob = !queue->first.empty();
+            auto& lane = firstJob ? queue->first : queue->jobs;
             job = std::move(lane.front());
             lane.pop_front();
             ++queue->running;
         }
         job();
         job = nullptr;  // its captures go before the count says it is done
+        firstJob = false;
         std::lock_guard lock(queue->mutex);
         --queue->running;
     }

@@ -32,6 +32,8 @@ public:
 
     void post(std::function<void()> job) override;
     void postFirst(std::function<void()> job) override;
+    // Whether the calling thread runs a job that was posted first (false off the work).
+    static bool runningFirst();
 
     // Drops the jobs not yet begun and lets the threads go. True when no job was running (the
     // threads have ended); false when one still runs, so what it uses must stay. Later posts
