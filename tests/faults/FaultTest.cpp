@@ -67,6 +67,14 @@ constexpr long kMemoryMarginKb = 96 * 1024;
 // at about half of this at the high set.
 constexpr long kReleaseMemoryLimitKb = 300 * 1024;
 #endif
+// Under a sanitizer the decoders run many times slower while the window's own start does not, so
+// a first frame that waits for decodes is not held to the intact game's time there: the release
+// run holds it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFirstFrameTimed = false;
+#else
+constexpr bool kFirstFrameTimed = true;
+#endif
 
 // Whole lines of standard output, as regular expressions.
 const std::string kNoManifest = R"(\[DefaultAssetLibrary\] WARNING: Could not load asset manifest \(bytes was null\))";
@@ -866,7 +874,9 @@ Play mainMenuOnTime(Drawn drawn) {
         ASSERT_TRUE(shown) << "the main menu was never drawn";
         ASSERT_GT(*intactS, 0) << "the intact game's main menu was not timed";
         std::cout << "main menu after " << s << " s (the intact game's: " << *intactS << " s)\n";
-        EXPECT_LT(s, 2 * *intactS + 3) << "the intact game's main menu came after " << *intactS << " s";
+        if (kFirstFrameTimed) {
+            EXPECT_LT(s, 2 * *intactS + 3) << "the intact game's main menu came after " << *intactS << " s";
+        }
     };
 }
 
@@ -1375,7 +1385,7 @@ TEST_P(FaultTest, keepsRunningAndLosesOnlyTheDamagedAssets) {
     const double firstFrameS =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - running.started()).count();
     ASSERT_TRUE(seen.empty()) << seen;
-    if (fault.firstFrameOnTime) {
+    if (fault.firstFrameOnTime && kFirstFrameTimed) {
         // Generous for a busy machine: a decoder that acted on the damage takes many seconds more.
         EXPECT_LT(firstFrameS, 2 * reference.firstFrameS + 3)
             << "the intact game's first frame came after " << reference.firstFrameS << " s";

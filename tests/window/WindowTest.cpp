@@ -740,10 +740,14 @@ TEST_F(RealWindow, theFirstClicksShowTheirScreensAsSoonAsLaterOnes) {
     }
     std::cout << "Start -> the start menu: first " << firstStart << " ms, later (median of 3) " << median(laterStart)
               << " ms; Play -> the Main Hallway: first " << firstPlay << " ms, later " << median(laterPlay) << " ms\n";
+#if !defined(__SANITIZE_ADDRESS__)
+    // A sanitizer's decoders are many times slower while the window's start is not: what is ready
+    // by the first frame is the release build's to show.
     EXPECT_LT(firstStart, 2.5 * median(laterStart) + kFirstClickAllowanceMs)
         << "the first Start's screen came late; later ones in " << median(laterStart) << " ms";
     EXPECT_LT(firstPlay, 2.5 * median(laterPlay) + kFirstClickAllowanceMs)
         << "the first Play's screen came late; later ones in " << median(laterPlay) << " ms";
+#endif
 }
 
 // A room's picture of one colour, whole and valid, at the high set's size, yet slower to decode
