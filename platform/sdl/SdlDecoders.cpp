@@ -152,8 +152,6 @@ DecodedPicture SdlDecoders::decodePicture(const MediaFile& file, const Image::Re
     } else if (!png.size) {
         picture.failure = "is refused: its PNG header is damaged or claims more than " +
                           std::to_string(MAX_PICTURE_SIDE) + " x " + std::to_string(MAX_PICTURE_SIDE) + " pixels";
-    } else if (!media::pngChunksIntact(bytes->data(), bytes->size())) {
-        picture.failure = "is cut short or damaged";
     }
     if (!picture.failure.empty()) {
         Log::info("\"" + file.name + "\" " + picture.failure, DECODE_IMAGE);
@@ -161,8 +159,14 @@ DecodedPicture SdlDecoders::decodePicture(const MediaFile& file, const Image::Re
     }
     picture.width = png.size->first;
     picture.height = png.size->second;
+    // Room first: a picture that cannot have it now is not checked through all its chunks first.
     if (!reserve(picture.width, picture.height)) {
         picture.noRoom = true;
+        return picture;
+    }
+    if (!media::pngChunksIntact(bytes->data(), bytes->size())) {
+        picture.failure = "is cut short or damaged";
+        Log::info("\"" + file.name + "\" " + picture.failure, DECODE_IMAGE);
         return picture;
     }
     std::string why;
