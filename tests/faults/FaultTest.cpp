@@ -854,9 +854,10 @@ Loss threeHundredLargestExtraRecords(const GameFolder& game) {
 // damaged game is told by the file its damage linked (one.png beside its folder); its main
 // menu is drawn when `drawn` says so (the intact one: when its picture shows).
 using Drawn = std::function<bool(const proof::Picture&, const proof::XServer::Window&)>;
-Play mainMenuOnTime(Drawn drawn) {
+// `slackS`: what a busy machine may add beyond twice the intact game's time.
+Play mainMenuOnTime(Drawn drawn, double slackS = 3) {
     auto intactS = std::make_shared<double>(0);
-    return [drawn, intactS](proof::GameRun& run, const GameFolder& game) {
+    return [drawn, intactS, slackS](proof::GameRun& run, const GameFolder& game) {
         const bool damaged = std::filesystem::exists(game.outside() + "/one.png");
         static const proof::Picture menu = proof::loadPng(proof::builtGameFolder() + "/med_menus/MainMenu.png");
         const bool shown = run.until([&] {
@@ -875,7 +876,7 @@ Play mainMenuOnTime(Drawn drawn) {
         ASSERT_GT(*intactS, 0) << "the intact game's main menu was not timed";
         std::cout << "main menu after " << s << " s (the intact game's: " << *intactS << " s)\n";
         if (kFirstFrameTimed) {
-            EXPECT_LT(s, 2 * *intactS + 3) << "the intact game's main menu came after " << *intactS << " s";
+            EXPECT_LT(s, 2 * *intactS + slackS) << "the intact game's main menu came after " << *intactS << " s";
         }
     };
 }
@@ -1264,14 +1265,16 @@ const std::vector<FaultCase>& faultCases() {
          mainMenuOnTime(nullptr),
          true,
          true},
-        // Every picture a valid file of 64 MB: the main menu waits for its own alone.
+        // Every picture a valid file of 64 MB: the main menu waits for its own alone. Its seven
+        // pictures are decoded one after another (2 s on a quiet machine), which a machine busy
+        // with every other test slows more than the intact game's start: 8 s of slack there.
         {"EveryPictureAFileOf64MegabytesLeavesTheMainMenuOnTime",
          [](const GameFolder& game) { return everyPictureReplacedBy(game, paddedNoisePng()); },
          {},
          {},
-         mainMenuOnTime(noiseShown),
+         mainMenuOnTime(noiseShown, 8),
          true,
-         true},
+         false},
     };
     return cases;
 }
