@@ -238,10 +238,11 @@ TEST_F(SdlRendering, AFrameDoesNotWaitForADecodeAndTheWindowCloseIsStillTaken) {
     sdltest::TempDir dir;
     auto [image, picture] = checkerFile(dir);
     ASSERT_NE(image, nullptr);
-    // Every worker thread is held at a job of its own: the picture's decode waits behind them.
+    // Every worker thread is held at a job of its own, posted first so that the thread kept for
+    // needed pictures takes one too: the picture's decode waits behind them.
     std::promise<void> release;
     std::shared_future<void> held = release.get_future().share();
-    for (unsigned i = 0; i < WorkerThread::defaultThreads(); ++i) runtime->work().post([held] { held.wait(); });
+    for (unsigned i = 0; i < WorkerThread::defaultThreads(); ++i) runtime->work().postFirst([held] { held.wait(); });
     root().addChild(picture);
 
     // Frame after frame comes back at once, not shown, while the decode cannot run.
