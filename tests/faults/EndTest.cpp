@@ -57,6 +57,16 @@ bool catches(pid_t pid, int signal) {
     return false;
 }
 
+// The environment of a run with `library` loaded into the game before everything else.
+proof::EnvChanges preloading(const char* library) {
+    proof::EnvChanges changes{{"LD_PRELOAD", std::string(library)}};
+#if defined(__SANITIZE_ADDRESS__)
+    // The library comes before the sanitizer's runtime; it has nothing to check.
+    changes["ASAN_OPTIONS"] = proof::gameEnv(std::nullopt)["ASAN_OPTIONS"].value_or("") + ":verify_asan_link_order=0";
+#endif
+    return changes;
+}
+
 // A run to the main menu, for reference: how long the request takes there to take the game off
 // the screen, with nothing else going on, and how long the start takes from the window's mapping
 // to the first frame (a close that comes meanwhile is only read once the loop runs).
@@ -313,12 +323,7 @@ TEST(EndSignal, WhileTheMainThreadIsHeldLeavesTheScreenWithinTheGrace) {
 TEST(EndSignal, WhileSdlHoldsItsEventsEndsWithStatus0WithinTheGrace) {
     GameFolder game;
     const auto ref = reference(game, sigterm, false);
-    proof::EnvChanges preload{{"LD_PRELOAD", std::string(MEWSTERRA_HOLD_QUIT)}};
-#if defined(__SANITIZE_ADDRESS__)
-    // The holder comes before the sanitizer's runtime; it has nothing to check.
-    preload["ASAN_OPTIONS"] = proof::gameEnv(std::nullopt)["ASAN_OPTIONS"].value_or("") + ":verify_asan_link_order=0";
-#endif
-    GameRun run(game, preload);
+    GameRun run(game, preloading(MEWSTERRA_HOLD_QUIT));
     ASSERT_EQ(run.waitForFirstFrame(), "");
     ASSERT_TRUE(run.waitForIdleWorker()) << run.outputs();
     const auto asked = Clock::now();
@@ -379,10 +384,10 @@ void PrintTo(const BlockedCase& c, std::ostream* out) { *out << c.name; }
 
 class EndWhileBlocked : public ::testing::TestWithParam<BlockedCase> {};
 
-// The test holds the decode itself: once a worker is at the (slow) picture, every worker is
-// stopped where it stands, and so is the end's watchdog. The picture then never comes: the
-// request is sent once the start waits for it, and the game can end only by that wait taking
-// the request; it must, about as fast as on the menu.
+// The test holds the decode itself: the worker at the (slow) picture stops there for good
+// (HoldDecode, loaded into the game), and the end's watchdog is stopped where it stands. The
+// picture then never comes: the request is sent once the start waits for it, and the game can
+// end only by that wait taking the request; it must, about as fast as on the menu.
 TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingForIt) {
     const BlockedCase& blocked = GetParam();
     GameFolder game;
@@ -393,19 +398,16 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingFo
 
     const std::string picture = slowPng();
     for (const auto& file : GameFolder::everySet("menus/MainMenu.png")) game.write(file, picture);
-    GameRun run(game, {}, {}, blocked.windowManager);
+    GameRun run(game, preloading(MEWSTERRA_HOLD_DECODE), {}, blocked.windowManager);
     const pid_t pid = run.process().pid();
-    // The picture is asked of the workers before the window comes up: they are held at it
-    // then, and the window comes up without it.
-    ASSERT_TRUE(run.until([&] {
-        const auto workers = proof::threadsNamed(pid, "worker");
-        return workers && workers->state == 'R';
-    })) << "no worker was seen at the picture\n"
+    // The picture is asked of the workers before the window comes up; the window comes up
+    // without it.
+    ASSERT_TRUE(run.until([&] { return proof::threadsNamed(pid, "held decode").has_value(); }))
+        << "no worker was seen at the picture\n"
         << run.outputs();
-    proof::HeldThreads held;
-    for (const pid_t thread : proof::threadIds(pid, "worker")) ASSERT_TRUE(held.hold(thread)) << "worker " << thread;
     const unsigned long window = run.waitForWindow();
     ASSERT_NE(window, 0u) << run.outputs();
+    proof::HeldThreads held;
     for (const pid_t thread : proof::threadIds(pid, "end watch"))
         ASSERT_TRUE(held.hold(thread)) << "end watch " << thread;
     // With the picture held, the start comes to wait for it in its loop, asleep between looks.
