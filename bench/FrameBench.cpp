@@ -138,9 +138,6 @@ public:
         if (shown && presentEndMs < 0) presentEndMs = wallMs();
         return shown;
     }
-    bool prepareAhead(const std::vector<std::shared_ptr<platform::Image>>& pictures) override {
-        return inner_.prepareAhead(pictures);
-    }
     void usePictures(platform::PictureCache* pictures) override { inner_.usePictures(pictures); }
     bool retryReady() override { return inner_.retryReady(); }
     void close() override { inner_.close(); }

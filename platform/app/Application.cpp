@@ -121,10 +121,7 @@ bool Application::step(double maxWaitMs) {
     }
     // With the screen whole, the pictures the game holds are made ready ahead of need.
     if (!framePending_) {
-        const auto held = heldPictures();
-        bool more = runtime.pictures().advance(held);
-        if (video) more = video->prepareAhead(held) || more;
-        aheadPending_ = more;
+        aheadPending_ = runtime.pictures().advance(heldPictures());
     }
     return running_;
 }
@@ -150,25 +147,25 @@ void Application::Gate::acting(F dispatch) {
     }
 }
 
-void Application::Gate::mouseMove(double x, double y) {
+void Application::Gate::pointerAt(double x, double y) {
     app_.pointerInside_ = true;
     app_.pointerX_ = x;
     app_.pointerY_ = y;
+}
+
+void Application::Gate::mouseMove(double x, double y) {
+    pointerAt(x, y);
     if (!app_.unseen_) Runtime::current().input().mouseMove(x, y);
 }
 
 void Application::Gate::mouseDown(double x, double y) {
-    app_.pointerInside_ = true;
-    app_.pointerX_ = x;
-    app_.pointerY_ = y;
+    pointerAt(x, y);
     // A press alone changes no screen the player acts on: only releases and keys count.
     if (!app_.unseen_) Runtime::current().input().mouseDown(x, y);
 }
 
 void Application::Gate::mouseUp(double x, double y) {
-    app_.pointerInside_ = true;
-    app_.pointerX_ = x;
-    app_.pointerY_ = y;
+    pointerAt(x, y);
     acting([&](InputRouter& input) { input.mouseUp(x, y); });
 }
 

@@ -63,6 +63,8 @@ private:
         void quitRequested() override;
 
     private:
+        // Notes where the pointer is in the window.
+        void pointerAt(double x, double y);
         // Runs a release or key; when its dispatch changed the screen, the screen is unseen.
         template <class F>
         void acting(F dispatch);

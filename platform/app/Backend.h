@@ -58,9 +58,6 @@ public:
     // Draws the stage and shows the frame; false when it was not shown because some picture
     // of it is still being decoded away from the main thread (asked for again next frame).
     virtual bool present(const Stage& stage) = 0;
-    // Gets the pictures the game holds ready to show ahead of need, a few at a time, without
-    // waiting; true while there is more to do (the loop then comes back within a frame).
-    virtual bool prepareAhead(const std::vector<std::shared_ptr<Image>>& /*pictures*/) { return false; }
     // The cache that holds the pictures it draws; given before open().
     virtual void usePictures(PictureCache* /*pictures*/) {}
     // Whether a frame that was not shown for want of pictures is worth drawing again: something

@@ -128,7 +128,6 @@ public:
     void pumpEvents(double timeoutMs, InputSink& sink) override;
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     bool present(const Stage& stage) override;
-    bool prepareAhead(const std::vector<std::shared_ptr<Image>>& pictures) override;
     void usePictures(PictureCache* pictures) override { pictures_ = pictures; }
     bool retryReady() override;
     void close() override { open_ = false; }
@@ -162,9 +161,6 @@ public:
     bool picturesArrived = true;
     // Every call of present, shown or not.
     int presentCalls = 0;
-    // Calls of prepareAhead still to answer that there is more to do, and the calls made.
-    int aheadRounds = 0;
-    int aheadCalls = 0;
 
 private:
     int width_;

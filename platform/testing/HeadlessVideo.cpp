@@ -68,13 +68,6 @@ bool HeadlessVideo::present(const Stage& stage) {
     return true;
 }
 
-bool HeadlessVideo::prepareAhead(const std::vector<std::shared_ptr<Image>>&) {
-    ++aheadCalls;
-    if (aheadRounds == 0) return false;
-    --aheadRounds;
-    return true;
-}
-
 void HeadlessVideo::resizeWindow(int width, int height) {
     setSize(width, height);
     queue([width, height](InputSink& sink) { sink.windowResized(width, height); });

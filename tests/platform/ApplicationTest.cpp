@@ -10,6 +10,8 @@
 #include "platform/Error.h"
 #include "platform/app/Application.h"
 #include "platform/app/Preloader.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -55,10 +57,26 @@ std::shared_ptr<platform::Sprite> hitArea(double x, double y, double w, double h
     return s;
 }
 
+// Pictures of 8 × 8 under any name, their pixels made on the background work.
+class PictureLibrary : public platform::testing::EmptyLibrary {
+public:
+    bool exists(const std::string&, const platform::AssetKind& kind) override { return kind == "IMAGE"; }
+    std::shared_ptr<platform::Image> getImage(const std::string&) override {
+        return std::make_shared<platform::Image>(8, 8, [] { return platform::Image::Pixels(8 * 8 * 4, 0); });
+    }
+};
+
 class Application_ : public ::testing::Test {
 protected:
     TestRuntime t{1600, 900};  // the display's size: a desktop full-screen window gets it
     AppConfig config = gameRecord();
+
+    // The game holds `count` pictures (none on screen); their decodes wait for the test.
+    void holdPictures(int count) {
+        t.work.runAtOnce = false;
+        platform::Assets::registerLibrary("default", std::make_shared<PictureLibrary>());
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(platform::Assets::getBitmapData(std::to_string(i)));
+    }
 };
 class ApplicationLoop : public Application_ {};
 class ApplicationStart : public Application_ {};
@@ -280,11 +298,12 @@ TEST_F(ApplicationLoop, FrameIsDrawnOnlyWhenSomethingChanged) {
 TEST_F(ApplicationLoop, AFrameWaitingForItsPicturesIsDrawnAgainOnlyOnceSomethingHasCome) {
     Application app(config);
     t.video.clock = &t.clock;
+    holdPictures(1);
     t.video.framesHeld = 1;
     t.video.picturesArrived = false;
     app.step(100);
     EXPECT_EQ(t.video.framesPresented(), 0);
-    EXPECT_EQ(t.video.aheadCalls, 0) << "nothing is made ahead before the screen is whole";
+    EXPECT_EQ(t.work.waiting(), 0u) << "nothing is made ahead before the screen is whole";
     // The loop looks within a frame, but draws nothing while nothing has come.
     for (int i = 0; i < 5; ++i) {
         app.step(100);
@@ -401,13 +420,19 @@ TEST_F(UnseenScreen, AHoverThatChangesTheScreenDoesNotSwallowTheClickAfterIt) {
 TEST_F(ApplicationLoop, PicturesAreMadeReadyAheadOnAWholeScreenUntilNothingIsLeft) {
     Application app(config);
     t.video.clock = &t.clock;
-    t.video.aheadRounds = 2;
-    app.step(100);  // the first frame, then ahead work
-    EXPECT_EQ(t.video.aheadCalls, 1);
+    const auto held = platform::PictureCache::AHEAD_IN_FLIGHT + 1;
+    holdPictures(static_cast<int>(held));
+    app.step(100);  // the first frame, then ahead work, a few at a time
+    EXPECT_EQ(t.work.waiting(), platform::PictureCache::AHEAD_IN_FLIGHT);
+    EXPECT_TRUE(app.picturesPending());
+    t.work.runAll();
     app.step(100);
     EXPECT_LE(t.video.waits.back(), 16) << "more to do ahead: back within a frame";
+    EXPECT_EQ(t.work.waiting(), 1u) << "the rest asked for as the first ones land";
+    t.work.runAll();
     app.step(100);
-    EXPECT_EQ(t.video.aheadCalls, 3);
+    EXPECT_FALSE(app.picturesPending());
+    EXPECT_EQ(t.runtime.pictures().textureCount(), held) << "every held picture made ready";
     app.step(100);
     EXPECT_EQ(t.video.waits.back(), 100) << "nothing left: the loop sleeps";
 }
