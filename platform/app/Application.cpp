@@ -75,7 +75,9 @@ double Application::waitMs(double maxWaitMs) {
     if (Assets::hasPendingLoads() || aheadPending_ || waitingPictures_) wait = std::min(wait, SOUND_POLL_MS);
     if (preloader_ && preloader_->started() && !preloader_->complete()) wait = 0;
     framePending_ = takeDisplayListChanged() || framePending_;
-    if (framePending_) until(lastFrameMs_ + 1000.0 / std::max(1, config_.fps));
+    // A frame held for its pictures is not due until something it waits for has come (looked
+    // for above): were it due, the loop would never sleep while a picture decodes.
+    if (framePending_ && !waitingPictures_) until(lastFrameMs_ + 1000.0 / std::max(1, config_.fps));
     return wait;
 }
 

@@ -386,8 +386,9 @@ class EndWhileBlocked : public ::testing::TestWithParam<BlockedCase> {};
 
 // The test holds the decode itself: the worker at the (slow) picture stops there for good
 // (HoldDecode, loaded into the game), and the end's watchdog is stopped where it stands. The
-// picture then never comes: the request is sent once the start waits for it, and the game can
-// end only by that wait taking the request; it must, about as fast as on the menu.
+// picture then never comes: the request is sent once the start has drawn a frame without it,
+// and the game can end only by its wait for the picture taking the request; it must, about as
+// fast as on the menu.
 TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingForIt) {
     const BlockedCase& blocked = GetParam();
     GameFolder game;
@@ -402,7 +403,7 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingFo
     const pid_t pid = run.process().pid();
     // The picture is asked of the workers before the window comes up; the window comes up
     // without it.
-    ASSERT_TRUE(run.until([&] { return proof::threadsNamed(pid, "held decode").has_value(); }))
+    ASSERT_TRUE(run.until([&] { return proof::threadsNamed(pid, "held").has_value(); }))
         << "no worker was seen at the picture\n"
         << run.outputs();
     const unsigned long window = run.waitForWindow();
@@ -410,7 +411,11 @@ TEST_P(EndWhileBlocked, ARequestWhileTheStartWaitsForADecodeEndsWithoutWaitingFo
     proof::HeldThreads held;
     for (const pid_t thread : proof::threadIds(pid, "end watch"))
         ASSERT_TRUE(held.hold(thread)) << "end watch " << thread;
-    // With the picture held, the start comes to wait for it in its loop, asleep between looks.
+    // With the picture held, the start draws a frame without it, then waits for it in its loop,
+    // asleep between looks.
+    ASSERT_TRUE(run.until([&] { return proof::threadsNamed(pid, "held, drawn").has_value(); }))
+        << "no frame was drawn\n"
+        << run.outputs();
     ASSERT_TRUE(run.until([&] {
         const auto main = proof::threadUse(pid, pid);
         return main && main->state == 'S';

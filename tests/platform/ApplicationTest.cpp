@@ -304,10 +304,10 @@ TEST_F(ApplicationLoop, AFrameWaitingForItsPicturesIsDrawnAgainOnlyOnceSomething
     app.step(100);
     EXPECT_EQ(t.video.framesPresented(), 0);
     EXPECT_EQ(t.work.waiting(), 0u) << "nothing is made ahead before the screen is whole";
-    // The loop looks within a frame, but draws nothing while nothing has come.
+    // The loop looks within a frame, asleep between looks, and draws nothing while nothing has come.
     for (int i = 0; i < 5; ++i) {
         app.step(100);
-        EXPECT_LE(t.video.waits.back(), 16);
+        EXPECT_EQ(t.video.waits.back(), 16);
     }
     EXPECT_EQ(t.video.presentCalls, 1);
     t.video.picturesArrived = true;
