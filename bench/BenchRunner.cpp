@@ -16,10 +16,6 @@
 //             the peak resident memory over the whole walk (every room and every menu).
 //   mewsterra_bench FLOOR_PROGRAM FRAME_BENCH [RUNS]
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,6 +44,11 @@
 #include "tests/window/support/GameFolder.h"
 #include "tests/window/support/Process.h"
 #include "tests/window/support/Screen.h"
+
+// Last: Xlib defines macros (None, Bool) that would rename what the headers above declare.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
