@@ -23,6 +23,8 @@ Application* currentApplication = nullptr;
 constexpr double SOUND_POLL_MS = 16;
 // The longest sleep with nothing coming: only input can wake an idle screen anyway.
 constexpr double IDLE_WAIT_MS = 500;
+// Textures made ahead of need in one step: a large one takes the main thread tens of ms.
+constexpr std::size_t AHEAD_UPLOADS = 1;
 
 }  // namespace
 
@@ -74,6 +76,8 @@ double Application::waitMs(double maxWaitMs) {
     // A frame that waits for pictures looks for them as often (a cheap look, no drawing).
     if (Assets::hasPendingLoads() || aheadPending_ || waitingPictures_) wait = std::min(wait, SOUND_POLL_MS);
     if (preloader_ && preloader_->started() && !preloader_->complete()) wait = 0;
+    // Textures still to be made ahead: one a step, with input looked at in between.
+    if (!framePending_ && runtime.pictures().uploadsWaiting()) wait = 0;
     framePending_ = takeDisplayListChanged() || framePending_;
     // A frame held for its pictures is not due until something it waits for has come (looked
     // for above): were it due, the loop would never sleep while a picture decodes.
@@ -123,7 +127,7 @@ bool Application::step(double maxWaitMs) {
     }
     // With the screen whole, the pictures the game holds are made ready ahead of need.
     if (!framePending_) {
-        aheadPending_ = runtime.pictures().advance(heldPictures());
+        aheadPending_ = runtime.pictures().advance(heldPictures(), AHEAD_UPLOADS);
     }
     return running_;
 }

@@ -138,6 +138,9 @@ void PictureCache::ask(Entry& entry, const Image& image, bool first, std::size_t
                 account->give(out.reserved);
                 out.reserved = 0;
             }
+            // Handed over by pointer: the outcome is copied out of its future, its pixels are not.
+            out.pixels = std::make_shared<const Image::Pixels>(std::move(out.picture.pixels));
+            out.picture.pixels = {};
             return out;
         },
         first);
@@ -190,7 +193,7 @@ bool PictureCache::settle(Entry& entry) {
     } else if (!picture.noRoom) {
         entry.state = State::Pixels;
         entry.held = out.reserved;
-        entry.pixels = std::make_shared<const Image::Pixels>(std::move(picture.pixels));
+        entry.pixels = std::move(out.pixels);
     }
     return true;
 }
@@ -384,18 +387,34 @@ void PictureCache::setNext(const std::vector<std::shared_ptr<Image>>& images) {
     }
 }
 
-bool PictureCache::advance(const std::vector<std::shared_ptr<Image>>& rest) {
+bool PictureCache::advance(const std::vector<std::shared_ptr<Image>>& rest, std::size_t uploads) {
     sweep();
     std::size_t inFlight = 0;
     bool more = false;
     for (auto& [id, entry] : entries_) {
         settle(entry);
-        if (auto image = entry.image.lock()) upload(entry, *image);
         if (entry.state == State::InFlight) {
             more = true;
             if (entry.ahead) ++inFlight;
         }
     }
+    // Textures are made a few at a time, the next screens' first: each one costs the main
+    // thread, and input waits behind it.
+    auto uploadOne = [&](Entry& entry) {
+        if (!store_ || uploads == 0 || entry.state != State::Pixels) return;
+        if (auto image = entry.image.lock()) {
+            upload(entry, *image);
+            --uploads;
+        }
+    };
+    for (const auto& weak : next_) {
+        if (auto image = weak.lock()) {
+            auto found = entries_.find(image->id());
+            if (found != entries_.end()) uploadOne(found->second);
+        }
+    }
+    for (auto& [id, entry] : entries_) uploadOne(entry);
+    more = more || uploadsWaiting();
     makeRoom(0);
     // The screens one click away are asked for at once: they are few, and a picture needed now
     // still goes before them. The rest of the set a few at a time.
@@ -420,6 +439,12 @@ bool PictureCache::advance(const std::vector<std::shared_ptr<Image>>& rest) {
         if (!consider(image, true)) return true;
     }
     return more || inFlight > 0;
+}
+
+bool PictureCache::uploadsWaiting() const {
+    return store_ && std::any_of(entries_.begin(), entries_.end(), [](const auto& item) {
+               return item.second.state == State::Pixels && !item.second.image.expired();
+           });
 }
 
 void PictureCache::forgetTextures() {

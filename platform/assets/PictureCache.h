@@ -79,9 +79,12 @@ public:
     void need(const std::vector<std::shared_ptr<Image>>& images);
     // The pictures of the screens one click away, made ready before any other.
     void setNext(const std::vector<std::shared_ptr<Image>>& images);
-    // Takes what the work has done, makes textures of it, and asks for more ahead: the next
-    // screens' pictures, then `rest`, while they fit. True while there is more to do.
-    bool advance(const std::vector<std::shared_ptr<Image>>& rest);
+    // Takes what the work has done, makes textures of it (at most `uploads`, the next screens'
+    // first), and asks for more ahead: the next screens' pictures, then `rest`, while they fit.
+    // True while there is more to do.
+    bool advance(const std::vector<std::shared_ptr<Image>>& rest, std::size_t uploads = SIZE_MAX);
+    // Whether decoded pixels wait for their texture.
+    bool uploadsWaiting() const;
     // Forgets every texture (the device lost them, or the store goes).
     void forgetTextures();
 
@@ -93,7 +96,8 @@ private:
     struct Account;
     struct Claim;
     struct Outcome {
-        DecodedPicture picture;
+        DecodedPicture picture;  // without its pixels: they are in `pixels`
+        std::shared_ptr<const Image::Pixels> pixels;
         std::size_t reserved = 0;  // charged to the account for it
         bool tooLarge = false;     // its pixels and texture could never fit
         bool calledOff = false;    // not begun: no longer wanted

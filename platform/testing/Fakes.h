@@ -217,6 +217,8 @@ public:
     // When set, uploads fail with this reason.
     std::string refuse;
     int uploads = 0;
+    // Where the pixels of the last upload were.
+    const std::uint8_t* lastPixels = nullptr;
 
 private:
     std::vector<Texture> alive_;

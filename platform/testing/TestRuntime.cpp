@@ -41,8 +41,9 @@ bool ManualWork::runNext() {
     return true;
 }
 
-TextureStore::Texture FakeTextureStore::upload(const Image::Pixels&, int, int, std::string& why) {
+TextureStore::Texture FakeTextureStore::upload(const Image::Pixels& rgba, int, int, std::string& why) {
     ++uploads;
+    lastPixels = rgba.data();
     if (!refuse.empty()) {
         why = refuse;
         return nullptr;

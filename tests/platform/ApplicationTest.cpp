@@ -427,12 +427,16 @@ TEST_F(ApplicationLoop, PicturesAreMadeReadyAheadOnAWholeScreenUntilNothingIsLef
     EXPECT_TRUE(app.picturesPending());
     t.work.runAll();
     app.step(100);
-    EXPECT_LE(t.video.waits.back(), 16) << "more to do ahead: back within a frame";
     EXPECT_EQ(t.work.waiting(), 1u) << "the rest asked for as the first ones land";
+    EXPECT_EQ(t.runtime.pictures().textureCount(), 1u) << "one texture a step";
     t.work.runAll();
-    app.step(100);
+    // The rest: one texture a step, the loop not sleeping before each.
+    for (std::size_t made = 2; made <= held; ++made) {
+        app.step(100);
+        EXPECT_EQ(t.video.waits.back(), 0) << "a texture still to make: no sleep before it";
+        EXPECT_EQ(t.runtime.pictures().textureCount(), made);
+    }
     EXPECT_FALSE(app.picturesPending());
-    EXPECT_EQ(t.runtime.pictures().textureCount(), held) << "every held picture made ready";
     app.step(100);
     EXPECT_EQ(t.video.waits.back(), 100) << "nothing left: the loop sleeps";
 }

@@ -211,6 +211,38 @@ const Case cases[] = {
      0},
 };
 
+// A picture's pixels are large: they go from the decode to the texture without a copy.
+TEST(PictureCacheHandOver, TheDecodedPixelsReachTheStoreWithoutACopy) {
+    ManualWork work;
+    work.runAtOnce = false;
+    FakeTextureStore store;
+    PictureCache cache(work, 1024);
+    cache.setStore(&store);
+    const std::uint8_t* decoded = nullptr;
+    auto image = std::make_shared<Image>(
+        [&decoded](const Image::Reserve& reserve) {
+            DecodedPicture picture;
+            picture.width = picture.height = 4;
+            if (!reserve(4, 4)) {
+                picture.noRoom = true;
+                return picture;
+            }
+            picture.pixels.assign(4 * 4 * 4, 0);
+            decoded = picture.pixels.data();
+            return picture;
+        },
+        "A");
+    cache.beginFrame();
+    cache.texture(image);
+    EXPECT_FALSE(cache.endFrame());
+    work.runAll();
+    cache.beginFrame();
+    EXPECT_NE(cache.texture(image), nullptr);
+    EXPECT_TRUE(cache.endFrame());
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(store.lastPixels, decoded) << "the pixels were copied on their way";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, PictureCacheRules, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
