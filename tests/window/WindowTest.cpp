@@ -13,7 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -678,9 +680,29 @@ private:
     Display* x_;
 };
 
-// Room over a later visit's time for a machine kept busy by other work; the bench holds the
+// Room over a later visit's time, on a machine with a core to spare; the bench holds the
 // first clicks to the strict bar (scripts/bench, MEWSTERRA_BENCH_ONLY=first).
 constexpr double kFirstClickAllowanceMs = 50;
+
+// How much other work on the machine slows a thread now: the wall time of a fixed piece of
+// work over the CPU time it took (1 with a core to itself). A first click may have to wait for
+// a picture decoded and made a texture then, work that other work slows as much.
+double contention() {
+    auto cpuNow = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    const auto wallStart = std::chrono::steady_clock::now();
+    const auto cpuStart = cpuNow();
+    volatile std::uint64_t sink = 0;
+    while (cpuNow() - cpuStart < 30ms) {
+        for (int i = 0; i < 10000; ++i) sink = sink * 6364136223846793005ull + 1442695040888963407ull;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = std::chrono::duration<double>(cpuNow() - cpuStart).count();
+    return std::max(1.0, wall / cpu);
+}
 
 // Start clicked the moment the main menu first shows and Play the moment the start menu
 // shows: each screen comes about as soon as the same click brings it once the game has
@@ -714,6 +736,8 @@ TEST_F(RealWindow, theFirstClicksShowTheirScreensAsSoonAsLaterOnes) {
     const auto [firstStart, firstPlay] = startThenPlay(kScreenDeadline);
     ASSERT_GE(firstStart, 0) << "the start menu never came after the first Start";
     ASSERT_GE(firstPlay, 0) << "the Main Hallway never came after the first Play";
+    // Taken as the first clicks were: the machine's load then.
+    const double slowedBy = contention();
 
     std::vector<double> laterStart, laterPlay;
     for (int visit = 0; visit < 3; ++visit) {
@@ -739,14 +763,18 @@ TEST_F(RealWindow, theFirstClicksShowTheirScreensAsSoonAsLaterOnes) {
         laterPlay.push_back(p);
     }
     std::cout << "Start -> the start menu: first " << firstStart << " ms, later (median of 3) " << median(laterStart)
-              << " ms; Play -> the Main Hallway: first " << firstPlay << " ms, later " << median(laterPlay) << " ms\n";
+              << " ms; Play -> the Main Hallway: first " << firstPlay << " ms, later " << median(laterPlay)
+              << " ms; a thread slowed " << slowedBy << " times by other work\n";
 #if !defined(__SANITIZE_ADDRESS__)
     // A sanitizer's decoders are many times slower while the window's start is not: what is ready
     // by the first frame is the release build's to show.
-    EXPECT_LT(firstStart, 2.5 * median(laterStart) + kFirstClickAllowanceMs)
-        << "the first Start's screen came late; later ones in " << median(laterStart) << " ms";
-    EXPECT_LT(firstPlay, 2.5 * median(laterPlay) + kFirstClickAllowanceMs)
-        << "the first Play's screen came late; later ones in " << median(laterPlay) << " ms";
+    const double allowance = kFirstClickAllowanceMs * slowedBy;
+    EXPECT_LT(firstStart, 2.5 * median(laterStart) + allowance)
+        << "the first Start's screen came late; later ones in " << median(laterStart) << " ms; a thread slowed "
+        << slowedBy << " times by other work";
+    EXPECT_LT(firstPlay, 2.5 * median(laterPlay) + allowance)
+        << "the first Play's screen came late; later ones in " << median(laterPlay) << " ms; a thread slowed "
+        << slowedBy << " times by other work";
 #endif
 }
 
