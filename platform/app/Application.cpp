@@ -76,9 +76,9 @@ double Application::waitMs(double maxWaitMs) {
     // A frame that waits for pictures looks for them as often (a cheap look, no drawing).
     if (Assets::hasPendingLoads() || aheadPending_ || waitingPictures_) wait = std::min(wait, SOUND_POLL_MS);
     if (preloader_ && preloader_->started() && !preloader_->complete()) wait = 0;
+    framePending_ = takeDisplayListChanged() || framePending_;
     // Textures still to be made ahead: one a step, with input looked at in between.
     if (!framePending_ && runtime.pictures().uploadsWaiting()) wait = 0;
-    framePending_ = takeDisplayListChanged() || framePending_;
     // A frame held for its pictures is not due until something it waits for has come (looked
     // for above): were it due, the loop would never sleep while a picture decodes.
     if (framePending_ && !waitingPictures_) until(lastFrameMs_ + 1000.0 / std::max(1, config_.fps));

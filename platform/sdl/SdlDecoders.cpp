@@ -146,17 +146,18 @@ DecodedPicture SdlDecoders::decodePicture(const MediaFile& file, const Image::Re
         picture.failure = "is missing, unreadable, not a regular file or refused";
         return picture;
     }
-    const media::PngHeader png = media::readPngHeader(bytes->data(), bytes->size());
-    if (!png.png) {
-        picture.failure = "is not a PNG picture";
-    } else if (!png.size) {
-        picture.failure = "is refused: its PNG header is damaged or claims more than " +
-                          std::to_string(MAX_PICTURE_SIDE) + " x " + std::to_string(MAX_PICTURE_SIDE) + " pixels";
-    }
-    if (!picture.failure.empty()) {
+    // Said as each cause is found, and the picture handed back without pixels.
+    auto refused = [&](std::string why) {
+        picture.failure = std::move(why);
+        picture.pixels.clear();
         Log::info("\"" + file.name + "\" " + picture.failure, DECODE_IMAGE);
         return picture;
-    }
+    };
+    const media::PngHeader png = media::readPngHeader(bytes->data(), bytes->size());
+    if (!png.png) return refused("is not a PNG picture");
+    if (!png.size)
+        return refused("is refused: its PNG header is damaged or claims more than " + std::to_string(MAX_PICTURE_SIDE) +
+                       " x " + std::to_string(MAX_PICTURE_SIDE) + " pixels");
     picture.width = png.size->first;
     picture.height = png.size->second;
     // Room first: a picture that cannot have it now is not checked through all its chunks first.
@@ -164,17 +165,10 @@ DecodedPicture SdlDecoders::decodePicture(const MediaFile& file, const Image::Re
         picture.noRoom = true;
         return picture;
     }
-    if (!media::pngChunksIntact(bytes->data(), bytes->size())) {
-        picture.failure = "is cut short or damaged";
-        Log::info("\"" + file.name + "\" " + picture.failure, DECODE_IMAGE);
-        return picture;
-    }
+    if (!media::pngChunksIntact(bytes->data(), bytes->size())) return refused("is cut short or damaged");
     std::string why;
     picture.pixels = decodePng(bytes->data(), bytes->size(), picture.width, picture.height, &why);
-    if (picture.pixels.empty()) {
-        picture.failure = "does not decode (" + why + ")";
-        Log::info("\"" + file.name + "\" " + picture.failure, DECODE_IMAGE);
-    }
+    if (picture.pixels.empty()) return refused("does not decode (" + why + ")");
     return picture;
 }
 
